@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# One entry point for a fresh machine:
+#   bash scripts/setup.sh play   install what is missing, build, start the game
+#   bash scripts/setup.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-play}
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+
+case "$mode" in
+  play) exec build/game/tessara ;;
+  test)
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "display/display.h"
+#include "play/host.h"
+#include "play/play_state.h"
+#include "world/random.h"
+
+// Subsystem headers are included here in the order of their members below.
+
+// Everything one running game owns: the play state, every fixed table of the
+// world, the display, and the platform it talks to. One instance lives for the
+// whole process (it is large: allocate it on the heap).
+struct Game {
+  // --- play
+  PlayState s;
+  DriverState driver;
+
+  // --- world
+  RandomGenerator random;
+
+  // --- display
+  Display display;
+
+  // --- sound
+
+  // --- records
+
+  // --- platform (not owned)
+  Host* host = nullptr;
+  LauncherWindow* launcher = nullptr;
+};
+
+inline int32_t RandomBelow(Game& g, int32_t n) { return g.random.Below(n); }

@@ -1,0 +1,28 @@
+#include "support/test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+TestGame::TestGame() : game(std::make_unique<Game>()) {
+  game->host = &host;
+  game->launcher = &launcher;
+}
+
+std::string GameFile(const std::string& name) { return std::string(TESSARA_GAME_DIR) + "/" + name; }
+
+std::string MakeTempDir() {
+  char pattern[] = "/tmp/tessara_test_XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  return dir ? dir : "/tmp";
+}
+
+std::vector<unsigned char> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "play/game.h"
+#include "play/headless_host.h"
+
+// A game wired to headless platform pieces, as every core test needs it.
+struct TestGame {
+  TestGame();
+  Game& operator*() { return *game; }
+  Game* operator->() { return game.get(); }
+
+  std::unique_ptr<Game> game;
+  HeadlessHost host{true};
+  HeadlessLauncher launcher;
+};
+
+// Path of a file in the built game folder.
+std::string GameFile(const std::string& name);
+// A fresh empty folder for a test's own files; removed by the OS temp cleanup.
+std::string MakeTempDir();
+// Whole contents of a file, empty when it cannot be read.
+std::vector<unsigned char> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
