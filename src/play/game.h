@@ -3,6 +3,7 @@
 #include "display/display.h"
 #include "play/host.h"
 #include "play/play_state.h"
+#include "play/trace_channels.h"
 #include "world/random.h"
 
 // Subsystem headers are included here in the order of their members below.
@@ -14,6 +15,7 @@ struct Game {
   // --- play
   PlayState s;
   DriverState driver;
+  TraceChannels trace;
 
   // --- world
   RandomGenerator random;
