@@ -4,6 +4,7 @@
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "records/records_state.h"
 #include "world/random.h"
 
 // Subsystem headers are included here in the order of their members below.
@@ -26,6 +27,7 @@ struct Game {
   // --- sound
 
   // --- records
+  RecordsState records;
 
   // --- platform (not owned)
   Host* host = nullptr;
