@@ -1,6 +1,8 @@
 #pragma once
 
+#include "display/captions.h"
 #include "display/display.h"
+#include "display/frame_tables.h"
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
@@ -22,6 +24,8 @@ struct Game {
 
   // --- display
   Display display;
+  FrameTables frames;
+  OpeningCaptions captions;
 
   // --- sound
 
