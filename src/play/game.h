@@ -4,6 +4,7 @@
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "sound/sound_system.h"
 #include "world/random.h"
 
 // Subsystem headers are included here in the order of their members below.
@@ -24,6 +25,7 @@ struct Game {
   Display display;
 
   // --- sound
+  SoundSystem sound;
 
   // --- records
 
