@@ -4,6 +4,7 @@
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "world/polar_tables.h"
 #include "world/random.h"
 
 // Subsystem headers are included here in the order of their members below.
@@ -19,6 +20,7 @@ struct Game {
 
   // --- world
   RandomGenerator random;
+  PolarTables polar;
 
   // --- display
   Display display;
