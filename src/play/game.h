@@ -6,6 +6,7 @@
 #include "play/trace_channels.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
+#include "world/sparks.h"
 
 // Subsystem headers are included here in the order of their members below.
 
@@ -21,6 +22,7 @@ struct Game {
   // --- world
   RandomGenerator random;
   PolarTables polar;
+  SparkTable sparks;
 
   // --- display
   Display display;
