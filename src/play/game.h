@@ -5,7 +5,9 @@
 #include "play/play_state.h"
 #include "play/trace_channels.h"
 #include "sound/sound_system.h"
+#include "world/polar_tables.h"
 #include "world/random.h"
+#include "world/sparks.h"
 
 // Subsystem headers are included here in the order of their members below.
 
@@ -20,6 +22,8 @@ struct Game {
 
   // --- world
   RandomGenerator random;
+  PolarTables polar;
+  SparkTable sparks;
 
   // --- display
   Display display;

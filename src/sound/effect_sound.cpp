@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "display/display.h"
 #include "play/game.h"
 
 namespace {
@@ -22,16 +23,6 @@ std::string WithResultCode(const char* format, int32_t result) {
 void PumpMessages(Game& g, int times) {
   if (g.host == nullptr) return;
   for (int i = 0; i < times; ++i) g.host->ProcessMessages();
-}
-
-// The effects are part of the game: without one it cannot go on.
-[[noreturn]] void EndForMissingFile(Game& g, const std::string& fileName) {
-  const std::string text = "FILE NOT FOUND " + fileName;
-  if (g.host != nullptr) {
-    g.host->MessageBox(text, "Tessara");
-    g.host->EndProcess(1);
-  }
-  throw SoundError(text);
 }
 
 }  // namespace
@@ -55,8 +46,8 @@ bool ReadEffectFile(const std::string& fileName, std::vector<uint8_t>& samples) 
 TDSSound::TDSSound(Game& g, const std::string& fileName) : sound_(g.sound) {
   if (sound_.SoundUnavailable == 1) return;
   std::vector<uint8_t> samples;
-  if (!ReadEffectFile(fileName, samples)) EndForMissingFile(g, fileName);
-  if (sound_.device == nullptr) EndForMissingFile(g, fileName);
+  // The effects are part of the game: it cannot go on without one.
+  if (!ReadEffectFile(fileName, samples)) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
   // A header-only file is an effect of no length: it stays silent.
   if (samples.empty()) return;
   int32_t result = 0;

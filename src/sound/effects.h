@@ -9,7 +9,8 @@ struct Game;
 // Connects the effect device at process start; a null device leaves the game
 // silent (SoundUnavailable 1).
 void InitDirectSound(Game& g, SoundDevice* device);
-// Forgets the device at process end; the slots must be destroyed first.
+// Forgets the device at process end (sound is unavailable from then on);
+// the slots must be destroyed first.
 void DoneDirectSound(Game& g);
 
 // Loads the eight effect slots from the game folder (launcher start-up).
