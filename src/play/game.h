@@ -6,7 +6,10 @@
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "sound/sound_system.h"
+#include "world/polar_tables.h"
 #include "world/random.h"
+#include "world/sparks.h"
 
 // Subsystem headers are included here in the order of their members below.
 
@@ -21,6 +24,8 @@ struct Game {
 
   // --- world
   RandomGenerator random;
+  PolarTables polar;
+  SparkTable sparks;
 
   // --- display
   Display display;
@@ -28,6 +33,7 @@ struct Game {
   OpeningCaptions captions;
 
   // --- sound
+  SoundSystem sound;
 
   // --- records
 
