@@ -134,6 +134,7 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
   if (ReadFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) < 0) {
     return ExportResult::NoRecordFile;
   }
+  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
   const int32_t score = table.RowScore(1);
   if (DigitsValue(table.RecordCode()) != MakeProofCode(score)) {
     g.host->MessageBox(messages::kProofRefused, messages::kAppCaption);
