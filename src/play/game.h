@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/display.h"
+#include "play/frame_observer.h"
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
@@ -30,6 +31,7 @@ struct Game {
   // --- platform (not owned)
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
+  FrameObserver* observer = nullptr;
 };
 
 inline int32_t RandomBelow(Game& g, int32_t n) { return g.random.Below(n); }
