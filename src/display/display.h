@@ -14,9 +14,14 @@ constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
 constexpr int kScratchSheet = 101;
 constexpr int kSheetCount = 7;
 
+// Colour keys and copy modes of Blit.
+constexpr int kBlitKeyed = 1;   // index 0 leaves the back buffer unchanged
+constexpr int kBlitOpaque = 2;  // every pixel copied
+
 using PixelPlane = std::array<uint8_t, kScreenPixels>;
 
-// The software stand-in for the exclusive 640x480 8-bit screen.
+// The software stand-in for the exclusive 640x480 8-bit screen. The planes live
+// as long as the Game; opening the display gives them fresh (cleared) contents.
 struct Display {
   bool Open = false;
   PixelPlane BackBuffer{};
@@ -28,13 +33,24 @@ struct Display {
 
 struct Game;
 
+// Opens the screen, clears the back buffer and every sheet, loads "pal256.pal".
 void InitDisplay(Game& g);
+// A missing file closes the display and ends the game with "FILE NOT FOUND " + name.
 void LoadPalette(Game& g, const std::string& fileName);
+// Hands the back buffer and the palette to the presenter; nothing while closed.
 void PresentFrame(Game& g);
 void ReleaseDisplay(Game& g);
+// ReleaseDisplay, then the launcher window goes back on the desktop.
 void CloseDisplay(Game& g);
+// The fatal end: closes the display, shows the message, ends the process.
+[[noreturn]] void EndGameWithMessage(Game& g, const std::string& text);
 
-void LoadSheet(Game& g, int sheet, const std::string& fileName, int x, int y, int width, int height);
+// Sheet 1..6 or 101 as a plane of the display; null for any other number.
+PixelPlane* SheetPlane(Display& display, int sheet);
+
+// "null" as the file name loads the built-in picture of sheets 1 and 2.
+void LoadSheet(Game& g, int sheet, const std::string& fileName, int x, int y, int width,
+               int height);
 void Blit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
           int blitMode);
 void FillBox(Game& g, int x1, int y1, int x2, int y2, int index);

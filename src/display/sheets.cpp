@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "display/bmp_reader.h"
+#include "display/display.h"
+#include "play/game.h"
+
+namespace {
+
+// The pictures built into the game for sheets 1 and 2; the other sheets have none.
+std::string BuiltInPicture(int sheet) {
+  if (sheet == 1) return "image1.bmp";
+  if (sheet == 2) return "image2.bmp";
+  return {};
+}
+
+IndexedPicture ReadPictureOrEnd(Game& g, const std::string& fileName) {
+  const std::string missing = "FILE NOT FOUND " + fileName;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) EndGameWithMessage(g, missing);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
+  if (in.bad()) EndGameWithMessage(g, missing);
+  IndexedPicture picture;
+  std::string reason;
+  if (!DecodeIndexedBmp(bytes, picture, reason)) EndGameWithMessage(g, missing + "\n" + reason);
+  return picture;
+}
+
+// Copies the top-left width x height pixels of the picture to (x, y) of the
+// sheet; only what lies inside both the picture and the sheet is copied.
+void CopyIntoSheet(const IndexedPicture& picture, PixelPlane& sheet, int x, int y, int width,
+                   int height) {
+  const int64_t w = std::min<int64_t>(std::min(width, picture.Width), int64_t{kScreenWidth} - x);
+  const int64_t h = std::min<int64_t>(std::min(height, picture.Height), int64_t{kScreenHeight} - y);
+  const int64_t fromX = std::max<int64_t>(0, -int64_t{x});
+  const int64_t fromY = std::max<int64_t>(0, -int64_t{y});
+  for (int64_t row = fromY; row < h; ++row) {
+    for (int64_t col = fromX; col < w; ++col) {
+      sheet[(y + row) * kScreenWidth + (x + col)] =
+          picture.At(static_cast<int>(col), static_cast<int>(row));
+    }
+  }
+}
+
+}  // namespace
+
+PixelPlane* SheetPlane(Display& display, int sheet) {
+  if (sheet >= 1 && sheet <= 6) return &display.Sheets[sheet - 1];
+  if (sheet == kScratchSheet) return &display.Sheets[kSheetCount - 1];
+  return nullptr;
+}
+
+void LoadSheet(Game& g, int sheet, const std::string& fileName, int x, int y, int width,
+               int height) {
+  PixelPlane* plane = SheetPlane(g.display, sheet);
+  if (!plane) return;
+  const std::string file = fileName == "null" ? BuiltInPicture(sheet) : fileName;
+  if (file.empty()) return;
+  CopyIntoSheet(ReadPictureOrEnd(g, file), *plane, x, y, width, height);
+}
