@@ -22,11 +22,14 @@ using ValueSetter = std::function<bool(HeadlessOptions&, const std::string&)>;
 // Options that take a value; each setter says whether the value is acceptable.
 const std::map<std::string, ValueSetter>& ValueOptions() {
   static const std::map<std::string, ValueSetter> options = {
-      {"--frames", [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 0, o.frames); }},
+      {"--frames",
+       [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 0, o.frames); }},
       {"--data", [](HeadlessOptions& o, const std::string& v) { return SetText(o.dataDir, v); }},
-      {"--state-log", [](HeadlessOptions& o, const std::string& v) { return SetText(o.stateLog, v); }},
+      {"--state-log",
+       [](HeadlessOptions& o, const std::string& v) { return SetText(o.stateLog, v); }},
       {"--png", [](HeadlessOptions& o, const std::string& v) { return SetText(o.pngDir, v); }},
-      {"--every", [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 1, o.every); }},
+      {"--every",
+       [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 1, o.every); }},
   };
   return options;
 }

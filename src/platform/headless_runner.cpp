@@ -8,8 +8,8 @@
 #include <fstream>
 #include <memory>
 
-#include "display/frame_hash.h"
-#include "display/png_writer.h"
+#include "display/frame_output.h"
+#include "display/palette_png.h"
 #include "platform/headless_options.h"
 #include "play/driver.h"
 #include "play/game.h"

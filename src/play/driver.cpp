@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "display/captions.h"
 #include "display/display.h"
+#include "display/frame_tables.h"
 #include "play/game.h"
+#include "world/polar_tables.h"
+#include "world/sparks.h"
 
 namespace {
 
@@ -18,7 +22,9 @@ void ShowCursorAgain(Game& g) {
   }
 }
 
-void FullClip(Game& g) { SetClip(g, 0, 0, 639, 479); }
+void FullClip(Game& g) {
+  SetClip(g, 0, 0, 639, 479);
+}
 
 void ReadOptions(Game& g) {
   PlayState& s = g.s;
@@ -57,7 +63,9 @@ bool StartPlay(Game& g) {
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
   HideCursor(g);
+  BuildPolarTables(g);
   s.JoystickEnabled = 0;
+  BuildFrameTables(g);
   ReadOptions(g);
   g.launcher->EnterPlayWindow();
   FullClip(g);
@@ -99,6 +107,7 @@ void ResetPass(Game& g) {
   s.ResultFrames = 0;
   s.ResultDone = 0;
   s.StopPlay = false;
+  ClearSparks(g);
   s.Section = 0;
   s.Section1Frame = 800;
   s.Section3Frame = 2280;
@@ -106,6 +115,8 @@ void ResetPass(Game& g) {
   s.CurtainHeight = 0;
   s.Invincible = 0;
   s.CraftSpeed = 10;
+  SpawnSparks(g, 0, 0, 0, 0);
+  for (int i = 0; i < 50; ++i) UpdateSparks(g, -1);
   s.FireCooldown = 0;
   s.IntroLeft = 320;
   s.IntroTop = 240;
@@ -138,6 +149,7 @@ void ResetPass(Game& g) {
     s.CraftX = 100;
     s.FrameNo = 40;
     g.trace.TraceFrame = 40;
+    ClearSparks(g);
   }
   s.StripCount = 0;
   s.StripDrop = 15;
@@ -202,16 +214,25 @@ void FinishFrame(Game& g) {
   ++g.s.FramesDrawn;
 }
 
-// One frame in the fixed order of the loop. Returns false when the loop ends.
+// One frame in the fixed order of the loop; the numbers are the frame's steps.
+// A step that ends the loop mid-frame sets LoopEnded, and the frame stops there.
+// Returns false when the loop ends.
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
-  if (!BeginFrame(g)) return false;
-  s.VerticalMoved = 0;
+  if (!BeginFrame(g)) return false;  // 1-5
+  s.VerticalMoved = 0;               // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
-  FullClip(g);
-  if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;
-  FullClip(g);
-  FinishFrame(g);
+  if (s.FrameNo < 40) {  // 11: the warp particles of the opening
+    FillBox(g, 0, 0, 639, 479, 0);
+    UpdateSparks(g, 0);
+  }
+  FullClip(g);                                                               // 16
+  if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  if (s.FrameNo == 40) ClearSparks(g);                                       // 30
+  if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
+  FullClip(g);                                                               // 39
+  DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  FinishFrame(g);                                                            // 45-50
   return true;
 }
 
@@ -231,7 +252,9 @@ bool NextPassFollows(const PlayState& s) {
   return s.ResultDone != 1;
 }
 
-std::string DrawRateText(int32_t rate) { return "描写速度 " + std::to_string(rate) + "/秒"; }
+std::string DrawRateText(int32_t rate) {
+  return "描写速度 " + std::to_string(rate) + "/秒";
+}
 
 void EndPlay(Game& g) {
   PlayState& s = g.s;

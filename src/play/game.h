@@ -1,11 +1,16 @@
 #pragma once
 
+#include "display/captions.h"
 #include "display/display.h"
+#include "display/frame_tables.h"
 #include "play/frame_observer.h"
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "sound/sound_system.h"
+#include "world/polar_tables.h"
 #include "world/random.h"
+#include "world/sparks.h"
 
 // Subsystem headers are included here in the order of their members below.
 
@@ -20,11 +25,16 @@ struct Game {
 
   // --- world
   RandomGenerator random;
+  PolarTables polar;
+  SparkTable sparks;
 
   // --- display
   Display display;
+  FrameTables frames;
+  OpeningCaptions captions;
 
   // --- sound
+  SoundSystem sound;
 
   // --- records
 
@@ -34,4 +44,6 @@ struct Game {
   FrameObserver* observer = nullptr;
 };
 
-inline int32_t RandomBelow(Game& g, int32_t n) { return g.random.Below(n); }
+inline int32_t RandomBelow(Game& g, int32_t n) {
+  return g.random.Below(n);
+}

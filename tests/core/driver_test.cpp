@@ -1,9 +1,10 @@
+#include "play/driver.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "play/driver.h"
 #include "support/test_support.h"
 
 namespace {
@@ -89,8 +90,9 @@ TEST_F(DriverTest, SpeedButtonsChooseFrameTimeAndNoneKeepsThePrevious) {
     LauncherControl button;
     int32_t frameTime;
   };
-  for (const Case c : {Case{LauncherControl::RadioButton2, 40}, Case{LauncherControl::RadioButton3, 30},
-                       Case{LauncherControl::RadioButton4, 0}}) {
+  for (const Case c :
+       {Case{LauncherControl::RadioButton2, 40}, Case{LauncherControl::RadioButton3, 30},
+        Case{LauncherControl::RadioButton4, 0}}) {
     game.launcher.SetChecked(c.button, true);
     probe.frameNos.clear();
     Button4Click(*game);

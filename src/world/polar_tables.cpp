@@ -1,0 +1,52 @@
+#include "world/polar_tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "play/game.h"
+
+namespace {
+
+// The circle constant the tables were always built with; it is a little short
+// of pi, and every entry's rounding depends on it.
+constexpr long double kTablePi = 3.14159L;
+
+// Nearest integer to the single-precision value of a product, ties to even.
+int32_t RoundSingle(long double product) {
+  const float single = static_cast<float>(product);
+  return static_cast<int32_t>(std::nearbyint(single));
+}
+
+int32_t AngleRow(int32_t angle) {
+  const int32_t row = angle % 360;
+  return row < 0 ? row + 360 : row;
+}
+
+int32_t RadiusColumn(int32_t radius) {
+  return std::clamp(radius, 0, kPolarRadii - 1);
+}
+
+}  // namespace
+
+void BuildPolarTables(Game& g) {
+  for (int r = 0; r < kPolarRadii; ++r) {
+    for (int a = 0; a < kPolarAngles; ++a) {
+      const long double turn = (a + 90) * kTablePi / 180;
+      g.polar.PolarX[a][r] = RoundSingle(r * std::sin(turn));
+      g.polar.PolarY[a][r] = RoundSingle(std::cos(turn) * r);
+    }
+  }
+}
+
+int32_t PolarX(const Game& g, int32_t angle, int32_t radius) {
+  return g.polar.PolarX[AngleRow(angle)][RadiusColumn(radius)];
+}
+
+int32_t PolarY(const Game& g, int32_t angle, int32_t radius) {
+  return g.polar.PolarY[AngleRow(angle)][RadiusColumn(radius)];
+}
+
+void PolarStep(const Game& g, int32_t angle, int32_t speed, int32_t& x, int32_t& y) {
+  x += PolarX(g, angle, speed);
+  y += PolarY(g, angle, speed);
+}
