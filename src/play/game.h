@@ -3,6 +3,7 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "play/frame_observer.h"
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
@@ -42,6 +43,9 @@ struct Game {
   // --- platform (not owned)
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
+  FrameObserver* observer = nullptr;
 };
 
-inline int32_t RandomBelow(Game& g, int32_t n) { return g.random.Below(n); }
+inline int32_t RandomBelow(Game& g, int32_t n) {
+  return g.random.Below(n);
+}
