@@ -7,6 +7,9 @@
 #include "play/play_state.h"
 #include "play/trace_channels.h"
 #include "sound/sound_system.h"
+#include "world/enemy_shots.h"
+#include "world/enemy_table.h"
+#include "world/player_shots.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
 #include "world/sparks.h"
@@ -26,6 +29,9 @@ struct Game {
   RandomGenerator random;
   PolarTables polar;
   SparkTable sparks;
+  EnemyTable enemies;
+  ShotTables shots;
+  EnemyShotTable enemyShots;
 
   // --- display
   Display display;

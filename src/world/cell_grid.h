@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // A byte grid of 8x8-pixel cells, 128 cells to a row, numbered -20000..20000.
@@ -22,7 +23,7 @@ class CellGrid {
   static bool Holds(int64_t cell) { return cell >= kLowest && cell <= kHighest; }
 
  private:
-  static size_t Index(int64_t cell) { return static_cast<size_t>(cell - kLowest); }
+  static std::size_t Index(int64_t cell) { return static_cast<std::size_t>(cell - kLowest); }
   std::array<uint8_t, kHighest - kLowest + 1> cells_{};
 };
 

@@ -62,5 +62,6 @@ void UpdateArcer(Game& g, int32_t slot) {
   if (!(Alive(e) && OnScreen(e))) return;
   Stamp2(g, e);
   // One shot, in the frame the arc passes 175 degrees.
-  if (g.s.CraftX < PixelX(e) && e.Timer == 1) FireEnemyShot(g, 1, e.X, e.Y + 40, Aim(g, e) + 2, 40, 1);
+  if (g.s.CraftX < PixelX(e) && e.Timer == 1)
+    FireEnemyShot(g, 1, e.X, e.Y + 40, Aim(g, e) + 2, 40, 1);
 }

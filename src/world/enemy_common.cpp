@@ -31,6 +31,10 @@ int32_t Aim(const Game& g, const Enemy& e) {
   return AimAngle(PixelX(e), PixelY(e), g.s.CraftX, g.s.CraftY);
 }
 
-void FireAimedShot(Game& g, const Enemy& e) { FireEnemyShot(g, 1, e.X, e.Y + 40, Aim(g, e), 50, 1); }
+void FireAimedShot(Game& g, const Enemy& e) {
+  FireEnemyShot(g, 1, e.X, e.Y + 40, Aim(g, e), 50, 1);
+}
 
-void StepAlongHeading(const Game& g, Enemy& e) { PolarStep(g, e.Angle, e.Speed, e.X, e.Y); }
+void StepAlongHeading(const Game& g, Enemy& e) {
+  PolarStep(g, e.Angle, e.Speed, e.X, e.Y);
+}

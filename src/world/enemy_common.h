@@ -9,11 +9,19 @@ struct Game;
 // Terms every enemy behaviour shares. Positions of an enemy are quarter
 // pixels; "pixel" values below are X div 4 and Y div 4.
 
-inline bool Alive(const Enemy& e) { return e.State < kEnemyAliveBelow; }
-inline int32_t PixelX(const Enemy& e) { return e.X / 4; }
-inline int32_t PixelY(const Enemy& e) { return e.Y / 4; }
+inline bool Alive(const Enemy& e) {
+  return e.State < kEnemyAliveBelow;
+}
+inline int32_t PixelX(const Enemy& e) {
+  return e.X / 4;
+}
+inline int32_t PixelY(const Enemy& e) {
+  return e.Y / 4;
+}
 // Danger marks and firing wait until the enemy has come in from the right.
-inline bool OnScreen(const Enemy& e) { return e.X < 2560; }
+inline bool OnScreen(const Enemy& e) {
+  return e.X < 2560;
+}
 
 // Cell number of row r, column c relative to the enemy's own cell
 // (X div 32, Y div 32).

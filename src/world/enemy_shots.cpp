@@ -6,6 +6,7 @@
 #include "play/game.h"
 #include "world/cell_grid.h"
 #include "world/polar_tables.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void FireEnemyShot(Game& g, int32_t active, int32_t x, int32_t y, int32_t angle,
     EnemyShot& shot = g.enemyShots.Slot[i];
     if (shot.Active != 0) continue;
     shot = EnemyShot{x, y, active, angle, 0, type, speed, 0, x};
+    if (type == kEnemyShotBeam) PlayEffect(g, g.sound.SndBeem1);
     return;
   }
 }

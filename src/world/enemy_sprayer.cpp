@@ -48,7 +48,8 @@ void DrawOpeningGlow(Game& g, const Enemy& e) {
 
 void Draw(Game& g, const Enemy& e) {
   if (e.Frame == -1) DrawEnemy(g, e, 0, 0, 0, 291, 32, 323);
-  if (e.Frame >= 0 && e.Frame <= 11) DrawEnemy(g, e, 0, 0, 34 * e.Frame, 257, 34 * e.Frame + 32, 289);
+  if (e.Frame >= 0 && e.Frame <= 11)
+    DrawEnemy(g, e, 0, 0, 34 * e.Frame, 257, 34 * e.Frame + 32, 289);
   DrawOpeningGlow(g, e);
 }
 

@@ -11,7 +11,9 @@ int FirstSlotFor(int32_t kind, int32_t state) {
 }
 
 // Wraps like the 32-bit arithmetic it stands for instead of overflowing.
-int32_t QuarterPixels(int32_t pixels) { return static_cast<int32_t>(int64_t{pixels} * 4); }
+int32_t QuarterPixels(int32_t pixels) {
+  return static_cast<int32_t>(int64_t{pixels} * 4);
+}
 
 int FreeSlotFrom(const EnemyTable& table, int first) {
   for (int s = first; s <= kEnemySlots; ++s) {

@@ -6,10 +6,10 @@
 struct Game;
 
 constexpr int kEnemySlots = 100;
-constexpr int kChainFirstSlot = 35;      // chain segments never take slots 1..34
-constexpr int kFormationFirstSlot = 60;  // escort group and boss parts keep to 60..100
-constexpr int32_t kEnemyDestroyed = 99;  // State of an enemy whose blast is running
-constexpr int32_t kEnemyAliveBelow = 90; // any smaller State is drawn, dangerous and hittable
+constexpr int kChainFirstSlot = 35;       // chain segments never take slots 1..34
+constexpr int kFormationFirstSlot = 60;   // escort group and boss parts keep to 60..100
+constexpr int32_t kEnemyDestroyed = 99;   // State of an enemy whose blast is running
+constexpr int32_t kEnemyAliveBelow = 90;  // any smaller State is drawn, dangerous and hittable
 
 // One enemy; positions are quarter pixels (drawn at X div 4, Y div 4). What the
 // kind-specific fields hold is up to each kind.
@@ -49,7 +49,9 @@ int32_t SpawnEnemy(Game& g, int32_t kind, int32_t x, int32_t y, int32_t angle, i
 void RemoveEnemy(Game& g, int32_t slot);
 
 // True for a slot number 1..100.
-inline bool IsEnemySlot(int32_t slot) { return slot >= 1 && slot <= kEnemySlots; }
+inline bool IsEnemySlot(int32_t slot) {
+  return slot >= 1 && slot <= kEnemySlots;
+}
 
 // The pass reset: every slot free at (-100, -100), no enemy alive.
 void ClearEnemies(Game& g);

@@ -3,12 +3,13 @@
 #include "display/display.h"
 #include "display/frame_tables.h"
 #include "play/game.h"
+#include "world/world_sounds.h"
 
 namespace {
 
 constexpr int32_t kShotLeavesAt = 660;
-constexpr int kFlashRow = 20;     // CraftFrames rows 21..24: muzzle flash by shot age
-constexpr int kShotFrameRow = 25; // CraftFrames rows 26, 27: the normal shot's two phases
+constexpr int kFlashRow = 20;      // CraftFrames rows 21..24: muzzle flash by shot age
+constexpr int kShotFrameRow = 25;  // CraftFrames rows 26, 27: the normal shot's two phases
 
 int FreeShotSlot(const ShotTables& t, int first, int last) {
   for (int i = first; i <= last; ++i) {
@@ -96,6 +97,13 @@ void FireShot(Game& g, int32_t type) {
   Launch(g.shots.ShotTable[i], type, g.s.CraftX + 15, g.s.CraftY + 5, 35, 0);
   g.s.FireCooldown = 1;
   g.s.FireHeld = 1;
+  if (type == kShotNormal) {
+    PlayEffectAt(g, g.sound.SndFire, g.s.CraftX);
+  } else {
+    g.sound.EffectPan = 0;
+    g.sound.EffectVolume = 0;
+    PlayEffect(g, g.sound.SndPow);
+  }
   if (g.s.PracticeMode == 1) FireDiagonals(g, type);
 }
 
