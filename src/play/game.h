@@ -4,10 +4,12 @@
 #include "display/display.h"
 #include "display/frame_tables.h"
 #include "play/ending.h"
+#include "play/frame_observer.h"
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/scenery.h"
 #include "play/trace_channels.h"
+#include "records/records_state.h"
 #include "sound/sound_system.h"
 #include "world/boss.h"
 #include "world/polar_tables.h"
@@ -44,10 +46,14 @@ struct Game {
   SoundSystem sound;
 
   // --- records
+  RecordsState records;
 
   // --- platform (not owned)
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
+  FrameObserver* observer = nullptr;
 };
 
-inline int32_t RandomBelow(Game& g, int32_t n) { return g.random.Below(n); }
+inline int32_t RandomBelow(Game& g, int32_t n) {
+  return g.random.Below(n);
+}
