@@ -10,22 +10,53 @@ struct Picture {
 // The still pictures of the kinds, sheet 3 unless noted; waving kinds have bands instead.
 bool StillPicture(int32_t kind, Picture& p) {
   switch (kind) {
-    case 1: p = {3, 0, 262, 509, 318}; return true;
-    case 2: p = {3, 0, 353, 39, 451}; return true;
-    case 3: p = {3, 42, 321, 92, 449}; return true;
-    case 4: p = {3, 98, 356, 511, 451}; return true;
-    case 11: p = {3, 0, 148, 122, 204}; return true;
-    case 12: p = {3, 0, 208, 77, 252}; return true;
-    case 13: p = {3, 82, 214, 145, 252}; return true;
-    case 14: p = {3, 125, 150, 178, 180}; return true;
-    case 15: p = {3, 132, 187, 170, 206}; return true;
-    case 21: p = {3, 0, 77, 511, 105}; return true;
-    case 22: p = {3, 15, 5, 179, 61}; return true;
-    case 23: p = {3, 188, 146, 472, 220}; return true;
-    case 31: p = {3, 133, 322, 637, 353}; return true;
-    case 33: p = {3, 229, 6, 289, 66}; return true;
-    case 34: p = {3, 307, 9, 355, 66}; return true;
-    default: return false;
+    case 1:
+      p = {3, 0, 262, 509, 318};
+      return true;
+    case 2:
+      p = {3, 0, 353, 39, 451};
+      return true;
+    case 3:
+      p = {3, 42, 321, 92, 449};
+      return true;
+    case 4:
+      p = {3, 98, 356, 511, 451};
+      return true;
+    case 11:
+      p = {3, 0, 148, 122, 204};
+      return true;
+    case 12:
+      p = {3, 0, 208, 77, 252};
+      return true;
+    case 13:
+      p = {3, 82, 214, 145, 252};
+      return true;
+    case 14:
+      p = {3, 125, 150, 178, 180};
+      return true;
+    case 15:
+      p = {3, 132, 187, 170, 206};
+      return true;
+    case 21:
+      p = {3, 0, 77, 511, 105};
+      return true;
+    case 22:
+      p = {3, 15, 5, 179, 61};
+      return true;
+    case 23:
+      p = {3, 188, 146, 472, 220};
+      return true;
+    case 31:
+      p = {3, 133, 322, 637, 353};
+      return true;
+    case 33:
+      p = {3, 229, 6, 289, 66};
+      return true;
+    case 34:
+      p = {3, 307, 9, 355, 66};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -37,13 +68,26 @@ struct Waving {
 
 bool WavingPicture(int32_t kind, Waving& w) {
   switch (kind) {
-    case 32: w = {{4, 0, 385, 320, 390}, 5, 90, 3, 90, 3, 8}; return true;
-    case 35: w = {{3, 534, 155, 572, 161}, 6, 84, 2, 45, 5, 10}; return true;
-    case 36: w = {{3, 482, 156, 530, 162}, 6, 84, 3, 45, 5, 10}; return true;
-    case 37: w = {{3, 452, 9, 466, 14}, 5, 35, 1, 90, 10, 10}; return true;
-    case 38: w = {{3, 416, 4, 441, 9}, 5, 50, 2, 90, 10, 10}; return true;
-    case 39: w = {{3, 371, 3, 404, 8}, 5, 55, 2, 90, 10, 10}; return true;
-    default: return false;
+    case 32:
+      w = {{4, 0, 385, 320, 390}, 5, 90, 3, 90, 3, 8};
+      return true;
+    case 35:
+      w = {{3, 534, 155, 572, 161}, 6, 84, 2, 45, 5, 10};
+      return true;
+    case 36:
+      w = {{3, 482, 156, 530, 162}, 6, 84, 3, 45, 5, 10};
+      return true;
+    case 37:
+      w = {{3, 452, 9, 466, 14}, 5, 35, 1, 90, 10, 10};
+      return true;
+    case 38:
+      w = {{3, 416, 4, 441, 9}, 5, 50, 2, 90, 10, 10};
+      return true;
+    case 39:
+      w = {{3, 371, 3, 404, 8}, 5, 55, 2, 90, 10, 10};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -65,7 +109,9 @@ void DrawWaving(Game& g, const SceneryObject& o) {
   }
 }
 
-bool IsCloud(int32_t kind) { return kind >= 11 && kind <= 15; }
+bool IsCloud(int32_t kind) {
+  return kind >= 11 && kind <= 15;
+}
 
 void MakeRising(Game& g, SceneryObject& o) {
   o.SceneryX = 100 + RandomBelow(g, 640);
