@@ -35,7 +35,8 @@ class FrameRecorder : public FrameObserver {
 
   void FramePresented(Game& g) override {
     ++frames_;
-    lastHash_ = FrameHash(g.display);
+    // Hashing costs more than a whole frame; without a log only the last frame's hash is needed.
+    lastFrame_ = g.display.BackBuffer;
     if (log_.is_open()) WriteLogLine(g);
     if (!options_.pngDir.empty() && frames_ % options_.every == 0) SavePng(g);
     if (options_.frames >= 0 && frames_ >= options_.frames) g.s.StopPlay = true;
@@ -43,14 +44,14 @@ class FrameRecorder : public FrameObserver {
 
   void PrintSummary(const Game& g) const {
     std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
-                g.s.Score, g.s.Phase, lastHash_);
+                g.s.Score, g.s.Phase, FrameHash(lastFrame_));
   }
 
  private:
   void WriteLogLine(const Game& g) {
     const PlayState& s = g.s;
     char hash[17];
-    std::snprintf(hash, sizeof hash, "%016" PRIx64, lastHash_);
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, FrameHash(g.display));
     log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << s.Score << ',' << s.Phase
          << ',' << s.Section << ',' << s.Dying << ',' << s.LiveEnemyCount << ',' << s.TiltFrame
          << ',' << s.ChargeLevel << ',' << hash << '\n';
@@ -68,7 +69,7 @@ class FrameRecorder : public FrameObserver {
   std::ofstream log_;
   long passes_ = 0;
   long frames_ = 0;
-  uint64_t lastHash_ = 0;
+  PixelPlane lastFrame_{};
 };
 
 std::string ProgramFolder() {
