@@ -7,6 +7,7 @@
 #include "play/host.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "records/records_state.h"
 #include "sound/sound_system.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
@@ -37,6 +38,7 @@ struct Game {
   SoundSystem sound;
 
   // --- records
+  RecordsState records;
 
   // --- platform (not owned)
   Host* host = nullptr;
