@@ -2,6 +2,7 @@
 
 #include "display/display.h"
 #include "play/host.h"
+#include "play/joystick.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
 #include "world/polar_tables.h"
@@ -34,6 +35,7 @@ struct Game {
   // --- platform (not owned)
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
+  Joystick* joystick = nullptr;  // null: no stick
 };
 
 inline int32_t RandomBelow(Game& g, int32_t n) { return g.random.Below(n); }
