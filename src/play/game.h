@@ -1,10 +1,13 @@
 #pragma once
 
+#include "display/captions.h"
 #include "display/display.h"
+#include "display/frame_tables.h"
 #include "play/host.h"
 #include "play/joystick.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "sound/sound_system.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
 #include "world/sparks.h"
@@ -27,8 +30,11 @@ struct Game {
 
   // --- display
   Display display;
+  FrameTables frames;
+  OpeningCaptions captions;
 
   // --- sound
+  SoundSystem sound;
 
   // --- records
 

@@ -1,0 +1,119 @@
+#include "sound/effect_sound.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "display/display.h"
+#include "play/game.h"
+
+namespace {
+
+// Pumps that let the window repaint while an effect is being built.
+constexpr int kPumpsAfterCreate = 5000;
+constexpr int kPumpsBeforeFill = 10000;
+constexpr int kDuplicateAttempts = 100;
+
+std::string WithResultCode(const char* format, int32_t result) {
+  char text[96];
+  std::snprintf(text, sizeof text, format, static_cast<unsigned>(result));
+  return text;
+}
+
+void PumpMessages(Game& g, int times) {
+  if (g.host == nullptr) return;
+  for (int i = 0; i < times; ++i) g.host->ProcessMessages();
+}
+
+}  // namespace
+
+bool ReadEffectFile(const std::string& fileName, std::vector<uint8_t>& samples) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  std::vector<uint8_t> bytes(kEffectMaxFileBytes);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const size_t n = static_cast<size_t>(in.gcount());
+  if (n >= kEffectTailBytes)
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(n - kEffectTailBytes),
+              bytes.begin() + static_cast<std::ptrdiff_t>(n), kEffectTailSample);
+  samples.clear();
+  if (n > kEffectHeaderBytes)
+    samples.assign(bytes.begin() + kEffectHeaderBytes,
+                   bytes.begin() + static_cast<std::ptrdiff_t>(n));
+  return true;
+}
+
+TDSSound::TDSSound(Game& g, const std::string& fileName) : sound_(g.sound) {
+  if (sound_.SoundUnavailable == 1) return;
+  std::vector<uint8_t> samples;
+  // The effects are part of the game: it cannot go on without one.
+  if (!ReadEffectFile(fileName, samples)) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
+  // A header-only file is an effect of no length: it stays silent.
+  if (samples.empty()) return;
+  int32_t result = 0;
+  Buffer = sound_.device->CreateBuffer(fileName, samples, result);
+  PumpMessages(g, kPumpsAfterCreate);
+  if (!Buffer)
+    throw SoundError(WithResultCode("IDirectSound.CreateSoundBuffer failed: %x", result));
+  PumpMessages(g, kPumpsBeforeFill);
+}
+
+TDSSound::~TDSSound() {
+  if (Buffer) TDSSound::Stop();
+}
+
+void TDSSound::Play() {
+  if (sound_.SoundUnavailable == 1 || !Buffer) return;
+  Buffer->PlayOnce();
+}
+
+void TDSSound::Stop() {
+  if (Buffer) Buffer->Stop();
+}
+
+TDSPolySound::TDSPolySound(SoundSystem& sound) : TDSSound(sound) {}
+
+TDSPolySound::TDSPolySound(Game& g, const std::string& fileName) : TDSSound(g, fileName) {
+  if (sound_.SoundUnavailable == 1 || !Buffer) return;
+  DuplicateVoices();
+  NextVoice = 1;
+}
+
+void TDSPolySound::DuplicateVoices() {
+  int32_t result = 0;
+  for (int voice = 1; voice <= kVoicesPerEffect; ++voice) {
+    for (int attempt = 0; attempt < kDuplicateAttempts && !Voices[voice]; ++attempt)
+      Voices[voice] = sound_.device->DuplicateBuffer(*Buffer, result);
+    if (!Voices[voice]) sound_.SoundUnavailable = 1;
+  }
+  if (!Voices[kVoicesPerEffect])
+    throw SoundError(WithResultCode("IDirectSound.DuplicateSoundBuffer failed: %x", result));
+}
+
+TDSPolySound::~TDSPolySound() {
+  if (sound_.SoundUnavailable == 0) TDSPolySound::Stop();
+}
+
+void TDSPolySound::Play() {
+  if (sound_.SoundUnavailable == 1) return;
+  sound_.EffectPan = std::clamp(sound_.EffectPan, -10000, 10000);
+  NextVoice = std::clamp(NextVoice, 1, kVoicesPerEffect);
+  SoundBuffer* voice = Voices[NextVoice].get();
+  if (voice != nullptr && !voice->IsPlaying()) {
+    voice->SetPan(sound_.EffectPan);
+    voice->SetVolume(sound_.EffectVolume);
+    voice->PlayOnce();
+  }
+  NextVoice = NextVoice % kVoicesPerEffect + 1;
+  sound_.EffectPan = 0;
+  sound_.EffectVolume = 0;
+}
+
+void TDSPolySound::Stop() {
+  if (sound_.SoundUnavailable == 1) return;
+  for (int voice = 1; voice <= kVoicesPerEffect; ++voice) {
+    if (!Voices[voice]) continue;
+    Voices[voice]->Stop();
+    Voices[voice]->SetPosition(0);
+  }
+}
