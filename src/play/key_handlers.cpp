@@ -3,15 +3,26 @@
 #include "display/display.h"
 #include "play/game.h"
 #include "records/trace_file.h"
+#include "sound/effects.h"
+#include "sound/music.h"
 
 namespace {
 
 constexpr ShiftState kShiftCtrl = kShiftDown | kCtrlDown;
+constexpr int kPauseNapMs = 10;
 
-bool IsLeftKey(int key) { return key == kVkLeft || key == kVkNumpad4; }
-bool IsRightKey(int key) { return key == kVkRight || key == kVkNumpad6; }
-bool IsUpKey(int key) { return key == kVkUp || key == kVkNumpad8; }
-bool IsDownKey(int key) { return key == kVkDown || key == kVkNumpad2; }
+bool IsLeftKey(int key) {
+  return key == kVkLeft || key == kVkNumpad4;
+}
+bool IsRightKey(int key) {
+  return key == kVkRight || key == kVkNumpad6;
+}
+bool IsUpKey(int key) {
+  return key == kVkUp || key == kVkNumpad8;
+}
+bool IsDownKey(int key) {
+  return key == kVkDown || key == kVkNumpad2;
+}
 
 // Rows 1 to 4: leaving the pass or the play.
 void HandleExitKeys(Game& g, int key, ShiftState shift) {
@@ -32,6 +43,7 @@ void HandleExitKeys(Game& g, int key, ShiftState shift) {
 void HandleChords(Game& g, int key, ShiftState shift) {
   PlayState& s = g.s;
   if (key == kVkS && shift == kShiftCtrl && g.launcher) g.launcher->ShowCodeBox();
+  if (key == kVkT) PlayMusic(g, 2);
   if (key == kVkP && shift == kShiftCtrl && s.FrameNo < 100) {
     s.CraftY = 280;
     s.CraftX = 100;
@@ -103,11 +115,19 @@ void PauseWait(Game& g) {
   PlayState& s = g.s;
   s.PauseRequested = 1;
   s.PauseEnd = 0;
-  while (s.PauseRequested != 0 && s.PauseEnd != 1) g.host->ProcessMessages();
+  for (;;) {
+    g.host->ProcessMessages();
+    if (s.PauseRequested == 0 || s.PauseEnd == 1) return;
+    // Nothing moves while paused: sleep until the next key instead of spinning.
+    g.host->WaitForEvents(kPauseNapMs);
+  }
 }
 
 void EmergencyExit(Game& g) {
   g.host->ShowCursor(true);
   CloseDisplay(g);
+  PlayMusic(g, 0);
+  DestroyEffectSlots(g);
+  DoneDirectSound(g);
   g.host->EndProcess(0);
 }

@@ -18,4 +18,4 @@ void PauseWait(Game& g);
 
 // Shift+1: leaves the game at once. The display and the sound are shut down
 // in order first, so nothing is left behind in a broken state.
-[[noreturn]] void EmergencyExit(Game& g);
+void EmergencyExit(Game& g);
