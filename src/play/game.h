@@ -3,10 +3,12 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "play/frame_observer.h"
 #include "play/host.h"
 #include "play/joystick.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
+#include "records/records_state.h"
 #include "sound/sound_system.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
@@ -37,11 +39,15 @@ struct Game {
   SoundSystem sound;
 
   // --- records
+  RecordsState records;
 
   // --- platform (not owned)
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
+  FrameObserver* observer = nullptr;
   Joystick* joystick = nullptr;  // null: no stick
 };
 
-inline int32_t RandomBelow(Game& g, int32_t n) { return g.random.Below(n); }
+inline int32_t RandomBelow(Game& g, int32_t n) {
+  return g.random.Below(n);
+}
