@@ -5,6 +5,7 @@
 #include "display/frame_tables.h"
 #include "play/frame_observer.h"
 #include "play/host.h"
+#include "play/joystick.h"
 #include "play/play_state.h"
 #include "play/trace_channels.h"
 #include "records/records_state.h"
@@ -44,6 +45,7 @@ struct Game {
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
   FrameObserver* observer = nullptr;
+  Joystick* joystick = nullptr;  // null: no stick
 };
 
 inline int32_t RandomBelow(Game& g, int32_t n) {
