@@ -6,6 +6,7 @@
 #include "play/ending.h"
 #include "play/frame_observer.h"
 #include "play/host.h"
+#include "play/joystick.h"
 #include "play/play_state.h"
 #include "play/scenery.h"
 #include "play/trace_channels.h"
@@ -52,6 +53,7 @@ struct Game {
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
   FrameObserver* observer = nullptr;
+  Joystick* joystick = nullptr;  // null: no stick
 };
 
 inline int32_t RandomBelow(Game& g, int32_t n) {
