@@ -1,6 +1,6 @@
-#include "world/random.h"
-
 #include <gtest/gtest.h>
+
+#include "world/random.h"
 
 TEST(RandomBelow, FirstDrawsFollowTheSequenceFromSeedZero) {
   RandomGenerator r;
