@@ -2,9 +2,9 @@
 
 #include <array>
 
-uint64_t FrameHash(const Display& display) {
+uint64_t FrameHash(const PixelPlane& pixels) {
   uint64_t hash = 14695981039346656037ull;
-  for (uint8_t byte : display.BackBuffer) {
+  for (uint8_t byte : pixels) {
     hash ^= byte;
     hash *= 1099511628211ull;
   }

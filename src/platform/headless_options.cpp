@@ -38,7 +38,9 @@ using FlagSetter = std::function<void(HeadlessOptions&)>;
 
 // Options that stand alone.
 const std::map<std::string, FlagSetter>& FlagOptions() {
-  static const std::map<std::string, FlagSetter> options = {};
+  static const std::map<std::string, FlagSetter> options = {
+      {"--export-ranking", [](HeadlessOptions& o) { o.exportRanking = true; }},
+  };
   return options;
 }
 

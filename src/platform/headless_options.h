@@ -12,6 +12,7 @@ struct HeadlessOptions {
   std::string stateLog;
   std::string pngDir;
   long every = 1;
+  bool exportRanking = false;  // write the ranking page instead of playing
 };
 
 // Parses the arguments after `--headless`. On a bad argument returns nothing

@@ -14,6 +14,10 @@
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/headless_host.h"
+#include "records/page_opener.h"
+#include "records/ranking_page.h"
+#include "records/record_file.h"
+#include "records/user_file.h"
 
 namespace {
 
@@ -35,7 +39,8 @@ class FrameRecorder : public FrameObserver {
 
   void FramePresented(Game& g) override {
     ++frames_;
-    lastHash_ = FrameHash(g.display);
+    // Hashing costs more than a whole frame; without a log only the last frame's hash is needed.
+    lastFrame_ = g.display.BackBuffer;
     if (log_.is_open()) WriteLogLine(g);
     if (!options_.pngDir.empty() && frames_ % options_.every == 0) SavePng(g);
     if (options_.frames >= 0 && frames_ >= options_.frames) g.s.StopPlay = true;
@@ -43,14 +48,14 @@ class FrameRecorder : public FrameObserver {
 
   void PrintSummary(const Game& g) const {
     std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
-                g.s.Score, g.s.Phase, lastHash_);
+                g.s.Score, g.s.Phase, FrameHash(lastFrame_));
   }
 
  private:
   void WriteLogLine(const Game& g) {
     const PlayState& s = g.s;
     char hash[17];
-    std::snprintf(hash, sizeof hash, "%016" PRIx64, lastHash_);
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, FrameHash(g.display));
     log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << s.Score << ',' << s.Phase
          << ',' << s.Section << ',' << s.Dying << ',' << s.LiveEnemyCount << ',' << s.TiltFrame
          << ',' << s.ChargeLevel << ',' << hash << '\n';
@@ -68,8 +73,28 @@ class FrameRecorder : public FrameObserver {
   std::ofstream log_;
   long passes_ = 0;
   long frames_ = 0;
-  uint64_t lastHash_ = 0;
+  PixelPlane lastFrame_{};
 };
+
+// Hands the ranking page to standard output instead of the desktop.
+class PathPrinter : public PageOpener {
+ public:
+  bool OpenPage(const std::string& path) override {
+    std::printf("%s\n", path.c_str());
+    return true;
+  }
+};
+
+// The ranking button without a window; its messages go to standard error.
+int ExportRankingPage(Game& g) {
+  LoadUserFile(g);
+  PathPrinter printer;
+  const ExportResult result = ExportRanking(g, printer);
+  if (result == ExportResult::NoRecordFile) {
+    std::fprintf(stderr, "tessara: no record file %s\n", RecordFileName(0).c_str());
+  }
+  return result == ExportResult::Opened ? 0 : 1;
+}
 
 std::string ProgramFolder() {
   std::error_code ec;
@@ -108,6 +133,7 @@ int RunHeadless(int argc, char** argv) {
   game->launcher = &launcher;
   game->observer = &recorder;
   game->s.StartupDone = 1;
+  if (options->exportRanking) return ExportRankingPage(*game);
   try {
     Button4Click(*game);
   } catch (const ProcessEnded& ended) {
