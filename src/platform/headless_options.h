@@ -12,6 +12,10 @@ struct HeadlessOptions {
   std::string stateLog;
   std::string pngDir;
   long every = 1;
+  std::string traceFile;      // replay this trace (ReplayMode 1)
+  std::string keysFile;       // scripted key events, delivered at the frames' message pumps
+  std::string saveTraceFile;  // write the trace channels here after the play
+  bool practice = false;      // the easy setting (PracticeMode 1)
 };
 
 // Parses the arguments after `--headless`. On a bad argument returns nothing

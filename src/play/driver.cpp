@@ -6,7 +6,11 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "play/craft_drawing.h"
+#include "play/craft_input.h"
+#include "play/craft_motion.h"
 #include "play/game.h"
+#include "play/key_handlers.h"
 #include "world/polar_tables.h"
 #include "world/sparks.h"
 
@@ -210,6 +214,7 @@ void FinishFrame(Game& g) {
   if (g.observer) g.observer->FramePresented(g);
   WaitFrameTime(g);
   g.driver.FrameStartTick = g.host->GetTickCount();
+  if (g.s.PauseRequested == 1) PauseWait(g);  // 48
   g.host->ProcessMessages();
   ++g.s.FramesDrawn;
 }
@@ -220,7 +225,11 @@ void FinishFrame(Game& g) {
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
   if (!BeginFrame(g)) return false;  // 1-5
-  s.VerticalMoved = 0;               // 10
+  if (!ReadInput(g)) {               // 8
+    g.driver.LoopEnded = true;
+    return false;
+  }
+  s.VerticalMoved = 0;  // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
   if (s.FrameNo < 40) {  // 11: the warp particles of the opening
     FillBox(g, 0, 0, 639, 479, 0);
@@ -228,10 +237,16 @@ bool RunFrame(Game& g) {
   }
   FullClip(g);                                                               // 16
   if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  MoveCraft(g);                                                              // 20
+  CaptureTrace(g);                                                           // 21
+  LimitCraft(g);                                                             // 22
+  DrawLossFlash(g);                                                          // 23
+  DrawCraftStep(g);                                                          // 24
   if (s.FrameNo == 40) ClearSparks(g);                                       // 30
   if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  DrawCurtain(g);                                                            // 41
   FinishFrame(g);                                                            // 45-50
   return true;
 }
