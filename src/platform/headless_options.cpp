@@ -44,6 +44,7 @@ using FlagSetter = std::function<void(HeadlessOptions&)>;
 const std::map<std::string, FlagSetter>& FlagOptions() {
   static const std::map<std::string, FlagSetter> options = {
       {"--practice", [](HeadlessOptions& o) { o.practice = true; }},
+      {"--export-ranking", [](HeadlessOptions& o) { o.exportRanking = true; }},
   };
   return options;
 }

@@ -18,6 +18,15 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
+// The state log without its last column, the picture's hash: a replay's
+// pictures carry the blinking replay caption.
+std::string ReadStates(const std::string& path) {
+  std::ifstream in(path);
+  std::string states;
+  for (std::string line; std::getline(in, line);) states += line.substr(0, line.rfind(',')) + '\n';
+  return states;
+}
+
 // Runs `tessara --headless` in this process with the game folder as data.
 int RunTessara(std::vector<std::string> args) {
   char old[4096];
@@ -51,10 +60,10 @@ TEST_F(HeadlessReplayTest, ReplayOfASavedTraceReproducesThePlayFrameByFrame) {
             0);
   ASSERT_EQ(RunTessara({"--frames", "220", "--state-log", File("idle.csv")}), 0);
 
-  const std::string play = ReadText(File("play.csv"));
-  ASSERT_FALSE(play.empty());
-  EXPECT_EQ(ReadText(File("replay.csv")), play);
-  EXPECT_NE(ReadText(File("idle.csv")), play);  // the keys did change the play
+  const std::string play = ReadStates(File("play.csv"));
+  ASSERT_NE(play.find("\n170,"), std::string::npos);
+  EXPECT_EQ(ReadStates(File("replay.csv")), play);
+  EXPECT_NE(ReadStates(File("idle.csv")), play);  // the keys did change the play
 }
 
 TEST_F(HeadlessReplayTest, BadKeyScriptOrTraceStopsBeforeThePlay) {
