@@ -6,7 +6,11 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "play/backdrop.h"
 #include "play/game.h"
+#include "play/opening.h"
+#include "play/scenery.h"
+#include "play/status_display.h"
 #include "world/polar_tables.h"
 #include "world/sparks.h"
 
@@ -108,6 +112,7 @@ void ResetPass(Game& g) {
   s.ResultDone = 0;
   s.StopPlay = false;
   ClearSparks(g);
+  ClearScenery(g);
   s.Section = 0;
   s.Section1Frame = 800;
   s.Section3Frame = 2280;
@@ -138,6 +143,7 @@ void ResetPass(Game& g) {
   s.Score = 0;
   s.Dying = 0;
   s.BlastFrameA = s.BlastFrameB = s.BlastFrameC = -1;
+  ResetScenery(g);
   FullClip(g);
   s.Cycle2 = 0;
   s.ChargeCount = 0;
@@ -222,16 +228,24 @@ bool RunFrame(Game& g) {
   if (!BeginFrame(g)) return false;  // 1-5
   s.VerticalMoved = 0;               // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
-  if (s.FrameNo < 40) {  // 11: the warp particles of the opening
-    FillBox(g, 0, 0, 639, 479, 0);
-    UpdateSparks(g, 0);
-  }
+  DrawWarpParticles(g);                                                      // 11
+  GrowOpeningWindow(g);                                                      // 12
+  ClipToOpeningWindow(g);                                                    // 13
+  DrawBackdrop(g);                                                           // 14
+  if (s.FrameNo > 5) DrawScenery(g, 1);                                      // 15
   FullClip(g);                                                               // 16
+  DrawOpeningLogo(g);                                                        // 17
+  FlyIn(g);                                                                  // 18
   if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
   if (s.FrameNo == 40) ClearSparks(g);                                       // 30
   if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
+  ClipToOpeningWindow(g);                                                    // 35
+  if (s.FrameNo > 10) DrawScenery(g, 2);                                     // 36
+  DrawScore(g);                                                              // 37
+  DrawSectionDisplay(g);                                                     // 38
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  DrawReplayCaption(g);                                                      // 44
   FinishFrame(g);                                                            // 45-50
   return true;
 }

@@ -3,16 +3,20 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "play/ending.h"
 #include "play/frame_observer.h"
 #include "play/host.h"
 #include "play/joystick.h"
 #include "play/play_state.h"
+#include "play/scenery.h"
 #include "play/trace_channels.h"
 #include "records/records_state.h"
 #include "sound/sound_system.h"
+#include "world/boss.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
 #include "world/sparks.h"
+#include "world/stage_script.h"
 
 // Subsystem headers are included here in the order of their members below.
 
@@ -24,11 +28,15 @@ struct Game {
   PlayState s;
   DriverState driver;
   TraceChannels trace;
+  SceneryTable scenery;
+  EndingState ending;
 
   // --- world
   RandomGenerator random;
   PolarTables polar;
   SparkTable sparks;
+  StageScript script;
+  BossState boss;
 
   // --- display
   Display display;
