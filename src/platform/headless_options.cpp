@@ -34,6 +34,11 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--keys", [](HeadlessOptions& o, const std::string& v) { return SetText(o.keysFile, v); }},
       {"--save-trace",
        [](HeadlessOptions& o, const std::string& v) { return SetText(o.saveTraceFile, v); }},
+      {"--name",
+       [](HeadlessOptions& o, const std::string& v) {
+         o.name = v;
+         return true;
+       }},
   };
   return options;
 }

@@ -16,7 +16,8 @@ struct HeadlessOptions {
   std::string keysFile;       // scripted key events, delivered at the frames' message pumps
   std::string saveTraceFile;  // write the trace channels here after the play
   bool practice = false;      // the easy setting (PracticeMode 1)
-  bool exportRanking = false;  // write the ranking page instead of playing
+  std::optional<std::string> name;  // register a record under this name (UTF-8)
+  bool exportRanking = false;       // write the ranking page instead of playing
 };
 
 // Parses the arguments after `--headless`. On a bad argument returns nothing

@@ -17,6 +17,7 @@
 #include "play/headless_host.h"
 #include "records/page_opener.h"
 #include "records/ranking_page.h"
+#include "records/record_entry.h"
 #include "records/record_file.h"
 #include "records/user_file.h"
 
@@ -136,6 +137,10 @@ int RunHeadless(int argc, char** argv) {
   game->observer = &recorder;
   game->s.StartupDone = 1;
   if (options->exportRanking) return ExportRankingPage(*game);
+  if (options->name) {
+    LoadRecords(*game);
+    launcher.onRecordWindow = [&] { RegisterRecord(*game, *options->name); };
+  }
   HeadlessPlayInput input;
   if (!input.Prepare(*game, host, launcher, *options, error)) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
