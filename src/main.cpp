@@ -1,8 +1,12 @@
 #include <cstdio>
+#include <cstring>
+
+#include "platform/headless_runner.h"
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::fprintf(stderr, "tessara: not yet playable\n");
-  return 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) return RunHeadless(argc, argv);
+  }
+  std::fprintf(stderr, "tessara: the launcher window is not built yet; use --headless\n");
+  return 2;
 }

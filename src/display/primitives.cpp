@@ -16,11 +16,16 @@ int64_t ClampInto(int64_t v, int64_t lo, int64_t hi) {
 
 void CopyRect(const PixelPlane& src, int64_t left, int64_t top, int64_t right, int64_t bottom,
               PixelPlane& dst, int64_t x, int64_t y, bool keyed) {
+  const int64_t width = right - left;
   for (int64_t row = top; row < bottom; ++row) {
-    const uint8_t* from = src.data() + row * kScreenWidth;
-    uint8_t* to = dst.data() + (y + row - top) * kScreenWidth + x - left;
-    for (int64_t col = left; col < right; ++col) {
-      if (!keyed || from[col] != 0) to[col] = from[col];
+    const uint8_t* from = src.data() + row * kScreenWidth + left;
+    uint8_t* to = dst.data() + (y + row - top) * kScreenWidth + x;
+    if (!keyed) {
+      std::copy(from, from + width, to);
+      continue;
+    }
+    for (int64_t i = 0; i < width; ++i) {
+      if (from[i] != 0) to[i] = from[i];
     }
   }
 }

@@ -54,6 +54,7 @@ struct PlayState {
 
   // Score, rate and records
   int32_t Score = 0;
+  int32_t LiveEnemyCount = 0;   // enemies alive in the table, kept by the world
   int32_t FifthPlaceScore = 0;  // kept
   int32_t FramesDrawn = 0;
   int32_t DrawRate = 0;  // kept
@@ -111,4 +112,7 @@ struct DriverState {
   uint32_t RateEndTick = 0;
   int32_t CursorNudgeCount = 0;
   bool FirstPassDone = false;
+  // Set by a step that ends the frame loop in the middle of a frame (the input
+  // step and the ending step on the result screen); the rest of that frame is skipped.
+  bool LoopEnded = false;
 };

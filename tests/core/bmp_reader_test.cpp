@@ -123,3 +123,21 @@ TEST(LoadSheet, MissingOrDamagedPictureClosesTheDisplayAndEndsWithItsName) {
     EXPECT_EQ(g.host.messages[0].rfind("FILE NOT FOUND " + file, 0), 0u) << g.host.messages[0];
   }
 }
+
+TEST(LoadSheet, TheGamePicturesLoadAsThePlayStartLoadsThem) {
+  TestGame g;
+  InitDisplay(*g);
+  const struct {
+    int sheet;
+    const char* name;
+    int width, height;
+  } sheets[] = {{1, "null", 512, 434},     {2, "null", 512, 480},      {3, "kesiki.bmp", 640, 480},
+                {4, "font.bmp", 512, 480}, {5, "char1.bmp", 512, 512}, {6, "char2.bmp", 640, 480}};
+  for (const auto& s : sheets) {
+    LoadSheet(*g, s.sheet, s.name, 0, 0, s.width, s.height);
+    const PixelPlane& plane = g->display.Sheets[s.sheet - 1];
+    EXPECT_GT(kScreenPixels - std::count(plane.begin(), plane.end(), 0), 1000) << s.sheet;
+  }
+  EXPECT_TRUE(g.host.messages.empty());
+  EXPECT_TRUE(g->display.Open);
+}

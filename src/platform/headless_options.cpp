@@ -1,0 +1,73 @@
+#include "platform/headless_options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+
+bool ParseCount(const std::string& text, long minimum, long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= minimum;
+}
+
+bool SetText(std::string& field, const std::string& value) {
+  field = value;
+  return !value.empty();
+}
+
+using ValueSetter = std::function<bool(HeadlessOptions&, const std::string&)>;
+
+// Options that take a value; each setter says whether the value is acceptable.
+const std::map<std::string, ValueSetter>& ValueOptions() {
+  static const std::map<std::string, ValueSetter> options = {
+      {"--frames",
+       [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 0, o.frames); }},
+      {"--data", [](HeadlessOptions& o, const std::string& v) { return SetText(o.dataDir, v); }},
+      {"--state-log",
+       [](HeadlessOptions& o, const std::string& v) { return SetText(o.stateLog, v); }},
+      {"--png", [](HeadlessOptions& o, const std::string& v) { return SetText(o.pngDir, v); }},
+      {"--every",
+       [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 1, o.every); }},
+  };
+  return options;
+}
+
+using FlagSetter = std::function<void(HeadlessOptions&)>;
+
+// Options that stand alone.
+const std::map<std::string, FlagSetter>& FlagOptions() {
+  static const std::map<std::string, FlagSetter> options = {
+      {"--export-ranking", [](HeadlessOptions& o) { o.exportRanking = true; }},
+  };
+  return options;
+}
+
+}  // namespace
+
+std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
+                                                    std::string& error) {
+  HeadlessOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (const auto flag = FlagOptions().find(args[i]); flag != FlagOptions().end()) {
+      flag->second(options);
+      continue;
+    }
+    const auto found = ValueOptions().find(args[i]);
+    if (found == ValueOptions().end()) {
+      error = "unknown option " + args[i];
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = args[i] + " needs a value";
+      return std::nullopt;
+    }
+    if (!found->second(options, args[i + 1])) {
+      error = "bad value for " + args[i] + ": " + args[i + 1];
+      return std::nullopt;
+    }
+    ++i;
+  }
+  return options;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options of `tessara --headless`. Their meaning is a contract that outside
+// tools rely on: new options may be added, existing ones never change meaning.
+struct HeadlessOptions {
+  long frames = -1;  // end the play after this many frames; -1 for no limit
+  std::string dataDir;
+  std::string stateLog;
+  std::string pngDir;
+  long every = 1;
+  bool exportRanking = false;  // write the ranking page instead of playing
+};
+
+// Parses the arguments after `--headless`. On a bad argument returns nothing
+// and puts a message for the user into `error`.
+std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
+                                                    std::string& error);

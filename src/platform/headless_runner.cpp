@@ -1,0 +1,144 @@
+#include "platform/headless_runner.h"
+
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "display/frame_output.h"
+#include "display/palette_png.h"
+#include "platform/headless_options.h"
+#include "play/driver.h"
+#include "play/game.h"
+#include "play/headless_host.h"
+#include "records/page_opener.h"
+#include "records/ranking_page.h"
+#include "records/record_file.h"
+#include "records/user_file.h"
+
+namespace {
+
+// Logs, saves and counts the frames of the frame loop, and ends the play
+// after the requested number of them.
+class FrameRecorder : public FrameObserver {
+ public:
+  explicit FrameRecorder(const HeadlessOptions& options) : options_(options) {
+    if (!options.stateLog.empty()) {
+      log_.open(options.stateLog, std::ios::trunc);
+      log_ << "FrameNo,CraftX,CraftY,Score,Phase,Section,Dying,LiveEnemyCount,TiltFrame,"
+              "ChargeLevel,Hash\n";
+    }
+  }
+
+  bool LogOpen() const { return options_.stateLog.empty() || log_.is_open(); }
+
+  void PassStarted(Game&) override { ++passes_; }
+
+  void FramePresented(Game& g) override {
+    ++frames_;
+    // Hashing costs more than a whole frame; without a log only the last frame's hash is needed.
+    lastFrame_ = g.display.BackBuffer;
+    if (log_.is_open()) WriteLogLine(g);
+    if (!options_.pngDir.empty() && frames_ % options_.every == 0) SavePng(g);
+    if (options_.frames >= 0 && frames_ >= options_.frames) g.s.StopPlay = true;
+  }
+
+  void PrintSummary(const Game& g) const {
+    std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
+                g.s.Score, g.s.Phase, FrameHash(lastFrame_));
+  }
+
+ private:
+  void WriteLogLine(const Game& g) {
+    const PlayState& s = g.s;
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, FrameHash(g.display));
+    log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << s.Score << ',' << s.Phase
+         << ',' << s.Section << ',' << s.Dying << ',' << s.LiveEnemyCount << ',' << s.TiltFrame
+         << ',' << s.ChargeLevel << ',' << hash << '\n';
+  }
+
+  void SavePng(const Game& g) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%06ld.png", frames_);
+    if (!WritePalettePng(options_.pngDir + name, g.display)) {
+      std::fprintf(stderr, "tessara: cannot write %s%s\n", options_.pngDir.c_str(), name);
+    }
+  }
+
+  const HeadlessOptions& options_;
+  std::ofstream log_;
+  long passes_ = 0;
+  long frames_ = 0;
+  PixelPlane lastFrame_{};
+};
+
+// Hands the ranking page to standard output instead of the desktop.
+class PathPrinter : public PageOpener {
+ public:
+  bool OpenPage(const std::string& path) override {
+    std::printf("%s\n", path.c_str());
+    return true;
+  }
+};
+
+// The ranking button without a window; its messages go to standard error.
+int ExportRankingPage(Game& g) {
+  LoadUserFile(g);
+  PathPrinter printer;
+  const ExportResult result = ExportRanking(g, printer);
+  if (result == ExportResult::NoRecordFile) {
+    std::fprintf(stderr, "tessara: no record file %s\n", RecordFileName(0).c_str());
+  }
+  return result == ExportResult::Opened ? 0 : 1;
+}
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace
+
+int RunHeadless(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::erase(args, std::string("--headless"));
+  std::string error;
+  const auto options = ParseHeadlessOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
+  const std::string folder = options->dataDir.empty() ? ProgramFolder() : options->dataDir;
+  if (chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "tessara: cannot open the game folder %s\n", folder.c_str());
+    return 2;
+  }
+  if (!options->pngDir.empty()) std::filesystem::create_directories(options->pngDir);
+
+  auto game = std::make_unique<Game>();
+  HeadlessHost host;
+  HeadlessLauncher launcher;
+  launcher.SetChecked(LauncherControl::RadioButton4, true);
+  FrameRecorder recorder(*options);
+  if (!recorder.LogOpen()) {
+    std::fprintf(stderr, "tessara: cannot write %s\n", options->stateLog.c_str());
+    return 2;
+  }
+  game->host = &host;
+  game->launcher = &launcher;
+  game->observer = &recorder;
+  game->s.StartupDone = 1;
+  if (options->exportRanking) return ExportRankingPage(*game);
+  try {
+    Button4Click(*game);
+  } catch (const ProcessEnded& ended) {
+    return ended.exitCode;
+  }
+  recorder.PrintSummary(*game);
+  return 0;
+}

@@ -1,0 +1,305 @@
+#include "play/driver.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "display/captions.h"
+#include "display/display.h"
+#include "display/frame_tables.h"
+#include "play/backdrop.h"
+#include "play/game.h"
+#include "play/opening.h"
+#include "play/scenery.h"
+#include "play/status_display.h"
+#include "world/polar_tables.h"
+#include "world/sparks.h"
+
+namespace {
+
+void HideCursor(Game& g) {
+  while (g.host->ShowCursor(false) >= 0) {
+  }
+}
+
+void ShowCursorAgain(Game& g) {
+  while (g.host->ShowCursor(true) < 0) {
+  }
+}
+
+void FullClip(Game& g) {
+  SetClip(g, 0, 0, 639, 479);
+}
+
+void ReadOptions(Game& g) {
+  PlayState& s = g.s;
+  const LauncherWindow& w = *g.launcher;
+  if (w.IsChecked(LauncherControl::CheckBox1)) s.JoystickEnabled = 1;
+  if (w.IsChecked(LauncherControl::RadioButton1)) {
+    s.ChosenFrameTime = 45;
+  } else if (w.IsChecked(LauncherControl::RadioButton2)) {
+    s.ChosenFrameTime = 40;
+  } else if (w.IsChecked(LauncherControl::RadioButton3)) {
+    s.ChosenFrameTime = 30;
+  } else if (w.IsChecked(LauncherControl::RadioButton4)) {
+    s.ChosenFrameTime = 0;
+  }
+  s.FullBackground = w.IsChecked(LauncherControl::CheckBox2) ? 0 : 1;
+  s.ShowScore = 1;
+  if (s.ReplayMode == 0) s.PracticeMode = w.IsChecked(LauncherControl::CheckBox4) ? 1 : 0;
+  s.UseVramSurfaces = w.IsChecked(LauncherControl::CheckBox5) ? 1 : 0;
+  s.MusicOff = w.IsChecked(LauncherControl::CheckBox6) ? 1 : 0;
+}
+
+void ClearAndPresent(Game& g, int times, int bottom) {
+  for (int i = 0; i < times; ++i) {
+    FillBox(g, 0, 0, 640, bottom, 0);
+    PresentFrame(g);
+  }
+}
+
+// Play start, steps 1 to 20. Returns false when the start request is refused.
+bool StartPlay(Game& g) {
+  PlayState& s = g.s;
+  g.driver.FirstPassDone = false;
+  if (s.StartupDone == 0) return false;
+  g.driver.CursorNudgeCount = 0;
+  s.ShowScore = 0;
+  if (s.PlayRunning == 1) return false;
+  s.PlayRunning = 1;
+  HideCursor(g);
+  BuildPolarTables(g);
+  s.JoystickEnabled = 0;
+  BuildFrameTables(g);
+  ReadOptions(g);
+  g.launcher->EnterPlayWindow();
+  FullClip(g);
+  for (int i = 0; i < 3; ++i) {
+    g.host->ProcessMessages();
+    g.host->Sleep(1);
+  }
+  InitDisplay(g);
+  LoadPalette(g, "pal256.pal");
+  ClearAndPresent(g, 3, 480);
+  g.launcher->SizePlayWindow(640, 480);
+  LoadPalette(g, "pal256.pal");
+  LoadSheet(g, 1, "null", 0, 0, 512, 434);
+  LoadSheet(g, 2, "null", 0, 0, 512, 480);
+  LoadSheet(g, 3, "kesiki.bmp", 0, 0, 640, 480);
+  LoadSheet(g, 4, "font.bmp", 0, 0, 512, 480);
+  LoadSheet(g, 5, "char1.bmp", 0, 0, 512, 480);
+  LoadSheet(g, 6, "char2.bmp", 0, 0, 640, 480);
+  return true;
+}
+
+// Pass reset, in the order that fixes the sequence of random draws.
+void ResetPass(Game& g) {
+  PlayState& s = g.s;
+  LoadPalette(g, "pal256.pal");
+  s.RestartRequested = 0;
+  g.driver.FirstPassDone = true;
+  s.SectionCaption = 1;
+  s.CaptionOffset = 0;
+  s.CaptionSlide = 0;
+  s.CraftHit = 0;
+  s.Phase = 0;
+  s.LogoScale = 100;
+  s.LogoShift = 0;
+  s.LogoY = -60;
+  s.LogoFall = 20;
+  s.LogoShrinkStep = 1;
+  g.trace.TraceFrame = 0;
+  s.ResultFrames = 0;
+  s.ResultDone = 0;
+  s.StopPlay = false;
+  ClearSparks(g);
+  ClearScenery(g);
+  s.Section = 0;
+  s.Section1Frame = 800;
+  s.Section3Frame = 2280;
+  s.TiltFrame = 4;
+  s.CurtainHeight = 0;
+  s.Invincible = 0;
+  s.CraftSpeed = 10;
+  SpawnSparks(g, 0, 0, 0, 0);
+  for (int i = 0; i < 50; ++i) UpdateSparks(g, -1);
+  s.FireCooldown = 0;
+  s.IntroLeft = 320;
+  s.IntroTop = 240;
+  s.IntroRight = 320;
+  s.IntroBottom = 240;
+  s.FrameTime = s.ChosenFrameTime;
+  s.CraftX = 0;
+  s.CraftY = 0;
+  s.FrameNo = -50;
+  s.HeldRight = s.HeldLeft = s.HeldDown = s.HeldUp = s.HeldFire = 0;
+  s.FireHeld = 0;
+  LoadPalette(g, "pal256.pal");
+  g.host->SetCursorPos(g.host->ScreenWidth(), g.host->ScreenHeight());
+  FullClip(g);
+  FillBox(g, 0, 0, 640, 480, 0);
+  PresentFrame(g);
+  s.FramesDrawn = 0;
+  g.driver.RateStartTick = g.host->GetTickCount() + 500;
+  s.Score = 0;
+  s.Dying = 0;
+  s.BlastFrameA = s.BlastFrameB = s.BlastFrameC = -1;
+  ResetScenery(g);
+  FullClip(g);
+  s.Cycle2 = 0;
+  s.ChargeCount = 0;
+  s.ChargeLevel = 0;
+  s.PauseRequested = 0;
+  s.PauseEnd = 0;
+  if (s.SkipIntro == 1) {
+    s.CraftY = 280;
+    s.CraftX = 100;
+    s.FrameNo = 40;
+    g.trace.TraceFrame = 40;
+    ClearSparks(g);
+  }
+  s.StripCount = 0;
+  s.StripDrop = 15;
+  s.WipeWidth = 0;
+  s.ResultRise = 0;
+  s.ScoreLabelX = -200;
+  s.ScoreX = -300;
+  s.DepthOffset = 0;
+  s.DepthSpeed = 4;
+  s.DepthCount = 0;
+  LoadPalette(g, "pal256.pal");
+  g.driver.FrameStartTick = g.host->GetTickCount();
+  LoadPalette(g, "pal256.pal");
+}
+
+void AdvanceSection(PlayState& s) {
+  if (s.FrameNo > s.Section1Frame) s.Section = 1;
+  if (s.FrameNo > s.Section1Frame + 400) s.Section = 2;
+  if (s.FrameNo > s.Section3Frame) s.Section = 3;
+}
+
+void NudgeCursor(Game& g) {
+  if (++g.driver.CursorNudgeCount <= 500) return;
+  g.driver.CursorNudgeCount = 0;
+  int x = 0, y = 0;
+  g.host->GetCursorPos(x, y);
+  g.host->SetCursorPos(x, y);
+}
+
+// The frame time has passed once the tick is FrameTime away from the frame's
+// start. While waiting, the queue is pumped and the thread blocks briefly, so a
+// paced play does not keep a core busy.
+void WaitFrameTime(Game& g) {
+  for (;;) {
+    const uint32_t now = g.host->GetTickCount();
+    const int64_t elapsed = static_cast<int64_t>(now) - g.driver.FrameStartTick;
+    if (std::llabs(elapsed) >= g.s.FrameTime) return;
+    g.host->ProcessMessages();
+    g.host->WaitForEvents(1);
+  }
+}
+
+// Steps 1 to 5 of a frame. Returns false when the loop ends at step 1.
+bool BeginFrame(Game& g) {
+  PlayState& s = g.s;
+  if (s.RestartRequested == 1) return false;
+  ++s.FrameNo;
+  g.trace.TraceFrame = s.FrameNo;
+  if (++s.Cycle2 > 2) s.Cycle2 = 1;
+  NudgeCursor(g);
+  AdvanceSection(s);
+  return true;
+}
+
+// Steps 44 to 50: presentation, pacing and the once-per-frame pump.
+void FinishFrame(Game& g) {
+  PresentFrame(g);
+  if (g.observer) g.observer->FramePresented(g);
+  WaitFrameTime(g);
+  g.driver.FrameStartTick = g.host->GetTickCount();
+  g.host->ProcessMessages();
+  ++g.s.FramesDrawn;
+}
+
+// One frame in the fixed order of the loop; the numbers are the frame's steps.
+// A step that ends the loop mid-frame sets LoopEnded, and the frame stops there.
+// Returns false when the loop ends.
+bool RunFrame(Game& g) {
+  PlayState& s = g.s;
+  if (!BeginFrame(g)) return false;  // 1-5
+  s.VerticalMoved = 0;               // 10
+  if (s.FrameNo < 40) s.FireRequest = 0;
+  DrawWarpParticles(g);                                                      // 11
+  GrowOpeningWindow(g);                                                      // 12
+  ClipToOpeningWindow(g);                                                    // 13
+  DrawBackdrop(g);                                                           // 14
+  if (s.FrameNo > 5) DrawScenery(g, 1);                                      // 15
+  FullClip(g);                                                               // 16
+  DrawOpeningLogo(g);                                                        // 17
+  FlyIn(g);                                                                  // 18
+  if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  if (s.FrameNo == 40) ClearSparks(g);                                       // 30
+  if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
+  ClipToOpeningWindow(g);                                                    // 35
+  if (s.FrameNo > 10) DrawScenery(g, 2);                                     // 36
+  DrawScore(g);                                                              // 37
+  DrawSectionDisplay(g);                                                     // 38
+  FullClip(g);                                                               // 39
+  DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  DrawReplayCaption(g);                                                      // 44
+  FinishFrame(g);                                                            // 45-50
+  return true;
+}
+
+void RunFrameLoop(Game& g) {
+  g.driver.LoopEnded = false;
+  while (!g.s.StopPlay && !g.driver.LoopEnded) {
+    if (!RunFrame(g)) return;
+  }
+}
+
+// What follows the end of a pass: true when a new pass begins.
+bool NextPassFollows(const PlayState& s) {
+  if (s.RestartRequested != 0) return true;
+  if (s.StopPlay) return false;
+  if (s.Score > s.FifthPlaceScore) return false;
+  if (s.ReplayMode == 1) return false;
+  return s.ResultDone != 1;
+}
+
+std::string DrawRateText(int32_t rate) {
+  return "描写速度 " + std::to_string(rate) + "/秒";
+}
+
+void EndPlay(Game& g) {
+  PlayState& s = g.s;
+  g.driver.RateEndTick = g.host->GetTickCount();
+  ClearAndPresent(g, 2, 639);
+  ReleaseDisplay(g);
+  g.host->SetCursorPos(g.host->ScreenWidth() / 2, g.host->ScreenHeight() / 2);
+  g.launcher->LeavePlayWindow();
+  g.launcher->SetChecked(LauncherControl::CheckBox1, s.JoystickEnabled == 1);
+  // The span is taken as an unsigned 32-bit difference; no time measured gives rate 0.
+  const uint32_t span = g.driver.RateEndTick - g.driver.RateStartTick;
+  s.DrawRate = span == 0 ? 0 : static_cast<int32_t>(int64_t{s.FramesDrawn} * 1000 / span);
+  g.launcher->ShowDrawRate(DrawRateText(s.DrawRate));
+  if (s.Invincible == 1) s.StopPlay = true;
+  ShowCursorAgain(g);
+  if (s.ReplayMode == 0 && !s.StopPlay && s.Score > s.FifthPlaceScore) {
+    g.launcher->ShowRecordWindow();
+  }
+  s.PlayRunning = 0;
+  s.ReplayMode = 0;
+  g.launcher->RestoreLauncher();
+}
+
+}  // namespace
+
+void Button4Click(Game& g) {
+  if (!StartPlay(g)) return;
+  do {
+    ResetPass(g);
+    if (g.observer) g.observer->PassStarted(g);
+    RunFrameLoop(g);
+  } while (NextPassFollows(g.s));
+  EndPlay(g);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Game;
+
+// The proof code stored beside the first place and sent with a ranking entry:
+// 0..9999990, at most seven digits, distinct for every score 0..9999.
+int32_t MakeProofCode(int32_t score);
+
+// Three capital letters that let a reported score be checked by eye.
+std::string MakeProofLetters(int32_t score);
+
+// "証明記号＝" + the letters of `Score` + a letter grading `DrawRate`, in
+// normal play; empty in the easy setting.
+std::string ProofSymbol(const Game& g);
+
+// The hidden code box: the leading decimal number of `text` (blanks skipped,
+// 0 without digits) turned into its letters.
+std::string CodeBoxLetters(const std::string& text);

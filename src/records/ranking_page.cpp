@@ -1,0 +1,161 @@
+#include "records/ranking_page.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "play/game.h"
+#include "records/cp932.h"
+#include "records/file_io.h"
+#include "records/messages.h"
+#include "records/page_opener.h"
+#include "records/proof.h"
+#include "records/record_file.h"
+#include "records/text_util.h"
+
+namespace {
+
+constexpr const char* kPageFile = "score.htm";
+
+}  // namespace
+
+std::vector<std::string> RankingTemplate(const std::string& newsPage) {
+  const std::string news = EscapeHtml(newsPage);
+  return {
+      "<HTML>",
+      "<HEAD>",
+      "<TITLE>Tessaraインターネットランキング</TITLE>",
+      "</HEAD>",
+      "<BODY BGCOLOR=#F0FFFF>",
+      "<CENTER>",
+      "<FONT COLOR=#FF0000>",
+      "<I><H2>「Tessara」</H2></I>",
+      "<H1>インターネット・ハイスコア</H1></FONT>",
+      "<FONT COLOR=#0000A0 SIZE=5>",
+      "良い記録が出たら登録しよう！！<BR>",
+      "</FONT>",
+      "（ＣＧＩを利用していますので、即座に自動処理されます）<P>",
+      "<FONT COLOR=#FF0000>「やさしい 設定」で出した記録はランキングに登録できま",
+      "せん。<BR>ご注意下さい。</FONT>",
+      "<FONT COLOR=#008000>",
+      "!ADDR",
+      "</CENTER>",
+      "<HR>",
+      "お名前（漢字もＯＫ　２０文字まで）<BR>",
+      "<INPUT TYPE=\"text\" NAME=\"name\" SIZE=\"40\" VALUE=\"",
+      "!NAME",
+      "\"><P>",
+      "一言どうぞ（漢字４０文字まで）<BR>",
+      "<INPUT TYPE=\"text\" NAME=\"msg\" SIZE=\"80\"><P>",
+      "<B>得　点 <FONT COLOR=#0000FF SIZE=5>",
+      "!SCORE",
+      "</FONT></B>",
+      "<INPUT TYPE=\"hidden\" NAME=\"score\" VALUE=\"",
+      "!SCORE",
+      "\">",
+      "<INPUT TYPE=\"hidden\" NAME=\"code\" VALUE=\"",
+      "!CODE",
+      "\">",
+      "<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"",
+      "!ID",
+      "\">",
+      "<P>",
+      "<CENTER>",
+      "インターネットに接続後、押して下さい。<BR>",
+      "<INPUT TYPE=\"submit\" VALUE=\"ハイスコアを送信する\"><P>",
+      "</CENTER>",
+      "</FONT>",
+      "<HR>",
+      "<CENTER>",
+      "</FORM>",
+      "!ADDR",
+      "<INPUT TYPE=\"hidden\" NAME=\"score\" VALUE=\"0\">",
+      "●現在までのインターネット・ハイスコアを確認できます。<P>",
+      "<FONT COLOR=#008000>",
+      "インターネットに接続後、押して下さい。<BR>",
+      "</FONT>",
+      "<INPUT TYPE=\"submit\" VALUE=\"インターネット・ハイスコアのページを表示\"><P>",
+      "最新情報 <A HREF=\"" + news + "\">",
+      news + "</A>",
+      "</CENTER>",
+      "",
+      "<HR>",
+      "<FONT COLOR=#FF0000 SIZE=2>",
+      "★注意<BR>",
+      "名前を変えてもスコアは１つしか登録できないようにしています。<BR>",
+      "（複数登録する方法もありますが、見つけてもやらないで下さいね）",
+      "</FONT>",
+      "</FORM>",
+      "</BODY>",
+      "</HTML>",
+      " ",
+      " ",
+  };
+}
+
+std::vector<std::string> FillRankingTemplate(const std::vector<std::string>& lines,
+                                             const RankingValues& values) {
+  const std::pair<const char*, std::string> markers[] = {
+      {"!NAME", EscapeHtml(values.Name)},
+      {"!SCORE", EscapeHtml(values.Score)},
+      {"!CODE", EscapeHtml(values.Code)},
+      {"!ADDR", "<FORM ACTION=\"" + EscapeHtml(values.Endpoint) + "\" METHOD=\"post\">"},
+      {"!ID", EscapeHtml(values.UserId)},
+  };
+  std::vector<std::string> page;
+  for (const std::string& line : lines) {
+    const std::string trimmed = TrimBlanks(line);
+    page.push_back(line);
+    for (const auto& [marker, value] : markers) {
+      if (trimmed == marker) {
+        page.back() = value;
+        break;
+      }
+    }
+  }
+  return page;
+}
+
+namespace {
+
+bool WritePage(const std::vector<std::string>& page) {
+  std::string text;
+  for (const std::string& line : page) text += line + "\r\n";
+  const std::string bytes = Cp932FromUtf8(text);
+  std::ofstream out(kPageFile, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+ExportResult ExportRanking(Game& g, PageOpener& opener) {
+  RecordTable table;
+  if (ReadFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) < 0) {
+    return ExportResult::NoRecordFile;
+  }
+  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  const int32_t score = table.RowScore(1);
+  if (DigitsValue(table.RecordCode()) != MakeProofCode(score)) {
+    g.host->MessageBox(messages::kProofRefused, messages::kAppCaption);
+    return ExportResult::ProofRefused;
+  }
+  const RankingSettings settings = LoadRankingSettings();
+  RankingValues values;
+  values.Name = Utf8FromCp932(table.RowName(1));
+  values.Score = std::to_string(score);
+  values.Code = "LF" + std::to_string(MakeProofCode(score)) + "-" + g.records.UserId;
+  values.Endpoint = settings.RankingEndpoint;
+  values.UserId = g.records.UserId;
+  if (!WritePage(FillRankingTemplate(RankingTemplate(settings.NewsPage), values))) {
+    g.host->MessageBox(messages::kPageNotWritten, messages::kAppCaption);
+    return ExportResult::NotWritten;
+  }
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  if (!opener.OpenPage((folder / kPageFile).string())) {
+    g.host->MessageBox(messages::kCannotSend, messages::kMakerCaption);
+    return ExportResult::NotOpened;
+  }
+  return ExportResult::Opened;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/record_table.h"
+
+// What the records side of the game keeps for the whole run.
+struct RecordsState {
+  // The table of the mode of the last load or save (one mode at a time).
+  RecordTable Table;
+  // A normal first place of 300 or more has been seen since start-up.
+  int32_t RewardUnlocked = 0;
+  // The trace file picked in the chooser, a bare name in the game folder.
+  std::string TraceFileName;
+  // The game folder, made the working directory at start-up.
+  std::string ProgramDir;
+  // The folder of the user file.
+  std::string SystemDir;
+  // The installation's identifier from the user file.
+  std::string UserId;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The text without its leading and trailing blanks and control characters.
+std::string TrimBlanks(const std::string& text);
+
+// The text made safe to stand inside an HTML element or a quoted attribute.
+std::string EscapeHtml(const std::string& text);

@@ -1,0 +1,88 @@
+#include "records/trace_chooser.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "play/game.h"
+#include "records/messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return text;
+}
+
+bool IsListed(const std::string& name, bool practiceBox) {
+  const std::vector<std::string> files = ListTraceFiles(practiceBox);
+  return std::find(files.begin(), files.end(), name) != files.end();
+}
+
+}  // namespace
+
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name[0] == '.' || name.find("..") != std::string::npos) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F || c == '/' || c == '\\';
+  });
+}
+
+std::vector<std::string> ListTraceFiles(bool practiceBox) {
+  const std::string wanted = practiceBox ? ".trr" : ".tr";
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(".", error)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(error) || !IsPlainFileName(name)) continue;
+    if (LowerAscii(entry.path().extension().string()) == wanted) files.push_back(name);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void AddOwnTrace(bool practiceBox) {
+  const fs::path source = practiceBox ? "tr_ren.dat" : "tr.dat";
+  const fs::path target = practiceBox ? "My_Trace.trr" : "My_Trace.tr";
+  std::error_code error;
+  if (!fs::is_regular_file(source, error)) return;
+  // Never write through a link to somewhere outside the folder.
+  if (fs::is_symlink(target, error)) fs::remove(target, error);
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+}
+
+std::string TraceNameFor(const std::string& typed, bool practiceBox) {
+  const size_t dot = typed.find_last_of('.');
+  return typed.substr(0, dot) + (practiceBox ? ".trr" : ".tr");
+}
+
+bool RenameTrace(Game& g, const std::string& selected, const std::string& typed, bool practiceBox) {
+  if (selected.empty()) return false;
+  const std::string target = TraceNameFor(typed, practiceBox);
+  const bool renamed =
+      IsPlainFileName(typed) && IsPlainFileName(target) && IsListed(selected, practiceBox) &&
+      ::renameat2(AT_FDCWD, selected.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+  if (!renamed) g.host->MessageBox(messages::kRenameFailed, messages::kAppCaption);
+  return renamed;
+}
+
+bool DeleteTrace(const std::string& selected, bool practiceBox) {
+  if (selected.empty() || !IsListed(selected, practiceBox)) return false;
+  std::error_code error;
+  return fs::remove(selected, error);
+}
+
+bool PickTrace(Game& g, const std::string& selected) {
+  if (selected.empty()) {
+    g.host->MessageBox(messages::kNoTraceChosen, messages::kAppCaption);
+    return false;
+  }
+  g.records.TraceFileName = selected;
+  return true;
+}

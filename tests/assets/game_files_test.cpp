@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "asset_writer.h"
+#include "palette.h"
+#include "rect_catalogue.h"
+#include "support/test_support.h"
+
+namespace {
+
+uint32_t Read32(const std::vector<unsigned char>& b, size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t{b[at + 3]} << 24);
+}
+
+uint16_t Read16(const std::vector<unsigned char>& b, size_t at) {
+  return b[at] | (b[at + 1] << 8);
+}
+
+TEST(GameFiles, PaletteFileStoresRedBlueGreenTriples) {
+  const std::vector<unsigned char> bytes = ReadBytes(GameFile("pal256.pal"));
+  ASSERT_EQ(bytes.size(), 768u);
+  const Palette& p = GamePalette();
+  for (int i = 0; i < 256; ++i) {
+    EXPECT_EQ(bytes[3 * i], p[i].R) << i;
+    EXPECT_EQ(bytes[3 * i + 1], p[i].B) << i;
+    EXPECT_EQ(bytes[3 * i + 2], p[i].G) << i;
+  }
+}
+
+TEST(GameFiles, EveryPictureIsAnUncompressedEightBitBitmapInTheGamePalette) {
+  const Palette& p = GamePalette();
+  for (const SheetSpec& sheet : SheetSpecs()) {
+    SCOPED_TRACE(std::string(sheet.FileName));
+    const std::vector<unsigned char> b = ReadBytes(GameFile(std::string(sheet.FileName)));
+    ASSERT_GT(b.size(), 54u + 1024u);
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(Read32(b, 2), b.size());
+    EXPECT_EQ(static_cast<int>(Read32(b, 18)), sheet.Width);
+    EXPECT_EQ(static_cast<int>(Read32(b, 22)), sheet.Height);
+    EXPECT_EQ(Read16(b, 28), 8);
+    EXPECT_EQ(Read32(b, 30), 0u);
+    const size_t rowBytes = (sheet.Width + 3) & ~3;
+    EXPECT_EQ(b.size(), Read32(b, 10) + rowBytes * sheet.Height);
+    for (int i = 0; i < 256; ++i) {
+      const size_t at = 54 + 4 * i;
+      ASSERT_EQ(b[at], p[i].B);
+      ASSERT_EQ(b[at + 1], p[i].G);
+      ASSERT_EQ(b[at + 2], p[i].R);
+    }
+  }
+}
+
+TEST(GameFiles, TheGeneratorWritesTheSameBytesEveryTime) {
+  const std::vector<GameAsset> first = BuildGameAssets();
+  const std::vector<GameAsset> second = BuildGameAssets();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].FileName, second[i].FileName);
+    EXPECT_TRUE(first[i].Bytes == second[i].Bytes) << first[i].FileName;
+    EXPECT_TRUE(ReadBytes(GameFile(first[i].FileName)) == first[i].Bytes)
+        << first[i].FileName << " in the game folder differs from a fresh build";
+  }
+}
+
+}  // namespace

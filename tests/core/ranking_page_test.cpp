@@ -1,0 +1,181 @@
+#include "records/ranking_page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "records/cp932.h"
+#include "records/messages.h"
+#include "records/page_opener.h"
+#include "records/proof.h"
+#include "records/record_file.h"
+#include "records_fixture.h"
+
+namespace {
+
+class FakeOpener : public PageOpener {
+ public:
+  explicit FakeOpener(bool succeed = true) : succeed_(succeed) {}
+  bool OpenPage(const std::string& path) override {
+    opened.push_back(path);
+    return succeed_;
+  }
+  std::vector<std::string> opened;
+
+ private:
+  bool succeed_;
+};
+
+// The page as UTF-8 lines; false when a line does not end in CR LF.
+std::vector<std::string> PageLines(bool* crlfOnly) {
+  const auto bytes = ReadBytes("score.htm");
+  const std::string text = Utf8FromCp932(std::string(bytes.begin(), bytes.end()));
+  std::vector<std::string> lines;
+  *crlfOnly = true;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    *crlfOnly = *crlfOnly && end > start && text[end - 1] == '\r';
+    lines.push_back(text.substr(start, end - start - 1));
+  }
+  *crlfOnly = *crlfOnly && start == text.size();
+  return lines;
+}
+
+class RankingPage : public RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    game->records.UserId = "0123abcd";
+    LoadRecords(*game);
+  }
+  void SetFirstRow(const std::string& utf8, bool matchingCode) {
+    game->records.Table.SetRowText(1, Cp932FromUtf8(utf8));
+    SaveRecords(*game);
+    if (!matchingCode) {
+      auto bytes = ReadBytes("tivx_sht.dat");
+      bytes[157] = bytes[157] == '9' ? '1' : '9';
+      WriteBytes("tivx_sht.dat", bytes);
+    }
+  }
+  FakeOpener opener;
+};
+
+TEST_F(RankingPage, DefaultTableGivesTheFirstPlacesPage) {
+  ASSERT_EQ(ExportRanking(*game, opener), ExportResult::Opened);
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0], folder_ + "/score.htm");
+  bool crlfOnly = false;
+  const auto lines = PageLines(&crlfOnly);
+  ASSERT_EQ(lines.size(), 68u);
+  EXPECT_TRUE(crlfOnly);
+  const std::string form =
+      "<FORM ACTION=\"https://ranking.tessara.invalid/cgi-bin/score.cgi\" METHOD=\"post\">";
+  const std::string code = std::to_string(MakeProofCode(100));
+  // Line n of the page is lines[n - 1].
+  EXPECT_EQ(lines[16], form);
+  EXPECT_EQ(lines[46], form);
+  EXPECT_EQ(lines[21], "わしじゃ");
+  EXPECT_EQ(lines[26], "100");
+  EXPECT_EQ(lines[29], "100");
+  EXPECT_EQ(lines[32], "LF" + code + "-0123abcd");
+  EXPECT_EQ(lines[35], "0123abcd");
+  EXPECT_EQ(lines[53], "最新情報 <A HREF=\"https://news.tessara.invalid/\">");
+  EXPECT_EQ(lines[2], "<TITLE>Tessaraインターネットランキング</TITLE>");
+  EXPECT_TRUE(game.host.messages.empty());
+}
+
+TEST_F(RankingPage, AddressesComeFromTheIniFile) {
+  std::ofstream("tessara.ini") << "# ranking\nRankingEndpoint = https://a.invalid/x?a=1&b=2\n"
+                                  "NewsPage=https://b.invalid/\"news\"\n";
+  ASSERT_EQ(ExportRanking(*game, opener), ExportResult::Opened);
+  bool crlfOnly = false;
+  const auto lines = PageLines(&crlfOnly);
+  EXPECT_EQ(lines[16], "<FORM ACTION=\"https://a.invalid/x?a=1&amp;b=2\" METHOD=\"post\">");
+  EXPECT_EQ(lines[54], "https://b.invalid/&quot;news&quot;</A>");
+}
+
+TEST_F(RankingPage, EasySettingStillExportsTheNormalTable) {
+  game->s.PracticeMode = 1;
+  LoadRecords(*game);
+  game->records.Table.SetRowText(1, RowTextFor(500, "easy"));
+  SaveRecords(*game);
+  ASSERT_EQ(ExportRanking(*game, opener), ExportResult::Opened);
+  bool crlfOnly = false;
+  EXPECT_EQ(PageLines(&crlfOnly)[21], "わしじゃ");
+}
+
+TEST_F(RankingPage, AlteredTableIsRefused) {
+  SetFirstRow("0900 わしじゃ", false);
+  EXPECT_EQ(ExportRanking(*game, opener), ExportResult::ProofRefused);
+  EXPECT_EQ(game.host.messages, std::vector<std::string>{messages::kProofRefused});
+  EXPECT_FALSE(std::filesystem::exists("score.htm"));
+  EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(RankingPage, HostileNamesCannotChangeThePage) {
+  struct Case {
+    const char* row;
+    const char* line22;
+  };
+  const Case cases[] = {
+      {"0100 \"><script>x</script>", "&quot;&gt;&lt;script&gt;x&lt;/script&gt;"},
+      {"0100 a&b'c", "a&amp;b&#39;c"},
+      {"0100 !SCORE", "!SCORE"},
+      {"0100 !ID", "!ID"},
+  };
+  for (const Case& c : cases) {
+    SetFirstRow(c.row, true);
+    ASSERT_EQ(ExportRanking(*game, opener), ExportResult::Opened) << c.row;
+    bool crlfOnly = false;
+    const auto lines = PageLines(&crlfOnly);
+    ASSERT_EQ(lines.size(), 68u);
+    EXPECT_EQ(lines[21], c.line22);
+  }
+}
+
+TEST_F(RankingPage, MissingTableOrOpenerFailure) {
+  FakeOpener failing(false);
+  EXPECT_EQ(ExportRanking(*game, failing), ExportResult::NotOpened);
+  EXPECT_EQ(game.host.messages, std::vector<std::string>{messages::kCannotSend});
+  std::filesystem::remove("tivx_sht.dat");
+  std::filesystem::remove("score.htm");
+  EXPECT_EQ(ExportRanking(*game, opener), ExportResult::NoRecordFile);
+  EXPECT_FALSE(std::filesystem::exists("score.htm"));
+  EXPECT_EQ(game.host.messages.size(), 1u);
+}
+
+TEST_F(RankingPage, UnwritablePageIsReported) {
+  std::filesystem::create_directory("score.htm");
+  EXPECT_EQ(ExportRanking(*game, opener), ExportResult::NotWritten);
+  EXPECT_EQ(game.host.messages, std::vector<std::string>{messages::kPageNotWritten});
+  EXPECT_TRUE(opener.opened.empty());
+}
+
+// The desktop opener gets the path as one argument, never through a shell.
+TEST_F(RankingPage, DesktopOpenerPassesThePathAsOneArgument) {
+  const std::string bin = folder_ + "/bin";
+  std::filesystem::create_directory(bin);
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  setenv("PATH", bin.c_str(), 1);
+  DesktopOpener desktop;
+  EXPECT_FALSE(desktop.OpenPage("x"));  // no opener installed
+
+  const std::string script = bin + "/xdg-open";
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << folder_
+                        << "/args.tmp\"\nmv \"" << folder_ << "/args.tmp\" \"" << folder_
+                        << "/args\"\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  const std::string path = folder_ + "/a b;$(touch " + folder_ + "/pwned).htm";
+  setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+  EXPECT_TRUE(desktop.OpenPage(path));
+  setenv("PATH", savedPath.c_str(), 1);
+  // The opener runs detached; wait for its answer file.
+  for (int i = 0; i < 500 && !std::filesystem::exists(folder_ + "/args"); ++i) usleep(10000);
+  const auto args = ReadBytes(folder_ + "/args");
+  EXPECT_EQ(std::string(args.begin(), args.end()), "1|" + path);
+  EXPECT_FALSE(std::filesystem::exists(folder_ + "/pwned"));
+}
+
+}  // namespace
