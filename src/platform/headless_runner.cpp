@@ -16,6 +16,7 @@
 #include "play/headless_host.h"
 #include "records/page_opener.h"
 #include "records/ranking_page.h"
+#include "records/record_entry.h"
 #include "records/record_file.h"
 #include "records/user_file.h"
 
@@ -134,6 +135,10 @@ int RunHeadless(int argc, char** argv) {
   game->observer = &recorder;
   game->s.StartupDone = 1;
   if (options->exportRanking) return ExportRankingPage(*game);
+  if (options->name) {
+    LoadRecords(*game);
+    launcher.onRecordWindow = [&] { RegisterRecord(*game, *options->name); };
+  }
   try {
     Button4Click(*game);
   } catch (const ProcessEnded& ended) {
