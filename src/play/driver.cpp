@@ -7,7 +7,11 @@
 #include "display/display.h"
 #include "display/frame_tables.h"
 #include "play/backdrop.h"
+#include "play/craft_drawing.h"
+#include "play/craft_input.h"
+#include "play/craft_motion.h"
 #include "play/game.h"
+#include "play/key_handlers.h"
 #include "play/opening.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
@@ -224,6 +228,7 @@ void FinishFrame(Game& g) {
   if (g.observer) g.observer->FramePresented(g);
   WaitFrameTime(g);
   g.driver.FrameStartTick = g.host->GetTickCount();
+  if (g.s.PauseRequested == 1) PauseWait(g);  // 48
   g.host->ProcessMessages();
   ++g.s.FramesDrawn;
 }
@@ -235,7 +240,11 @@ bool RunFrame(Game& g) {
   PlayState& s = g.s;
   if (!BeginFrame(g)) return false;  // 1-5
   ClearGrids(g);                     // 7
-  s.VerticalMoved = 0;               // 10
+  if (!ReadInput(g)) {               // 8
+    g.driver.LoopEnded = true;
+    return false;
+  }
+  s.VerticalMoved = 0;  // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
   DrawWarpParticles(g);                                                      // 11
   GrowOpeningWindow(g);                                                      // 12
@@ -246,6 +255,11 @@ bool RunFrame(Game& g) {
   DrawOpeningLogo(g);                                                        // 17
   FlyIn(g);                                                                  // 18
   if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  MoveCraft(g);                                                              // 20
+  CaptureTrace(g);                                                           // 21
+  LimitCraft(g);                                                             // 22
+  DrawLossFlash(g);                                                          // 23
+  DrawCraftStep(g);                                                          // 24
   if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
   if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
   UpdateShots(g);                                                            // 27
@@ -262,6 +276,7 @@ bool RunFrame(Game& g) {
   DrawSectionDisplay(g);                                                     // 38
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  DrawCurtain(g);                                                            // 41
   DrawReplayCaption(g);                                                      // 44
   FinishFrame(g);                                                            // 45-50
   return true;
