@@ -30,6 +30,11 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--png", [](HeadlessOptions& o, const std::string& v) { return SetText(o.pngDir, v); }},
       {"--every",
        [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 1, o.every); }},
+      {"--name",
+       [](HeadlessOptions& o, const std::string& v) {
+         o.name = v;
+         return true;
+       }},
   };
   return options;
 }
@@ -38,7 +43,9 @@ using FlagSetter = std::function<void(HeadlessOptions&)>;
 
 // Options that stand alone.
 const std::map<std::string, FlagSetter>& FlagOptions() {
-  static const std::map<std::string, FlagSetter> options = {};
+  static const std::map<std::string, FlagSetter> options = {
+      {"--export-ranking", [](HeadlessOptions& o) { o.exportRanking = true; }},
+  };
   return options;
 }
 

@@ -12,6 +12,8 @@ struct HeadlessOptions {
   std::string stateLog;
   std::string pngDir;
   long every = 1;
+  std::optional<std::string> name;  // register a record under this name (UTF-8)
+  bool exportRanking = false;       // write the ranking page instead of playing
 };
 
 // Parses the arguments after `--headless`. On a bad argument returns nothing

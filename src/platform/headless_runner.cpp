@@ -14,6 +14,11 @@
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/headless_host.h"
+#include "records/page_opener.h"
+#include "records/ranking_page.h"
+#include "records/record_entry.h"
+#include "records/record_file.h"
+#include "records/user_file.h"
 
 namespace {
 
@@ -72,6 +77,26 @@ class FrameRecorder : public FrameObserver {
   PixelPlane lastFrame_{};
 };
 
+// Hands the ranking page to standard output instead of the desktop.
+class PathPrinter : public PageOpener {
+ public:
+  bool OpenPage(const std::string& path) override {
+    std::printf("%s\n", path.c_str());
+    return true;
+  }
+};
+
+// The ranking button without a window; its messages go to standard error.
+int ExportRankingPage(Game& g) {
+  LoadUserFile(g);
+  PathPrinter printer;
+  const ExportResult result = ExportRanking(g, printer);
+  if (result == ExportResult::NoRecordFile) {
+    std::fprintf(stderr, "tessara: no record file %s\n", RecordFileName(0).c_str());
+  }
+  return result == ExportResult::Opened ? 0 : 1;
+}
+
 std::string ProgramFolder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -109,6 +134,11 @@ int RunHeadless(int argc, char** argv) {
   game->launcher = &launcher;
   game->observer = &recorder;
   game->s.StartupDone = 1;
+  if (options->exportRanking) return ExportRankingPage(*game);
+  if (options->name) {
+    LoadRecords(*game);
+    launcher.onRecordWindow = [&] { RegisterRecord(*game, *options->name); };
+  }
   try {
     Button4Click(*game);
   } catch (const ProcessEnded& ended) {

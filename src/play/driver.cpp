@@ -6,7 +6,15 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "play/backdrop.h"
 #include "play/game.h"
+#include "play/opening.h"
+#include "play/scenery.h"
+#include "play/status_display.h"
+#include "world/enemies.h"
+#include "world/enemy_shots.h"
+#include "world/enemy_table.h"
+#include "world/player_shots.h"
 #include "world/polar_tables.h"
 #include "world/sparks.h"
 
@@ -96,6 +104,7 @@ void ResetPass(Game& g) {
   s.SectionCaption = 1;
   s.CaptionOffset = 0;
   s.CaptionSlide = 0;
+  ClearAllGridCells(g);
   s.CraftHit = 0;
   s.Phase = 0;
   s.LogoScale = 100;
@@ -108,6 +117,7 @@ void ResetPass(Game& g) {
   s.ResultDone = 0;
   s.StopPlay = false;
   ClearSparks(g);
+  ClearScenery(g);
   s.Section = 0;
   s.Section1Frame = 800;
   s.Section3Frame = 2280;
@@ -115,6 +125,7 @@ void ResetPass(Game& g) {
   s.CurtainHeight = 0;
   s.Invincible = 0;
   s.CraftSpeed = 10;
+  ClearShots(g);
   SpawnSparks(g, 0, 0, 0, 0);
   for (int i = 0; i < 50; ++i) UpdateSparks(g, -1);
   s.FireCooldown = 0;
@@ -138,6 +149,9 @@ void ResetPass(Game& g) {
   s.Score = 0;
   s.Dying = 0;
   s.BlastFrameA = s.BlastFrameB = s.BlastFrameC = -1;
+  ResetScenery(g);
+  ClearEnemies(g);
+  ClearEnemyShots(g);
   FullClip(g);
   s.Cycle2 = 0;
   s.ChargeCount = 0;
@@ -220,18 +234,35 @@ void FinishFrame(Game& g) {
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
   if (!BeginFrame(g)) return false;  // 1-5
+  ClearGrids(g);                     // 7
   s.VerticalMoved = 0;               // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
-  if (s.FrameNo < 40) {  // 11: the warp particles of the opening
-    FillBox(g, 0, 0, 639, 479, 0);
-    UpdateSparks(g, 0);
-  }
+  DrawWarpParticles(g);                                                      // 11
+  GrowOpeningWindow(g);                                                      // 12
+  ClipToOpeningWindow(g);                                                    // 13
+  DrawBackdrop(g);                                                           // 14
+  if (s.FrameNo > 5) DrawScenery(g, 1);                                      // 15
   FullClip(g);                                                               // 16
+  DrawOpeningLogo(g);                                                        // 17
+  FlyIn(g);                                                                  // 18
   if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
+  if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
+  UpdateShots(g);                                                            // 27
+  UpdateEnemies(g);                                                          // 28
+  if (s.Phase < 4) UpdateEnemyShots(g);                                      // 29
   if (s.FrameNo == 40) ClearSparks(g);                                       // 30
   if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
+  if (s.ChargeLevel > 0 && s.Dying == 0) {                                   // 34
+    DrawCharge(g, s.CraftX + 55, s.CraftY - 2, s.ChargeLevel);
+  }
+  ClipToOpeningWindow(g);                                                    // 35
+  if (s.FrameNo > 10) DrawScenery(g, 2);                                     // 36
+  DrawScore(g);                                                              // 37
+  DrawSectionDisplay(g);                                                     // 38
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  DrawReplayCaption(g);                                                      // 44
   FinishFrame(g);                                                            // 45-50
   return true;
 }

@@ -3,15 +3,23 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "play/ending.h"
 #include "play/frame_observer.h"
 #include "play/host.h"
+#include "play/joystick.h"
 #include "play/play_state.h"
+#include "play/scenery.h"
 #include "play/trace_channels.h"
 #include "records/records_state.h"
 #include "sound/sound_system.h"
+#include "world/boss.h"
+#include "world/enemy_shots.h"
+#include "world/enemy_table.h"
+#include "world/player_shots.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
 #include "world/sparks.h"
+#include "world/stage_script.h"
 
 // Subsystem headers are included here in the order of their members below.
 
@@ -23,11 +31,18 @@ struct Game {
   PlayState s;
   DriverState driver;
   TraceChannels trace;
+  SceneryTable scenery;
+  EndingState ending;
 
   // --- world
   RandomGenerator random;
   PolarTables polar;
   SparkTable sparks;
+  EnemyTable enemies;
+  ShotTables shots;
+  EnemyShotTable enemyShots;
+  StageScript script;
+  BossState boss;
 
   // --- display
   Display display;
@@ -44,6 +59,7 @@ struct Game {
   Host* host = nullptr;
   LauncherWindow* launcher = nullptr;
   FrameObserver* observer = nullptr;
+  Joystick* joystick = nullptr;  // null: no stick
 };
 
 inline int32_t RandomBelow(Game& g, int32_t n) {

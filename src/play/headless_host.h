@@ -57,12 +57,14 @@ class HeadlessLauncher : public LauncherWindow {
   void LeavePlayWindow() override {}
   void ShowDrawRate(const std::string& text) override { drawRateText = text; }
   void ShowRecordWindow() override;
+  void ShowCodeBox() override { ++codeBoxCount; }
   void RestoreLauncher() override {}
 
   std::string drawRateText;
   // Runs when the driver opens the record window (the command line registers a name here).
   std::function<void()> onRecordWindow;
   int recordWindowCount = 0;
+  int codeBoxCount = 0;
 
  private:
   bool checked_[10] = {};

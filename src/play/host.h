@@ -42,6 +42,8 @@ class LauncherWindow : public LauncherControls {
   virtual void ShowDrawRate(const std::string& text) = 0;
   // Runs the record window modally.
   virtual void ShowRecordWindow() = 0;
+  // Shows the hidden code box and gives it the focus.
+  virtual void ShowCodeBox() = 0;
   // Slides the craft picture in again, restores the bounds and the border.
   virtual void RestoreLauncher() = 0;
 };

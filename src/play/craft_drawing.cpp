@@ -1,0 +1,53 @@
+#include "play/craft_drawing.h"
+
+#include <algorithm>
+
+#include "display/display.h"
+#include "display/frame_tables.h"
+#include "play/game.h"
+#include "world/sparks.h"
+
+namespace {
+
+constexpr int kCraftSheet = 2;
+constexpr int kWhite = 255;
+constexpr int kDark = 11;
+constexpr int kBlack = 0;
+constexpr int32_t kCurtainStep = 10;
+
+// Low flight over the water of section 2 throws up spray below the craft.
+void SprayLowFlight(Game& g) {
+  const PlayState& s = g.s;
+  constexpr int32_t kSprayHeights[] = {410, 420, 430};
+  for (int i = 0; i < 3; ++i) {
+    if (s.CraftY > kSprayHeights[i]) SpawnSparks(g, s.CraftX + s.CraftY - 405 - i, 470, 1, 4);
+  }
+}
+
+}  // namespace
+
+void DrawCraft(Game& g) {
+  const PlayState& s = g.s;
+  const FrameRow& row = g.frames.CraftFrames[std::clamp(s.TiltFrame, 1, 7)];
+  DrawFrame(g, kCraftSheet, row, s.CraftX + row.DestX, s.CraftY + row.DestY);
+}
+
+void DrawLossFlash(Game& g) {
+  const int32_t frame = g.s.BlastFrameA;
+  if (frame >= 0 && frame <= 2) FillBox(g, 0, 0, 639, 479, kWhite);
+  if (frame >= 3 && frame <= 9) FillBox(g, 0, 0, 639, 479, kDark);
+}
+
+void DrawCraftStep(Game& g) {
+  if (g.s.FrameNo < 41 || g.s.Dying != 0) return;
+  DrawCraft(g);
+  if (g.s.Section == 2) SprayLowFlight(g);
+}
+
+void DrawCurtain(Game& g) {
+  PlayState& s = g.s;
+  if (s.BlastFrameA <= 50) return;
+  s.CurtainHeight += kCurtainStep;
+  FillBox(g, 0, 0, 639, s.CurtainHeight, kBlack);
+  FillBox(g, 0, 480 - s.CurtainHeight, 639, 480, kBlack);
+}

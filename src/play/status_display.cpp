@@ -1,0 +1,80 @@
+#include "play/status_display.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "play/game.h"
+
+namespace {
+
+constexpr int32_t kProgressMax = 246;
+
+// The caption slides out, changes, and slides back, 50 frames before sections 2 and 3.
+void SlideCaption(PlayState& s) {
+  if (s.FrameNo == 1150 || s.FrameNo == 2230) s.CaptionSlide = 1;
+  if (s.CaptionSlide == 1) {
+    s.CaptionOffset += 10;
+    if (s.CaptionOffset + 360 > 640) {
+      s.CaptionSlide = 2;
+      ++s.SectionCaption;
+    }
+  }
+  if (s.CaptionSlide == 2) {
+    s.CaptionOffset -= 10;
+    if (s.CaptionOffset < 0) {
+      s.CaptionSlide = 0;
+      s.CaptionOffset = 0;
+    }
+  }
+}
+
+void DrawSectionCaption(Game& g) {
+  const PlayState& s = g.s;
+  switch (s.SectionCaption) {
+    case 1:
+      Blit(g, 6, 435 + s.CaptionOffset, 1, 450, 27, 600, 62, kBlitKeyed);
+      break;
+    case 2:
+      Blit(g, 6, 450 + s.CaptionOffset, 1, 450, 69, 600, 104, kBlitKeyed);
+      break;
+    case 3:
+      Blit(g, 6, 435 + s.CaptionOffset, 1, 450, 111, 600, 146, kBlitKeyed);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawProgressBar(Game& g) {
+  const int32_t width = g.s.ProgressWidth;
+  FillBox(g, 378, 38, 628, 48, 4);
+  FillBox(g, 379, 39, 627, 47, 201);
+  FillBox(g, 459, 39, 533, 47, 254);
+  FillBox(g, 531, 39, 627, 47, 240);
+  FillBox(g, 380, 40, 380 + width, 46, 249);
+}
+
+}  // namespace
+
+void DrawScore(Game& g) {
+  if (g.s.ShowScore == 1) DrawNumber(g, 4, 10, 4, 0, 0, 338, 38, g.s.Score, 4);
+}
+
+void DrawSectionDisplay(Game& g) {
+  PlayState& s = g.s;
+  if (s.FullBackground != 1) return;
+  SlideCaption(s);
+  if (s.FrameNo < 0) return;
+  DrawSectionCaption(g);
+  s.ProgressWidth = std::min(s.FrameNo / 15, kProgressMax);
+  DrawProgressBar(g);
+}
+
+void DrawReplayCaption(Game& g) {
+  const PlayState& s = g.s;
+  if (s.ReplayMode != 1) return;
+  SetClip(g, 0, 0, 639, 479);
+  if (std::abs(s.FrameNo % 20) > 3 && s.ReplayCaptionShown == 1) {
+    Blit(g, 4, 20, 420, 327, 360, 486, 409, kBlitKeyed);
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "display/frame_tables.h"
+#include "display_fixtures.h"
+#include "play/game.h"
+#include "support/test_support.h"
+#include "world/polar_tables.h"
+
+// A game with its tables built and the screen open, every sheet holding the
+// position pattern, so that each drawn picture can be told by its pixels.
+struct PatternedGame : TestGame {
+  PatternedGame() {
+    BuildPolarTables(**this);
+    BuildFrameTables(**this);
+    game->display.Open = true;
+    for (int sheet = 1; sheet <= 6; ++sheet) FillSheetWithPattern(**this, sheet);
+    game->display.BackBuffer.fill(0);
+  }
+};
