@@ -49,6 +49,7 @@ class TForm1 : public QWidget, public LauncherWindow {
   void LeavePlayWindow() override;
   void ShowDrawRate(const std::string& text) override;
   void ShowRecordWindow() override;
+  void ShowCodeBox() override;
   void RestoreLauncher() override;
 
   // Event handlers, named by control and event.

@@ -2,6 +2,7 @@
 // start handler and the settings file see them.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -113,6 +114,13 @@ void TForm1::ShowDrawRate(const std::string& text) {
 
 void TForm1::ShowRecordWindow() {
   if (recordWindow_) recordWindow_->exec();
+}
+
+// Once shown, the code box stays until the game is closed.
+void TForm1::ShowCodeBox() {
+  Edit2->show();
+  Edit2->raise();
+  Edit2->setFocus();
 }
 
 void TForm1::RestoreLauncher() {
