@@ -72,11 +72,14 @@ void ClearAndPresent(Game& g, int times, int bottom) {
 bool StartPlay(Game& g) {
   PlayState& s = g.s;
   g.driver.FirstPassDone = false;
+  PlayMusic(g, 0);
   if (s.StartupDone == 0) return false;
   g.driver.CursorNudgeCount = 0;
   s.ShowScore = 0;
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
+  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  WarmUpEffects(g);
   HideCursor(g);
   BuildPolarTables(g);
   s.JoystickEnabled = 0;
@@ -107,7 +110,10 @@ void ResetPass(Game& g) {
   PlayState& s = g.s;
   LoadPalette(g, "pal256.pal");
   s.RestartRequested = 0;
+  if (g.driver.FirstPassDone && g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
   g.driver.FirstPassDone = true;
+  PlayMusic(g, 1);
+  RewindBossMusic(g);
   s.SectionCaption = 1;
   s.CaptionOffset = 0;
   s.CaptionSlide = 0;
@@ -311,6 +317,7 @@ std::string DrawRateText(int32_t rate) {
 
 void EndPlay(Game& g) {
   PlayState& s = g.s;
+  PlayMusic(g, 0);
   g.driver.RateEndTick = g.host->GetTickCount();
   ClearAndPresent(g, 2, 639);
   ReleaseDisplay(g);
