@@ -11,6 +11,10 @@
 #include "play/opening.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
+#include "world/enemies.h"
+#include "world/enemy_shots.h"
+#include "world/enemy_table.h"
+#include "world/player_shots.h"
 #include "world/polar_tables.h"
 #include "world/sparks.h"
 
@@ -100,6 +104,7 @@ void ResetPass(Game& g) {
   s.SectionCaption = 1;
   s.CaptionOffset = 0;
   s.CaptionSlide = 0;
+  ClearAllGridCells(g);
   s.CraftHit = 0;
   s.Phase = 0;
   s.LogoScale = 100;
@@ -120,6 +125,7 @@ void ResetPass(Game& g) {
   s.CurtainHeight = 0;
   s.Invincible = 0;
   s.CraftSpeed = 10;
+  ClearShots(g);
   SpawnSparks(g, 0, 0, 0, 0);
   for (int i = 0; i < 50; ++i) UpdateSparks(g, -1);
   s.FireCooldown = 0;
@@ -144,6 +150,8 @@ void ResetPass(Game& g) {
   s.Dying = 0;
   s.BlastFrameA = s.BlastFrameB = s.BlastFrameC = -1;
   ResetScenery(g);
+  ClearEnemies(g);
+  ClearEnemyShots(g);
   FullClip(g);
   s.Cycle2 = 0;
   s.ChargeCount = 0;
@@ -226,6 +234,7 @@ void FinishFrame(Game& g) {
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
   if (!BeginFrame(g)) return false;  // 1-5
+  ClearGrids(g);                     // 7
   s.VerticalMoved = 0;               // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
   DrawWarpParticles(g);                                                      // 11
@@ -237,8 +246,16 @@ bool RunFrame(Game& g) {
   DrawOpeningLogo(g);                                                        // 17
   FlyIn(g);                                                                  // 18
   if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
+  if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
+  UpdateShots(g);                                                            // 27
+  UpdateEnemies(g);                                                          // 28
+  if (s.Phase < 4) UpdateEnemyShots(g);                                      // 29
   if (s.FrameNo == 40) ClearSparks(g);                                       // 30
   if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
+  if (s.ChargeLevel > 0 && s.Dying == 0) {                                   // 34
+    DrawCharge(g, s.CraftX + 55, s.CraftY - 2, s.ChargeLevel);
+  }
   ClipToOpeningWindow(g);                                                    // 35
   if (s.FrameNo > 10) DrawScenery(g, 2);                                     // 36
   DrawScore(g);                                                              // 37

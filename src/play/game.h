@@ -13,6 +13,9 @@
 #include "records/records_state.h"
 #include "sound/sound_system.h"
 #include "world/boss.h"
+#include "world/enemy_shots.h"
+#include "world/enemy_table.h"
+#include "world/player_shots.h"
 #include "world/polar_tables.h"
 #include "world/random.h"
 #include "world/sparks.h"
@@ -35,6 +38,9 @@ struct Game {
   RandomGenerator random;
   PolarTables polar;
   SparkTable sparks;
+  EnemyTable enemies;
+  ShotTables shots;
+  EnemyShotTable enemyShots;
   StageScript script;
   BossState boss;
 

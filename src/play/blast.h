@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+struct Game;
+
+// Frame 0..5 of the six-frame explosion (sheet 2) at (x, y), colour-keyed;
+// any other frame draws nothing.
+void DrawBlast(Game& g, int32_t x, int32_t y, int32_t frame);

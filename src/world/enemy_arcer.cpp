@@ -1,0 +1,67 @@
+#include "play/game.h"
+#include "world/enemy_common.h"
+#include "world/enemy_kinds.h"
+#include "world/enemy_shots.h"
+
+namespace {
+
+constexpr int32_t kWaiting = 0, kTurning = 1, kArcing = 2;
+
+// Waits in straight flight until the craft is within 400 pixels, then bends
+// through a rising arc from 80..129 degrees round to 260, two degrees a frame.
+void Steer(Game& g, Enemy& e, int32_t slot) {
+  if (e.State == kWaiting) {
+    e.Frame = 5;
+    if (PixelX(e) - 400 < g.s.CraftX) e.State = kTurning;
+  }
+  if (e.State == kTurning) {
+    e.Angle = (16 * slot + g.s.CraftY) % 50 + 80;
+    e.State = kArcing;
+    e.Speed += 10;
+  }
+  if (e.State == kArcing) {
+    if (e.Angle > 175) e.Timer += 1;
+    e.Frame = g.s.Cycle2 + 1;
+    if (e.Angle < 170) e.Frame = 1;
+    e.Angle += 2;
+    if (e.Angle > 260) e.Angle = 260;
+    if (e.Angle > 200) e.Frame = 4;
+  }
+}
+
+void Draw(Game& g, const Enemy& e) {
+  switch (e.Frame) {
+    case 1:
+      DrawEnemy(g, e, 0, 0, 321, 0, 383, 31);
+      break;
+    case 2:
+      DrawEnemy(g, e, 0, 0, 257, 33, 318, 60);
+      break;
+    case 3:
+      DrawEnemy(g, e, 0, 0, 321, 33, 383, 60);
+      break;
+    case 4:
+      DrawEnemy(g, e, 0, 0, 445, 0, 509, 33);
+      break;
+    case 5:
+      DrawEnemy(g, e, 0, 0, 129, 33, 190, 59);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void UpdateArcer(Game& g, int32_t slot) {
+  Enemy& e = g.enemies.Slot[slot];
+  e.Age += 1;
+  StepAlongHeading(g, e);
+  Steer(g, e, slot);
+  if (Alive(e)) Draw(g, e);
+  if (!(Alive(e) && OnScreen(e))) return;
+  Stamp2(g, e);
+  // One shot, in the frame the arc passes 175 degrees.
+  if (g.s.CraftX < PixelX(e) && e.Timer == 1)
+    FireEnemyShot(g, 1, e.X, e.Y + 40, Aim(g, e) + 2, 40, 1);
+}

@@ -1,0 +1,40 @@
+#include "world/enemy_common.h"
+
+#include "display/display.h"
+#include "play/game.h"
+#include "world/aim_angle.h"
+#include "world/enemy_shots.h"
+#include "world/polar_tables.h"
+
+int64_t EnemyCell(const Enemy& e, int32_t row, int32_t column) {
+  return int64_t{e.X} / 32 + column + CellGrid::kRowCells * (int64_t{e.Y} / 32 + row);
+}
+
+void MarkDanger(Game& g, const Enemy& e, int32_t row, int32_t column) {
+  g.shots.DangerGrid.Set(EnemyCell(e, row, column), 1);
+}
+
+void Stamp2(Game& g, const Enemy& e) {
+  for (int row = 0; row < 2; ++row) MarkDanger(g, e, row, 0);
+}
+
+void Stamp3(Game& g, const Enemy& e) {
+  for (int row = 0; row < 3; ++row) MarkDanger(g, e, row, 0);
+}
+
+void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, int left, int top, int right,
+               int bottom) {
+  Blit(g, 5, PixelX(e) + dx, PixelY(e) + dy, left, top, right, bottom, kBlitKeyed);
+}
+
+int32_t Aim(const Game& g, const Enemy& e) {
+  return AimAngle(PixelX(e), PixelY(e), g.s.CraftX, g.s.CraftY);
+}
+
+void FireAimedShot(Game& g, const Enemy& e) {
+  FireEnemyShot(g, 1, e.X, e.Y + 40, Aim(g, e), 50, 1);
+}
+
+void StepAlongHeading(const Game& g, Enemy& e) {
+  PolarStep(g, e.Angle, e.Speed, e.X, e.Y);
+}

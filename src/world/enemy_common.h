@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "world/enemy_table.h"
+
+struct Game;
+
+// Terms every enemy behaviour shares. Positions of an enemy are quarter
+// pixels; "pixel" values below are X div 4 and Y div 4.
+
+inline bool Alive(const Enemy& e) {
+  return e.State < kEnemyAliveBelow;
+}
+inline int32_t PixelX(const Enemy& e) {
+  return e.X / 4;
+}
+inline int32_t PixelY(const Enemy& e) {
+  return e.Y / 4;
+}
+// Danger marks and firing wait until the enemy has come in from the right.
+inline bool OnScreen(const Enemy& e) {
+  return e.X < 2560;
+}
+
+// Cell number of row r, column c relative to the enemy's own cell
+// (X div 32, Y div 32).
+int64_t EnemyCell(const Enemy& e, int32_t row, int32_t column);
+
+// Writes 1 into DangerGrid at a cell relative to the enemy.
+void MarkDanger(Game& g, const Enemy& e, int32_t row, int32_t column);
+// Rows 0 and 1 (Stamp2) or 0..2 (Stamp3) of column 0.
+void Stamp2(Game& g, const Enemy& e);
+void Stamp3(Game& g, const Enemy& e);
+
+// A sprite of sheet 5, colour-keyed, at the enemy's pixel position plus (dx, dy).
+void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, int left, int top, int right,
+               int bottom);
+
+// Heading from the enemy toward the craft.
+int32_t Aim(const Game& g, const Enemy& e);
+// The common shot at the craft: small, speed 50, from 10 pixels below the enemy.
+void FireAimedShot(Game& g, const Enemy& e);
+// Moves the enemy one step along its own heading at its own speed.
+void StepAlongHeading(const Game& g, Enemy& e);

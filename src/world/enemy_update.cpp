@@ -1,0 +1,58 @@
+#include "play/blast.h"
+#include "play/game.h"
+#include "world/enemies.h"
+#include "world/enemy_common.h"
+#include "world/enemy_hits.h"
+#include "world/enemy_kinds.h"
+
+namespace {
+
+constexpr int32_t kWipeClosed = 639;
+constexpr int32_t kLastBlastFrame = 5;
+constexpr int32_t kFirstBossKind = 14;
+constexpr int32_t kBossDestroyedPhase = 3;
+
+// The big ones burst in three places at once.
+bool HasTripleBlast(int32_t kind) {
+  return kind == 6 || kind == 11 || kind == 12 || kind == 14 || kind == 15 || kind == 16;
+}
+
+// Draws the blast frame held in Link; true once the last frame has been drawn.
+bool RunBlast(Game& g, Enemy& e) {
+  if (e.Kind <= 0 || e.State != kEnemyDestroyed) return false;
+  DrawBlast(g, PixelX(e), PixelY(e), e.Link);
+  if (HasTripleBlast(e.Kind)) {
+    DrawBlast(g, PixelX(e) + 50, PixelY(e) + 30, e.Link);
+    DrawBlast(g, PixelX(e) + 100, PixelY(e) + 15, e.Link);
+  }
+  e.Link += 1;
+  return e.Link > kLastBlastFrame;
+}
+
+// The boss parts leave only through their blast. After the boss the field
+// shrinks, so its debris vanishes sooner.
+bool LeftTheField(const Game& g, const Enemy& e) {
+  if (e.Kind >= kFirstBossKind) return false;
+  if (g.s.Phase < kBossDestroyedPhase) {
+    return e.X < -800 || (e.Age > 50 && e.X > 2560) || e.Y < -400 || e.Y > 2520;
+  }
+  return e.X < -200 || e.X > 2560 || e.Y < -200 || e.Y > 2120;
+}
+
+void UpdateSlot(Game& g, int32_t slot) {
+  g.enemies.WeakPointHit = 0;
+  if (const EnemyBehaviour behaviour = BehaviourOf(g.enemies.Slot[slot].Kind)) behaviour(g, slot);
+  Enemy& e = g.enemies.Slot[slot];
+  const int32_t hit = e.State != kEnemyDestroyed ? TestEnemyHit(g, slot) : 0;
+  ResolveEnemyHit(g, slot, hit);
+  bool remove = RunBlast(g, e);
+  if (LeftTheField(g, e)) remove = true;
+  if (remove) RemoveEnemy(g, slot);
+}
+
+}  // namespace
+
+void UpdateEnemies(Game& g) {
+  if (g.s.WipeWidth == kWipeClosed) return;  // the ending wipe covers the screen
+  for (int32_t slot = 1; slot <= kEnemySlots; ++slot) UpdateSlot(g, slot);
+}

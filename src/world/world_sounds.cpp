@@ -1,0 +1,14 @@
+#include "world/world_sounds.h"
+
+#include "play/game.h"
+#include "sound/effects.h"
+
+void PlayEffectAt(Game& g, const std::unique_ptr<TDSPolySound>& effect, int32_t x) {
+  SetEffectPan(g, x);
+  g.sound.EffectVolume = 0;
+  PlayEffect(g, effect);
+}
+
+void PlayEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect) {
+  if (g.sound.SoundUnavailable == 0 && effect) effect->Play();
+}

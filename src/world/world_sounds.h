@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "sound/effect_sound.h"
+
+struct Game;
+
+// An effect placed at a pixel x: the pan follows x, full volume, and nothing
+// plays when the game has no sound.
+void PlayEffectAt(Game& g, const std::unique_ptr<TDSPolySound>& effect, int32_t x);
+
+// An effect as the pan and volume were left.
+void PlayEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect);

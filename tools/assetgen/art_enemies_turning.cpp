@@ -1,0 +1,83 @@
+// Enemies drawn from polygon models: the ones whose frames turn, roll or spin.
+#include <algorithm>
+#include <array>
+
+#include "art.h"
+#include "enemy_models.h"
+
+namespace {
+
+// Every enemy faces left, towards the craft; the view looks slightly down on it.
+constexpr float kFacingLeft = 180;
+
+}  // namespace
+
+void PaintDart(IndexedImage& s, int frame) {
+  constexpr std::array<Pose, 3> kPoses{
+      {{kFacingLeft, 0, 0, 10, 0}, {kFacingLeft, 8, 32, 10, 0}, {kFacingLeft, 18, 58, 10, 0}}};
+  RenderFitted(s, DartMesh(), kPoses[frame]);
+}
+
+void PaintSwift(IndexedImage& s, int frame) {
+  // 1 climbing into its arc, 2 and 3 banking through it, 4 diving out, 5 waiting level.
+  constexpr std::array<Pose, 5> kPoses{{{kFacingLeft, 24, 10, 12, 0},
+                                        {kFacingLeft, 4, 38, 12, 0},
+                                        {kFacingLeft, 0, 50, 12, 0},
+                                        {kFacingLeft, -26, 30, 12, 0},
+                                        {kFacingLeft, 0, 0, 12, 0}}};
+  RenderFitted(s, SwiftMesh(), kPoses[frame - 1]);
+}
+
+void PaintSpinner(IndexedImage& s, int frame) {
+  RenderFitted(s, SpinnerMesh(), {kFacingLeft, 0, 45.0f * frame, 14, 0});
+}
+
+void PaintEscort(IndexedImage& s, int kind) {
+  if (kind == 12) {
+    RenderFitted(s, LeaderMesh(), {kFacingLeft, 0, 30, 30, 0});
+  } else {
+    RenderFitted(s, WingmanMesh(), {kFacingLeft, 0, 30, 30, 0});
+  }
+}
+
+void PaintEscort13(IndexedImage& s, int frame) {
+  // The saucer faces the viewer; frames 6..13 turn it round in eight steps (frames 6, 12 and
+  // 13 share the pictures of 0, 4 and 5), and 1 and 3 rock it while it waits.
+  float turn = 0;
+  switch (frame) {
+    case 1:
+      turn = 14;
+      break;
+    case 3:
+      turn = -14;
+      break;
+    case 4:
+      turn = 270;
+      break;
+    case 5:
+      turn = 315;
+      break;
+    case 7:
+      turn = 45;
+      break;
+    case 8:
+      turn = 90;
+      break;
+    case 9:
+      turn = 135;
+      break;
+    case 10:
+      turn = 180;
+      break;
+    case 11:
+      turn = 225;
+      break;
+    default:
+      break;
+  }
+  const Pose pose{270, 0, turn, 20, 0};
+  static const float scale = FitScale(SaucerMesh(), {270, 0, 0, 20, 0}, 57, 57, 1);
+  RenderMesh(s, SaucerMesh(), pose,
+             std::min(scale, FitScale(SaucerMesh(), pose, s.Width, s.Height, 1)),
+             ramp::kGrey.First);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mesh.h"
+
+// The player's craft: a twin-finned delta fighter, about six units from tail to nose.
+const Mesh& PlayerCraftMesh();
+
+// The craft's pose in each of the 30 frames of its fly-in (row 1..30), each chosen so that its
+// outline fills the frame's rectangle.
+Pose FlyInPose(int row, float targetAspect);
+
+// The craft's pose in tilt row 1 (steepest climb) .. 7 (steepest dive).
+Pose TiltPose(int row);
