@@ -18,6 +18,7 @@
 #include "records/ranking_page.h"
 #include "records/record_file.h"
 #include "records/user_file.h"
+#include "world/stage_script.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ int RunHeadless(int argc, char** argv) {
   game->s.StartupDone = 1;
   if (options->exportRanking) return ExportRankingPage(*game);
   try {
+    LoadStageScript(*game);
     Button4Click(*game);
   } catch (const ProcessEnded& ended) {
     return ended.exitCode;

@@ -7,6 +7,7 @@
 #include "display/display.h"
 #include "display/frame_tables.h"
 #include "play/backdrop.h"
+#include "play/ending.h"
 #include "play/game.h"
 #include "play/opening.h"
 #include "play/scenery.h"
@@ -17,6 +18,7 @@
 #include "world/player_shots.h"
 #include "world/polar_tables.h"
 #include "world/sparks.h"
+#include "world/stage_script.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ bool StartPlay(Game& g) {
   g.driver.FirstPassDone = false;
   if (s.StartupDone == 0) return false;
   g.driver.CursorNudgeCount = 0;
+  g.script.ScriptEnded = 0;
   s.ShowScore = 0;
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
@@ -106,7 +109,10 @@ void ResetPass(Game& g) {
   s.CaptionSlide = 0;
   ClearAllGridCells(g);
   s.CraftHit = 0;
+  g.boss.BossX = g.boss.BossY = 0;
+  g.enemies.WeakPointHit = 0;
   s.Phase = 0;
+  g.boss.BossAngle = g.boss.BossSpeed = 0;
   s.LogoScale = 100;
   s.LogoShift = 0;
   s.LogoY = -60;
@@ -116,8 +122,12 @@ void ResetPass(Game& g) {
   s.ResultFrames = 0;
   s.ResultDone = 0;
   s.StopPlay = false;
+  g.script.ScriptEnded = 0;
+  g.boss.BossVolley = 0;
+  BuildPieceTable(g);
   ClearSparks(g);
   ClearScenery(g);
+  g.script.ScriptPos = 1;
   s.Section = 0;
   s.Section1Frame = 800;
   s.Section3Frame = 2280;
@@ -233,8 +243,9 @@ void FinishFrame(Game& g) {
 // Returns false when the loop ends.
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
-  if (!BeginFrame(g)) return false;  // 1-5
-  ClearGrids(g);                     // 7
+  if (!BeginFrame(g)) return false;                          // 1-5
+  if (s.Phase < 3 && s.FrameNo > 40) RunStageScript(g, s.FrameNo);  // 6
+  ClearGrids(g);                                                    // 7
   s.VerticalMoved = 0;               // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
   DrawWarpParticles(g);                                                      // 11
@@ -262,6 +273,11 @@ bool RunFrame(Game& g) {
   DrawSectionDisplay(g);                                                     // 38
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  StageClearTest(g);                                                         // 42
+  if (!EndingStep(g)) {                                                      // 43
+    g.driver.LoopEnded = true;
+    return false;
+  }
   DrawReplayCaption(g);                                                      // 44
   FinishFrame(g);                                                            // 45-50
   return true;

@@ -63,7 +63,8 @@ int32_t ScriptNumber(const std::string& line, int firstColumn, int width) {
   bool negative = false;
   if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
   int32_t value = 0;
-  while (i < field.size() && field[i] >= '0' && field[i] <= '9') value = value * 10 + (field[i++] - '0');
+  while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+    value = value * 10 + (field[i++] - '0');
   // The sign counts only when the digits reach the end of the field.
   return negative && i == field.size() ? -value : value;
 }

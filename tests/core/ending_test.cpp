@@ -131,8 +131,8 @@ TEST_F(EndingTest, ResultScreenShowsTheScoreThenEndsByItsCount) {
   while (EndingStep(*game)) ++frames;
   EXPECT_EQ(s().ResultFrames, 101);
   EXPECT_EQ(s().ResultDone, 1);
-  EXPECT_TRUE(ShowsPatternAt(*game, 220, 100, 6, 273, 16, 16));     // risen caption
-  EXPECT_TRUE(ShowsPatternAt(*game, 220, 220, 270, 262, 16, 16));   // score label
+  EXPECT_TRUE(ShowsPatternAt(*game, 220, 100, 6, 273, 16, 16));            // risen caption
+  EXPECT_TRUE(ShowsPatternAt(*game, 220, 220, 270, 262, 16, 16));          // score label
   EXPECT_TRUE(ShowsPatternAt(*game, 260 + 3 * 33, 290, 2 * 33, 0, 8, 8));  // last digit 2
 }
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<unsigned char> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 int64_t TotalOf(const std::string& text) {
   int64_t total = 0;
@@ -38,8 +40,8 @@ TEST(ScriptNumber, ReadsLikeTheFixedColumnsOfTheScript) {
     int32_t value;
   };
   const Case cases[] = {
-      {"  5", 1, 3, 5},     {" -5", 1, 3, -5},   {"-5 ", 1, 3, 5},  {"12x", 1, 3, 12},
-      {"   ", 1, 3, 0},     {"", 1, 3, 0},       {"+7", 1, 3, 7},   {"0800", 1, 4, 800},
+      {"  5", 1, 3, 5},      {" -5", 1, 3, -5},   {"-5 ", 1, 3, 5}, {"12x", 1, 3, 12},
+      {"   ", 1, 3, 0},      {"", 1, 3, 0},       {"+7", 1, 3, 7},  {"0800", 1, 4, 800},
       {"ab -12", 4, 3, -12}, {"ab -1", 4, 3, -1}, {"x9", 10, 3, 0}, {"-", 1, 3, 0},
   };
   for (const Case& c : cases) {
@@ -64,7 +66,9 @@ TEST_F(StageScriptTest, OnlyTheFirstFortyBytesOfALineAreKept) {
 }
 
 TEST_F(StageScriptTest, EndOfFileMarkEndsTheFile) {
-  EXPECT_EQ(Read("AB\r\nCD\r\n\x1A" "EF\r\nGH\r\n"), TotalOf("AB"));
+  EXPECT_EQ(Read("AB\r\nCD\r\n\x1A"
+                 "EF\r\nGH\r\n"),
+            TotalOf("AB"));
   EXPECT_EQ(script().ScriptLineCount, 2);
 }
 
@@ -136,7 +140,8 @@ TEST_F(StageScriptTest, ShippedScriptKeepsItsFormat) {
 }
 
 TEST_F(StageScriptTest, ChangedOrMissingScriptEndsTheGameWithTheMessage) {
-  for (const char* text : {"0100   1 660 100 180  20   0\r\n*END\r\n", "", nullptr}) {
+  const char* const texts[] = {"0100   1 660 100 180  20   0\r\n*END\r\n", "", nullptr};
+  for (const char* text : texts) {
     const std::string folder = MakeTempDir();
     if (text) WriteBytes(folder + "/pattern.x68", Bytes(text));
     ScopedWorkingDir inFolder(folder);
