@@ -7,8 +7,12 @@
 #include "display/display.h"
 #include "display/frame_tables.h"
 #include "play/backdrop.h"
+#include "play/craft_drawing.h"
+#include "play/craft_input.h"
+#include "play/craft_motion.h"
 #include "play/ending.h"
 #include "play/game.h"
+#include "play/key_handlers.h"
 #include "play/opening.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
@@ -67,12 +71,15 @@ void ClearAndPresent(Game& g, int times, int bottom) {
 bool StartPlay(Game& g) {
   PlayState& s = g.s;
   g.driver.FirstPassDone = false;
+  PlayMusic(g, 0);
   if (s.StartupDone == 0) return false;
   g.driver.CursorNudgeCount = 0;
   g.script.ScriptEnded = 0;
   s.ShowScore = 0;
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
+  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  WarmUpEffects(g);
   HideCursor(g);
   BuildPolarTables(g);
   s.JoystickEnabled = 0;
@@ -103,7 +110,10 @@ void ResetPass(Game& g) {
   PlayState& s = g.s;
   LoadPalette(g, "pal256.pal");
   s.RestartRequested = 0;
+  if (g.driver.FirstPassDone && g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
   g.driver.FirstPassDone = true;
+  PlayMusic(g, 1);
+  RewindBossMusic(g);
   s.SectionCaption = 1;
   s.CaptionOffset = 0;
   s.CaptionSlide = 0;
@@ -234,6 +244,7 @@ void FinishFrame(Game& g) {
   if (g.observer) g.observer->FramePresented(g);
   WaitFrameTime(g);
   g.driver.FrameStartTick = g.host->GetTickCount();
+  if (g.s.PauseRequested == 1) PauseWait(g);  // 48
   g.host->ProcessMessages();
   ++g.s.FramesDrawn;
 }
@@ -243,10 +254,14 @@ void FinishFrame(Game& g) {
 // Returns false when the loop ends.
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
-  if (!BeginFrame(g)) return false;                          // 1-5
+  if (!BeginFrame(g)) return false;                                 // 1-5
   if (s.Phase < 3 && s.FrameNo > 40) RunStageScript(g, s.FrameNo);  // 6
   ClearGrids(g);                                                    // 7
-  s.VerticalMoved = 0;               // 10
+  if (!ReadInput(g)) {               // 8
+    g.driver.LoopEnded = true;
+    return false;
+  }
+  s.VerticalMoved = 0;  // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
   DrawWarpParticles(g);                                                      // 11
   GrowOpeningWindow(g);                                                      // 12
@@ -257,6 +272,11 @@ bool RunFrame(Game& g) {
   DrawOpeningLogo(g);                                                        // 17
   FlyIn(g);                                                                  // 18
   if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  MoveCraft(g);                                                              // 20
+  CaptureTrace(g);                                                           // 21
+  LimitCraft(g);                                                             // 22
+  DrawLossFlash(g);                                                          // 23
+  DrawCraftStep(g);                                                          // 24
   if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
   if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
   UpdateShots(g);                                                            // 27
@@ -273,6 +293,7 @@ bool RunFrame(Game& g) {
   DrawSectionDisplay(g);                                                     // 38
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  DrawCurtain(g);                                                            // 41
   StageClearTest(g);                                                         // 42
   if (!EndingStep(g)) {                                                      // 43
     g.driver.LoopEnded = true;
@@ -305,6 +326,7 @@ std::string DrawRateText(int32_t rate) {
 
 void EndPlay(Game& g) {
   PlayState& s = g.s;
+  PlayMusic(g, 0);
   g.driver.RateEndTick = g.host->GetTickCount();
   ClearAndPresent(g, 2, 639);
   ReleaseDisplay(g);

@@ -11,10 +11,17 @@
 
 namespace {
 
-TEST(RecordsCommandLine, ExportOptionIsRead) {
+TEST(RecordsCommandLine, NameAndExportOptionsAreRead) {
   std::string error;
-  EXPECT_TRUE(ParseHeadlessOptions({"--export-ranking"}, error)->exportRanking);
-  EXPECT_FALSE(ParseHeadlessOptions({}, error)->exportRanking);
+  const auto o = ParseHeadlessOptions({"--name", "ふじ", "--export-ranking"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->name, "ふじ");
+  EXPECT_TRUE(o->exportRanking);
+  const auto empty = ParseHeadlessOptions({"--name", ""}, error);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->name, "");
+  EXPECT_FALSE(ParseHeadlessOptions({"--name"}, error));
+  EXPECT_FALSE(ParseHeadlessOptions({}, error)->name.has_value());
 }
 
 // Runs `tessara --headless --data DIR --export-ranking` in a folder of its own.

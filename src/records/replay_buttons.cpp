@@ -1,0 +1,33 @@
+#include "records/replay_buttons.h"
+
+#include "play/game.h"
+#include "records/file_io.h"
+#include "records/messages.h"
+#include "records/trace_file.h"
+
+void ReplayFirstPlace(Game& g, const std::function<void()>& runPlay) {
+  g.s.ReplayMode = 0;
+  const char* trace = TraceFileOfMode(g);
+  if (FileExists(trace) && LoadTrace(g, trace)) {
+    g.s.ReplayMode = 1;
+  } else {
+    g.host->MessageBox(messages::kNoFirstPlaceTrace, messages::kAppCaption);
+  }
+  if (g.s.ReplayMode == 1) runPlay();
+}
+
+void OpenReward(Game& g, const std::function<ChooserAnswer()>& showChooser,
+                const std::function<void()>& runPlay) {
+  if (g.records.RewardUnlocked == 0) {
+    g.host->MessageBox(messages::kRewardLocked, messages::kAppCaption);
+    return;
+  }
+  const int32_t practiceMode = g.s.PracticeMode;
+  const ChooserAnswer answer = showChooser();
+  if (!answer.ok) return;
+  g.s.ReplayMode = 1;
+  g.s.PracticeMode = answer.practiceBox ? 1 : 0;
+  LoadTrace(g, g.records.TraceFileName);
+  runPlay();
+  g.s.PracticeMode = practiceMode;
+}
