@@ -30,6 +30,10 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--png", [](HeadlessOptions& o, const std::string& v) { return SetText(o.pngDir, v); }},
       {"--every",
        [](HeadlessOptions& o, const std::string& v) { return ParseCount(v, 1, o.every); }},
+      {"--trace", [](HeadlessOptions& o, const std::string& v) { return SetText(o.traceFile, v); }},
+      {"--keys", [](HeadlessOptions& o, const std::string& v) { return SetText(o.keysFile, v); }},
+      {"--save-trace",
+       [](HeadlessOptions& o, const std::string& v) { return SetText(o.saveTraceFile, v); }},
       {"--name",
        [](HeadlessOptions& o, const std::string& v) {
          o.name = v;
@@ -44,6 +48,7 @@ using FlagSetter = std::function<void(HeadlessOptions&)>;
 // Options that stand alone.
 const std::map<std::string, FlagSetter>& FlagOptions() {
   static const std::map<std::string, FlagSetter> options = {
+      {"--practice", [](HeadlessOptions& o) { o.practice = true; }},
       {"--export-ranking", [](HeadlessOptions& o) { o.exportRanking = true; }},
   };
   return options;

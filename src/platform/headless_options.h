@@ -12,6 +12,10 @@ struct HeadlessOptions {
   std::string stateLog;
   std::string pngDir;
   long every = 1;
+  std::string traceFile;      // replay this trace (ReplayMode 1)
+  std::string keysFile;       // scripted key events, delivered at the frames' message pumps
+  std::string saveTraceFile;  // write the trace channels here after the play
+  bool practice = false;      // the easy setting (PracticeMode 1)
   std::optional<std::string> name;  // register a record under this name (UTF-8)
   bool exportRanking = false;       // write the ranking page instead of playing
 };

@@ -11,6 +11,7 @@
 #include "display/frame_output.h"
 #include "display/palette_png.h"
 #include "platform/headless_options.h"
+#include "platform/headless_play_input.h"
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/headless_host.h"
@@ -109,11 +110,12 @@ int RunHeadless(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::erase(args, std::string("--headless"));
   std::string error;
-  const auto options = ParseHeadlessOptions(args, error);
+  auto options = ParseHeadlessOptions(args, error);
   if (!options) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
+  HeadlessPlayInput::ResolveFiles(*options);
   const std::string folder = options->dataDir.empty() ? ProgramFolder() : options->dataDir;
   if (chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "tessara: cannot open the game folder %s\n", folder.c_str());
@@ -139,10 +141,19 @@ int RunHeadless(int argc, char** argv) {
     LoadRecords(*game);
     launcher.onRecordWindow = [&] { RegisterRecord(*game, *options->name); };
   }
+  HeadlessPlayInput input;
+  if (!input.Prepare(*game, host, launcher, *options, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
   try {
     Button4Click(*game);
   } catch (const ProcessEnded& ended) {
     return ended.exitCode;
+  }
+  if (!input.Finish(*game, *options, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
   }
   recorder.PrintSummary(*game);
   return 0;

@@ -7,7 +7,14 @@
 #include "display/display.h"
 #include "display/frame_tables.h"
 #include "play/backdrop.h"
+#include "play/craft_drawing.h"
+#include "play/craft_explosion.h"
+#include "play/craft_fire.h"
+#include "play/craft_hits.h"
+#include "play/craft_input.h"
+#include "play/craft_motion.h"
 #include "play/game.h"
+#include "play/key_handlers.h"
 #include "play/opening.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
@@ -65,11 +72,14 @@ void ClearAndPresent(Game& g, int times, int bottom) {
 bool StartPlay(Game& g) {
   PlayState& s = g.s;
   g.driver.FirstPassDone = false;
+  PlayMusic(g, 0);
   if (s.StartupDone == 0) return false;
   g.driver.CursorNudgeCount = 0;
   s.ShowScore = 0;
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
+  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  WarmUpEffects(g);
   HideCursor(g);
   BuildPolarTables(g);
   s.JoystickEnabled = 0;
@@ -100,7 +110,10 @@ void ResetPass(Game& g) {
   PlayState& s = g.s;
   LoadPalette(g, "pal256.pal");
   s.RestartRequested = 0;
+  if (g.driver.FirstPassDone && g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
   g.driver.FirstPassDone = true;
+  PlayMusic(g, 1);
+  RewindBossMusic(g);
   s.SectionCaption = 1;
   s.CaptionOffset = 0;
   s.CaptionSlide = 0;
@@ -224,6 +237,7 @@ void FinishFrame(Game& g) {
   if (g.observer) g.observer->FramePresented(g);
   WaitFrameTime(g);
   g.driver.FrameStartTick = g.host->GetTickCount();
+  if (g.s.PauseRequested == 1) PauseWait(g);  // 48
   g.host->ProcessMessages();
   ++g.s.FramesDrawn;
 }
@@ -235,7 +249,12 @@ bool RunFrame(Game& g) {
   PlayState& s = g.s;
   if (!BeginFrame(g)) return false;  // 1-5
   ClearGrids(g);                     // 7
-  s.VerticalMoved = 0;               // 10
+  if (!ReadInput(g)) {               // 8
+    g.driver.LoopEnded = true;
+    return false;
+  }
+  UpdateCharge(g);      // 9
+  s.VerticalMoved = 0;  // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
   DrawWarpParticles(g);                                                      // 11
   GrowOpeningWindow(g);                                                      // 12
@@ -246,6 +265,12 @@ bool RunFrame(Game& g) {
   DrawOpeningLogo(g);                                                        // 17
   FlyIn(g);                                                                  // 18
   if (s.FrameNo == 41 || s.FrameNo == 42) s.CraftX -= (45 - s.FrameNo) * 5;  // 19
+  MoveCraft(g);                                                              // 20
+  CaptureTrace(g);                                                           // 21
+  LimitCraft(g);                                                             // 22
+  DrawLossFlash(g);                                                          // 23
+  DrawCraftStep(g);                                                          // 24
+  ExplodeCraft(g);                                                           // 25
   if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
   if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
   UpdateShots(g);                                                            // 27
@@ -253,6 +278,8 @@ bool RunFrame(Game& g) {
   if (s.Phase < 4) UpdateEnemyShots(g);                                      // 29
   if (s.FrameNo == 40) ClearSparks(g);                                       // 30
   if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
+  TestDangerGrid(g);                                                         // 32
+  TakeCraftHit(g);                                                           // 33
   if (s.ChargeLevel > 0 && s.Dying == 0) {                                   // 34
     DrawCharge(g, s.CraftX + 55, s.CraftY - 2, s.ChargeLevel);
   }
@@ -262,6 +289,7 @@ bool RunFrame(Game& g) {
   DrawSectionDisplay(g);                                                     // 38
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
+  DrawCurtain(g);                                                            // 41
   DrawReplayCaption(g);                                                      // 44
   FinishFrame(g);                                                            // 45-50
   return true;
@@ -289,6 +317,7 @@ std::string DrawRateText(int32_t rate) {
 
 void EndPlay(Game& g) {
   PlayState& s = g.s;
+  PlayMusic(g, 0);
   g.driver.RateEndTick = g.host->GetTickCount();
   ClearAndPresent(g, 2, 639);
   ReleaseDisplay(g);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/headless_options.h"
+
+#include <gtest/gtest.h>
 
 TEST(HeadlessOptions, ReadsEveryValueOption) {
   std::string error;
@@ -16,12 +16,24 @@ TEST(HeadlessOptions, ReadsEveryValueOption) {
 }
 
 TEST(HeadlessOptions, RefusesBadArgumentsWithAMessage) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--every", "0"}, {"--bogus"},
-      {"--data", ""}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames"},        {"--frames", "-3"},
+                                                     {"--frames", "12x"}, {"--every", "0"},
+                                                     {"--bogus"},         {"--data", ""}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseHeadlessOptions(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
   }
+}
+
+TEST(HeadlessOptions, ReadsThePlayerOptions) {
+  std::string error;
+  const auto o = ParseHeadlessOptions(
+      {"--trace", "a.tr", "--keys", "k.txt", "--practice", "--save-trace", "b.tr"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->traceFile, "a.tr");
+  EXPECT_EQ(o->keysFile, "k.txt");
+  EXPECT_EQ(o->saveTraceFile, "b.tr");
+  EXPECT_TRUE(o->practice);
+  EXPECT_FALSE(ParseHeadlessOptions({"--trace"}, error));
 }

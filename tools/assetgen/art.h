@@ -37,3 +37,16 @@ void PaintEnemyShot(IndexedImage& sprite, int variant);
 void PaintDigit(IndexedImage& sprite, int digit);
 void PaintGlyph(IndexedImage& sprite, int glyph);
 void PaintCaption(IndexedImage& sprite, int which);
+
+// Scenery by kind (sheet 3, the seaweed bed 32 on sheet 4); kind 0 is the sea-surface strip.
+void PaintScenery(IndexedImage& sprite, int kind);
+
+// The boss, its legs, beam and motes, and the section captions (sheet 6).
+void PaintBoss(IndexedImage& sprite, int kind);
+void PaintBossLeg(IndexedImage& sprite, int phase);
+void PaintBossBeam(IndexedImage& sprite, int frame);
+void PaintMote(IndexedImage& sprite, int size);
+void PaintSectionCaption(IndexedImage& sprite, int section);
+
+// The launcher's title (8), scene (9) and craft (10) pictures.
+void PaintLauncher(IndexedImage& sprite, int picture);

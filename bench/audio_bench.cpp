@@ -1,0 +1,138 @@
+// Cost of the audio thread's work and the delay from Play to the first sample.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/effect_mixer.h"
+#include "platform/fluid_midi_player.h"
+#include "platform/sound_output.h"
+#include "platform/soundfont.h"
+#include "play/game.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBlock = 512;
+constexpr int kLongestEffect = 100000 - 100;
+
+struct EightyVoices {
+  explicit EightyVoices(EffectMixer& mixer) {
+    int32_t result = 0;
+    for (int effect = 0; effect < 8; ++effect) {
+      std::vector<uint8_t> samples(kLongestEffect);
+      for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<uint8_t>(128 + (i * (effect + 3)) % 64);
+      masters.push_back(mixer.CreateBuffer("bench", samples, result));
+      for (int v = 0; v < 10; ++v) voices.push_back(mixer.DuplicateBuffer(*masters.back(), result));
+    }
+  }
+  void Restart() {
+    for (auto& voice : voices) {
+      voice->SetPosition(0);
+      voice->SetPan(static_cast<int32_t>(voices.size() % 7) * 1000 - 3000);
+      voice->PlayOnce();
+    }
+  }
+  std::vector<std::unique_ptr<SoundBuffer>> masters, voices;
+};
+
+// Mixing one second of output with all 80 effect voices sounding.
+void BM_MixOneSecondEightyVoices(benchmark::State& state) {
+  NoAudioLock lock;
+  EffectMixer mixer(lock, kRate);
+  EightyVoices voices(mixer);
+  std::vector<float> out(2 * kBlock);
+  for (auto _ : state) {
+    voices.Restart();
+    for (int done = 0; done < kRate; done += kBlock) mixer.Mix(out.data(), kBlock);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["realtime_fraction"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MixOneSecondEightyVoices)->Unit(benchmark::kMillisecond);
+
+// The whole audio callback for one second: 80 voices plus both music players.
+void BM_MixOneSecondWithMusic(benchmark::State& state) {
+  const std::string soundfont = FindSoundfont();
+  if (soundfont.empty()) {
+    state.SkipWithError("no General MIDI soundfont");
+    return;
+  }
+  NoAudioLock lock;
+  EffectMixer mixer(lock, kRate);
+  EightyVoices voices(mixer);
+  std::string error;
+  auto stage = FluidMidiPlayer::Create(lock, soundfont, kRate, error);
+  auto boss = FluidMidiPlayer::Create(lock, soundfont, kRate, error);
+  stage->Open(std::string(TESSARA_GAME_DIR) + "/tessara.mid");
+  boss->Open(std::string(TESSARA_GAME_DIR) + "/boss.mid");
+  stage->Play();
+  boss->Play();
+  std::vector<float> out(2 * kBlock);
+  for (auto _ : state) {
+    voices.Restart();
+    for (int done = 0; done < kRate; done += kBlock) {
+      mixer.Mix(out.data(), kBlock);
+      stage->RenderAdd(out.data(), kBlock);
+      boss->RenderAdd(out.data(), kBlock);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["realtime_fraction"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MixOneSecondWithMusic)->Unit(benchmark::kMillisecond);
+
+// From Play to the audio thread mixing the voice's first sample, through the
+// SDL device (the dummy driver unless SDL_AUDIODRIVER says otherwise), at the
+// buffer size given as argument.
+void BM_PlayToFirstSample(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto game = std::make_unique<Game>();
+  SoundOptions options;
+  options.bufferFrames = static_cast<int>(state.range(0));
+  auto output = OpenSoundDevice(*game, options);
+  if (!output) {
+    state.SkipWithError("no audio device");
+    return;
+  }
+  int32_t result = 0;
+  auto voice =
+      output->Mixer().CreateBuffer("probe", std::vector<uint8_t>(kLongestEffect, 160), result);
+  auto* mixed = static_cast<EffectMixer::Voice*>(voice.get());
+  const auto period =
+      std::chrono::microseconds(1000000LL * output->BufferFrames() / output->Rate());
+  int phase = 0;
+  for (auto _ : state) {
+    voice->Stop();
+    voice->SetPosition(0);
+    // Play lands anywhere between two callbacks, not right after one.
+    std::this_thread::sleep_for(period * (phase++ % 7) / 7);
+    const auto start = std::chrono::steady_clock::now();
+    voice->PlayOnce();
+    while (mixed->Position() == 0) {
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["buffer_ms"] = 1000.0 * output->BufferFrames() / output->Rate();
+  voice.reset();
+  output.reset();
+}
+BENCHMARK(BM_PlayToFirstSample)
+    ->Arg(256)
+    ->Arg(512)
+    ->Arg(1024)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "platform/headless_play_input.h"
+
+#include <filesystem>
+
+#include "platform/key_script.h"
+#include "play/game.h"
+#include "play/headless_host.h"
+#include "records/trace_file.h"
+
+HeadlessPlayInput::HeadlessPlayInput() = default;
+HeadlessPlayInput::~HeadlessPlayInput() = default;
+
+void HeadlessPlayInput::ResolveFiles(HeadlessOptions& options) {
+  for (std::string* file : {&options.traceFile, &options.keysFile, &options.saveTraceFile}) {
+    if (!file->empty()) *file = std::filesystem::absolute(*file).string();
+  }
+}
+
+bool HeadlessPlayInput::Prepare(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
+                                const HeadlessOptions& options, std::string& error) {
+  if (options.practice) {
+    // The box is read when a live play starts; a replay keeps the mode as set.
+    launcher.SetChecked(LauncherControl::CheckBox4, true);
+    g.s.PracticeMode = 1;
+  }
+  if (!options.traceFile.empty()) {
+    if (!LoadTrace(g, options.traceFile)) {
+      error = "cannot read the trace " + options.traceFile;
+      return false;
+    }
+    g.s.ReplayMode = 1;
+  }
+  if (!options.keysFile.empty()) {
+    auto script = LoadKeyScript(options.keysFile, error);
+    if (!script) return false;
+    feeder_ = std::make_unique<KeyScriptFeeder>(g, std::move(*script));
+    host.onPump = [feeder = feeder_.get()] { feeder->Pump(); };
+  }
+  return true;
+}
+
+bool HeadlessPlayInput::Finish(Game& g, const HeadlessOptions& options, std::string& error) {
+  if (options.saveTraceFile.empty() || SaveTraceFile(g, options.saveTraceFile)) return true;
+  error = "cannot write the trace " + options.saveTraceFile;
+  return false;
+}

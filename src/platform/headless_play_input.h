@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/headless_options.h"
+
+struct Game;
+class HeadlessHost;
+class HeadlessLauncher;
+class KeyScriptFeeder;
+
+// The player's side of a headless play: the easy setting, a trace to replay,
+// a key script, and the trace to save afterwards.
+class HeadlessPlayInput {
+ public:
+  HeadlessPlayInput();
+  ~HeadlessPlayInput();
+
+  // Makes the trace, key and save files absolute against the caller's folder,
+  // before the runner changes into the game folder.
+  static void ResolveFiles(HeadlessOptions& options);
+
+  // Before the play. False with a message when a file cannot be used.
+  bool Prepare(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
+               const HeadlessOptions& options, std::string& error);
+  // After the play. False with a message when the trace cannot be written.
+  bool Finish(Game& g, const HeadlessOptions& options, std::string& error);
+
+ private:
+  std::unique_ptr<KeyScriptFeeder> feeder_;
+};

@@ -1,0 +1,142 @@
+#include "platform/key_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "play/game.h"
+#include "play/key_handlers.h"
+
+namespace {
+
+const std::map<std::string, int>& KeyNames() {
+  static const std::map<std::string, int> names = {
+      {"left", kVkLeft},    {"right", kVkRight},  {"up", kVkUp},
+      {"down", kVkDown},    {"space", kVkSpace},  {"shift", kVkShift},
+      {"ctrl", kVkControl}, {"enter", kVkReturn}, {"escape", kVkEscape},
+      {"kp2", kVkNumpad2},  {"kp4", kVkNumpad4},  {"kp6", kVkNumpad6},
+      {"kp8", kVkNumpad8},  {"kpplus", kVkAdd},   {"kpminus", kVkSubtract},
+  };
+  return names;
+}
+
+const std::map<std::string, ShiftState>& ModifierNames() {
+  static const std::map<std::string, ShiftState> names = {
+      {"shift", kShiftDown}, {"ctrl", kCtrlDown}, {"alt", kAltDown}};
+  return names;
+}
+
+std::string Lowered(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+template <typename Number>
+bool ParseWhole(const std::string& word, Number& out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && ptr == end && !word.empty();
+}
+
+bool IsCommentOrBlank(const std::string& line) {
+  for (char c : line) {
+    if (c == '#') return true;
+    if (!std::isspace(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// Parses one event line; returns an empty text or what is wrong with it.
+std::string ParseLine(const std::string& line, ScriptedKey& event) {
+  std::istringstream words(line);
+  std::string frame, action, key;
+  if (!(words >> frame >> action >> key)) return "expected FRAME down|up KEY";
+  if (!ParseWhole(frame, event.frame)) return "bad frame number '" + frame + "'";
+  action = Lowered(action);
+  if (action != "down" && action != "up") return "expected down or up, not '" + action + "'";
+  event.down = action == "down";
+  const std::optional<int> code = ParseKeyName(key);
+  if (!code) return "unknown key '" + key + "'";
+  event.key = *code;
+  event.shift = kNoShift;
+  for (std::string word; words >> word;) {
+    const auto modifier = ModifierNames().find(Lowered(word));
+    if (modifier == ModifierNames().end()) return "unknown modifier '" + word + "'";
+    event.shift |= modifier->second;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<int> ParseKeyName(const std::string& word) {
+  const std::string lowered = Lowered(word);
+  if (const auto named = KeyNames().find(lowered); named != KeyNames().end()) return named->second;
+  if (lowered.size() == 1) {
+    const unsigned char c = static_cast<unsigned char>(lowered[0]);
+    if (std::isdigit(c)) return c;
+    if (std::isalpha(c)) return std::toupper(c);
+    return std::nullopt;
+  }
+  int code = 0;
+  if (ParseWhole(lowered, code) && code >= 1 && code <= 255) return code;
+  return std::nullopt;
+}
+
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::string& error) {
+  std::vector<ScriptedKey> script;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (IsCommentOrBlank(line)) continue;
+    ScriptedKey event;
+    event.line = number;
+    const std::string problem = ParseLine(line, event);
+    if (!problem.empty()) {
+      error = "line " + std::to_string(number) + ": " + problem;
+      return std::nullopt;
+    }
+    script.push_back(event);
+  }
+  return script;
+}
+
+std::optional<std::vector<ScriptedKey>> LoadKeyScript(const std::string& fileName,
+                                                      std::string& error) {
+  std::ifstream in(fileName);
+  if (!in) {
+    error = "cannot read " + fileName;
+    return std::nullopt;
+  }
+  auto script = ParseKeyScript(in, error);
+  if (!script) error = fileName + ", " + error;
+  return script;
+}
+
+KeyScriptFeeder::KeyScriptFeeder(Game& g, std::vector<ScriptedKey> script)
+    : g_(g), script_(std::move(script)) {}
+
+void KeyScriptFeeder::Deliver(const ScriptedKey& event) {
+  int key = event.key;
+  if (event.down) {
+    FormKeyDown(g_, key, event.shift);
+  } else {
+    FormKeyUp(g_, key, event.shift);
+  }
+}
+
+void KeyScriptFeeder::Pump() {
+  // PauseWait holds exactly this state while it pumps.
+  const bool paused = g_.s.PauseRequested == 1 && g_.s.PauseEnd == 0;
+  if (paused) {
+    if (Finished()) {
+      std::fprintf(stderr, "tessara: the key script ends while the game is paused\n");
+      g_.host->EndProcess(2);
+    }
+    Deliver(script_[next_++]);
+    return;
+  }
+  while (!Finished() && script_[next_].frame <= g_.s.FrameNo) Deliver(script_[next_++]);
+}

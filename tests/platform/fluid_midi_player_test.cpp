@@ -1,0 +1,100 @@
+#include "platform/fluid_midi_player.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/soundfont.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+
+class FluidMidiPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string soundfont = FindSoundfont();
+    if (soundfont.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    std::string error;
+    player = FluidMidiPlayer::Create(lock, soundfont, kRate, error);
+    ASSERT_NE(player, nullptr) << error;
+  }
+
+  // Root mean square of the next `seconds` of the player's output.
+  double Loudness(double seconds) {
+    std::vector<float> out(2 * 512);
+    double sum = 0;
+    const int blocks = static_cast<int>(seconds * kRate / 512);
+    for (int b = 0; b < blocks; ++b) {
+      std::fill(out.begin(), out.end(), 0.0f);
+      player->RenderAdd(out.data(), 512);
+      for (float v : out) sum += static_cast<double>(v) * v;
+    }
+    return std::sqrt(sum / (blocks * 1024.0));
+  }
+
+  NoAudioLock lock;
+  std::unique_ptr<FluidMidiPlayer> player;
+};
+
+TEST_F(FluidMidiPlayerTest, GeneratedStageTrackSounds) {
+  ASSERT_EQ(player->Open(GameFile("tessara.mid")), "");
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_EQ(Loudness(0.5), 0.0);  // opened, waiting at its start
+  player->Play();
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_GT(Loudness(3.0), 0.01);
+}
+
+TEST_F(FluidMidiPlayerTest, PlaysOnceToItsEndAndRewindsToPlayAgain) {
+  ASSERT_EQ(player->Open(GameFile("clear.mid")), "");
+  player->Play();
+  EXPECT_GT(Loudness(2.0), 0.01);
+  Loudness(10.0);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_LT(Loudness(2.0), 1e-4);  // silent once it has rung out
+  player->SeekToStart();
+  player->Play();
+  EXPECT_GT(Loudness(2.0), 0.01);
+}
+
+TEST_F(FluidMidiPlayerTest, StopHoldsThePlaceAndPlayGoesOn) {
+  ASSERT_EQ(player->Open(GameFile("boss.mid")), "");
+  player->Play();
+  Loudness(1.0);
+  player->Stop();
+  EXPECT_FALSE(player->IsPlaying());
+  Loudness(3.0);
+  EXPECT_LT(Loudness(1.0), 1e-4);
+  player->Play();
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_GT(Loudness(2.0), 0.01);
+}
+
+TEST_F(FluidMidiPlayerTest, MissingOrDamagedFileIsRefusedAndStaysSilent) {
+  const std::string dir = MakeTempDir();
+  WriteBytes(dir + "/bad.mid", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (const std::string& path : {dir + "/absent.mid", dir + "/bad.mid"}) {
+    EXPECT_NE(player->Open(path), "") << path;
+    player->Play();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(Loudness(0.5), 0.0);
+  }
+}
+
+TEST(SoundfontTest, TakesTheFirstReadableCandidate) {
+  const std::string dir = MakeTempDir();
+  WriteBytes(dir + "/b.sf2", {1});
+  WriteBytes(dir + "/c.sf2", {1});
+  EXPECT_EQ(FirstReadableFile({"", dir + "/a.sf2", dir + "/b.sf2", dir + "/c.sf2"}),
+            dir + "/b.sf2");
+  EXPECT_EQ(FirstReadableFile({dir + "/a.sf2"}), "");
+  EXPECT_EQ(FindSoundfont(dir + "/c.sf2"), dir + "/c.sf2");
+  setenv("TESSARA_SOUNDFONT", (dir + "/b.sf2").c_str(), 1);
+  EXPECT_EQ(FindSoundfont(), dir + "/b.sf2");
+  EXPECT_EQ(FindSoundfont(dir + "/a.sf2"), dir + "/b.sf2");
+  unsetenv("TESSARA_SOUNDFONT");
+}
+
+}  // namespace

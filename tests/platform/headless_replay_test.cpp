@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless_runner.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The state log without its last column, the picture's hash: a replay's
+// pictures carry the blinking replay caption.
+std::string ReadStates(const std::string& path) {
+  std::ifstream in(path);
+  std::string states;
+  for (std::string line; std::getline(in, line);) states += line.substr(0, line.rfind(',')) + '\n';
+  return states;
+}
+
+// Runs `tessara --headless` in this process with the game folder as data.
+int RunTessara(std::vector<std::string> args) {
+  char old[4096];
+  if (!getcwd(old, sizeof old)) return -1;
+  args.insert(args.begin(), {"tessara", "--headless", "--data", TESSARA_GAME_DIR});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  const int status = RunHeadless(static_cast<int>(argv.size()), argv.data());
+  return chdir(old) == 0 ? status : -1;
+}
+
+class HeadlessReplayTest : public ::testing::Test {
+ protected:
+  std::string dir = MakeTempDir();
+  std::string File(const char* name) const { return dir + "/" + name; }
+  void WriteText(const char* name, const std::string& text) const {
+    std::ofstream(File(name)) << text;
+  }
+};
+
+TEST_F(HeadlessReplayTest, ReplayOfASavedTraceReproducesThePlayFrameByFrame) {
+  WriteText("keys.txt",
+            "45 down right\n60 down up\n61 up right\n70 down z\n95 up z\n"
+            "96 down left\n97 down x\n99 up x\n120 up left\n130 down down\n150 up up\n");
+  ASSERT_EQ(RunTessara({"--frames", "220", "--keys", File("keys.txt"), "--state-log",
+                        File("play.csv"), "--save-trace", File("play.tr")}),
+            0);
+  ASSERT_EQ(ReadBytes(File("play.tr")).size(), 10000u);
+  ASSERT_EQ(RunTessara(
+                {"--frames", "220", "--trace", File("play.tr"), "--state-log", File("replay.csv")}),
+            0);
+  ASSERT_EQ(RunTessara({"--frames", "220", "--state-log", File("idle.csv")}), 0);
+
+  const std::string play = ReadStates(File("play.csv"));
+  ASSERT_NE(play.find("\n170,"), std::string::npos);
+  EXPECT_EQ(ReadStates(File("replay.csv")), play);
+  EXPECT_NE(ReadStates(File("idle.csv")), play);  // the keys did change the play
+}
+
+TEST_F(HeadlessReplayTest, BadKeyScriptOrTraceStopsBeforeThePlay) {
+  WriteText("bad.txt", "10 down left\n11 sideways left\n");
+  EXPECT_EQ(RunTessara({"--keys", File("bad.txt")}), 2);
+  EXPECT_EQ(RunTessara({"--trace", File("absent.tr")}), 2);
+  EXPECT_EQ(RunTessara({"--frames", "5", "--save-trace", dir + "/no/such/dir/t.tr"}), 2);
+}
+
+TEST_F(HeadlessReplayTest, EmergencyExitChordEndsTheRun) {
+  WriteText("exit.txt", "-45 down 1 shift\n");
+  EXPECT_EQ(
+      RunTessara({"--frames", "50", "--keys", File("exit.txt"), "--state-log", File("s.csv")}), 0);
+  // Ended at the pump of frame -45: the frames after it never ran.
+  const std::string log = ReadText(File("s.csv"));
+  EXPECT_NE(log.find("\n-45,"), std::string::npos);
+  EXPECT_EQ(log.find("\n-44,"), std::string::npos);
+}
+
+}  // namespace

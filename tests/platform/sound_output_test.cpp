@@ -1,0 +1,71 @@
+#include "platform/sound_output.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/test_support.h"
+
+namespace {
+
+// The dummy driver consumes audio in real time; give it a generous bound.
+bool WaitUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 400 && !done(); ++i) SDL_Delay(10);
+  return done();
+}
+
+TEST(SoundOutputTest, PlaysEffectsThroughTheDevice) {
+  TestGame game;
+  auto output = OpenSoundDevice(*game);
+  ASSERT_NE(output, nullptr) << "SDL_AUDIODRIVER=dummy gives a device";
+  EXPECT_EQ(game->sound.SoundUnavailable, 0);
+  EXPECT_GT(output->Rate(), 0);
+  CreateEffectSlots(*game);
+
+  int32_t result = 0;
+  auto voice = output->Mixer().CreateBuffer("probe", std::vector<uint8_t>(2205, 200), result);
+  voice->PlayOnce();
+  EXPECT_TRUE(WaitUntil([&] { return !voice->IsPlaying(); }));
+  game->sound.SndFire->Play();
+  game->sound.SndFire->Stop();
+
+  DestroyEffectSlots(*game);
+  DoneDirectSound(*game);
+  output.reset();
+  EXPECT_EQ(game->sound.device, nullptr);
+  EXPECT_EQ(game->sound.trackPlayer, nullptr);
+}
+
+TEST(SoundOutputTest, MusicCuesReachTheFluidSynthPlayers) {
+  TestGame game;
+  auto output = OpenSoundDevice(*game);
+  ASSERT_NE(output, nullptr);
+  if (output->TrackPlayer() == nullptr) GTEST_SKIP() << "no General MIDI soundfont installed";
+  EXPECT_EQ(LoadBossMusic(*game), "");
+  PlayMusic(*game, 4);
+  EXPECT_TRUE(output->TrackPlayer()->IsPlaying());
+  PlayMusic(*game, 2);
+  EXPECT_FALSE(output->TrackPlayer()->IsPlaying());
+  EXPECT_TRUE(output->BossPlayer()->IsPlaying());
+  PlayMusic(*game, 0);
+  EXPECT_FALSE(output->BossPlayer()->IsPlaying());
+}
+
+TEST(SoundOutputTest, WithoutADeviceTheGameIsSilent) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string driver = saved != nullptr ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  TestGame game;
+  game->sound.SoundUnavailable = 0;
+  EXPECT_EQ(OpenSoundDevice(*game), nullptr);
+  EXPECT_EQ(game->sound.SoundUnavailable, 1);
+  CreateEffectSlots(*game);
+  game->sound.SndFire->Play();
+  if (driver.empty())
+    unsetenv("SDL_AUDIODRIVER");
+  else
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The scenery sheet: land, sea and the deep, drawn for their layer. Far things are pale and
+// soft, near things dark and sharp.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "art.h"
+#include "sprite_kit.h"
+
+namespace {
+
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+
+// Puffy clusters of overlapping rounds, as crowns of trees or clouds.
+void Puffs(IndexedImage& s, float x0, float x1, float yTop, float yBase, float size, int seed,
+           uint8_t region) {
+  int i = 0;
+  for (float x = x0; x <= x1; x += size * 0.7f, ++i) {
+    const float r = size * (0.6f + 0.5f * Hash01(i, seed));
+    const float cy = yBase - (yBase - yTop) * Hash01(i, seed, 1) - r * 0.4f;
+    FillEllipse(s, x, std::max(cy, yTop + r), r, r * 0.85f, region);
+  }
+}
+
+void Cloud(IndexedImage& s, int kind) {
+  const float w = s.Width, h = s.Height;
+  const float base = h - 3;
+  FillEllipse(s, w / 2, base - h * 0.22f, w * 0.46f, h * 0.22f, 1);
+  for (int i = 0; i < 5; ++i) {
+    const float x = w * (0.18f + 0.16f * i);
+    const float r = h * (0.28f + 0.2f * Hash01(i, kind));
+    FillEllipse(s, x, std::max(r + 2, base - r * 0.9f - h * 0.1f * (i % 2)), r, r * 0.9f, 1);
+  }
+  Finish(s, {{1, ramp::kCloud, h * 0.35f, 0.0f, 1.0f}}, false);
+  for (int x = 0; x < s.Width; ++x) {  // flat, shaded underside
+    for (int y = static_cast<int>(base) - 2; y < s.Height; ++y) {
+      if (s.At(x, y) != 0) s.Set(x, y, ramp::kCloud.At(0.15f));
+    }
+  }
+}
+
+void FrontBushes(IndexedImage& s) {
+  FillBox(s, 0, 30, s.Width - 1, s.Height - 1, 1);
+  Puffs(s, 6, s.Width - 6.0f, 3, 34, 13, 11, 1);
+  Finish(s, {{1, ramp::kLeaf, 6, 0.0f, 0.45f}}, false);
+  for (int i = 0; i < 90; ++i) {  // leaf glints
+    const int x = static_cast<int>(Hash01(i, 3) * s.Width),
+              y = 8 + static_cast<int>(Hash01(i, 4) * 40);
+    if (s.At(x, y) != 0 && s.At(x - 1, y - 1) != 0) s.Set(x, y, ramp::kLeaf.At(0.55f));
+  }
+}
+
+void Tree(IndexedImage& s) {
+  FillBox(s, 18, 60, 21, s.Height - 1, 2);
+  FillEllipse(s, 20, 36, 16, 34, 1);
+  FillEllipse(s, 14, 56, 10, 14, 1);
+  FillEllipse(s, 27, 50, 10, 15, 1);
+  Finish(s, {{1, ramp::kLeaf, 9, 0.15f, 0.85f}, {2, ramp::kEarth, 2, 0.1f, 0.5f}}, false);
+}
+
+void Tower(IndexedImage& s) {
+  // A tall mast with an observation deck, near and sharp, red warning lamps on top.
+  Poly(s, {{19, 127}, {23, 30}, {28, 30}, {32, 127}}, 1);
+  FillBox(s, 24, 4, 26, 30, 3);
+  FillEllipse(s, 25.5f, 36, 13, 7, 2);
+  FillBox(s, 14, 41, 37, 45, 2);
+  Finish(s, {{1, ramp::kTower, 4, 0.05f, 0.75f},
+             {2, ramp::kHull, 4, 0.1f, 0.8f},
+             {3, ramp::kRock, 1, 0.2f, 0.6f}});
+  for (int y = 55; y < 125; y += 10) FillBox(s, 21, y, 30, y, ramp::kTower.At(0.1f));
+  for (int x = 15; x <= 36; x += 4) FillBox(s, x, 35, x + 1, 36, ramp::kCyan.Lightest());
+  Lamp(s, 25, 3, 1, ramp::kRed);
+}
+
+void FarStructure(IndexedImage& s) {
+  // A distant citadel in the haze: domes and towers, soft and pale.
+  const float w = s.Width, h = s.Height;
+  FillBox(s, 0, static_cast<int>(h * 0.62f), s.Width - 1, s.Height - 1, 1);
+  FillEllipse(s, w * 0.5f, h * 0.62f, w * 0.2f, h * 0.42f, 1);
+  FillEllipse(s, w * 0.22f, h * 0.66f, w * 0.1f, h * 0.26f, 1);
+  FillEllipse(s, w * 0.8f, h * 0.66f, w * 0.12f, h * 0.3f, 1);
+  for (int i = 0; i < 7; ++i) {
+    const int x = static_cast<int>(w * (0.08f + 0.13f * i));
+    FillBox(s, x, static_cast<int>(h * (0.15f + 0.25f * Hash01(i, 9))), x + 7, s.Height - 1, 1);
+  }
+  FillBox(s, static_cast<int>(w * 0.5f) - 2, 1, static_cast<int>(w * 0.5f) + 2,
+          static_cast<int>(h * 0.3f), 1);
+  Finish(s, {{1, ramp::kHaze, 12, 0.0f, 0.9f}}, false);
+  for (int y = static_cast<int>(h * 0.7f); y < s.Height; y += 7) {
+    for (int x = 4; x < s.Width; x += 9) {
+      if (Hash01(x, y) < 0.4f) FillBox(s, x, y, x + 2, y + 1, ramp::kMist.Lightest());
+    }
+  }
+}
+
+void FarSea(IndexedImage& s) {
+  for (int y = 0; y < s.Height; ++y) {
+    for (int x = 0; x < s.Width; ++x) {
+      const float t = static_cast<float>(y) / s.Height;
+      const float wave = std::sin(x * 0.09f + y * 1.3f) * 0.5f + 0.5f;
+      s.Set(x, y, ramp::kSea.At(0.75f - 0.35f * t + 0.1f * wave));
+    }
+  }
+  for (int i = 0; i < 70; ++i) {
+    const int x = static_cast<int>(Hash01(i, 21) * s.Width),
+              y = 2 + static_cast<int>(Hash01(i, 22) * (s.Height - 4));
+    FillBox(s, x, y, x + 2 + i % 4, y, ramp::kIce.Lightest());
+  }
+}
+
+void Islet(IndexedImage& s, bool large) {
+  const float w = s.Width, h = s.Height;
+  Poly(s,
+       {{2, h - 2},
+        {w * 0.2f, h * 0.55f},
+        {w * 0.45f, h * 0.4f},
+        {w * 0.7f, h * 0.5f},
+        {w - 3, h - 2}},
+       1);
+  Puffs(s, w * 0.25f, w * 0.7f, h * 0.25f, h * 0.55f, large ? 12 : 8, large ? 5 : 6, 2);
+  if (large) {  // a lighthouse on the crest
+    FillBox(s, static_cast<int>(w * 0.8f), static_cast<int>(h * 0.12f),
+            static_cast<int>(w * 0.8f) + 7, static_cast<int>(h * 0.7f), 3);
+    Poly(s, {{w * 0.78f, h * 0.7f}, {w * 0.9f, h * 0.7f}, {w * 0.95f, h - 2}, {w * 0.72f, h - 2}},
+         1);
+  }
+  Finish(s, {{1, ramp::kRock, 5, 0.1f, 0.8f},
+             {2, ramp::kLeaf, 5, 0.2f, 0.8f},
+             {3, ramp::kHull, 2, 0.3f, 1.0f}});
+  for (int x = 2; x < s.Width - 2; x += 3)
+    s.Set(x, s.Height - 2 - (x / 3) % 2, ramp::kIce.Lightest());
+  if (large) Lamp(s, w * 0.8f + 3.5f, h * 0.1f, 2, ramp::kGold);
+}
+
+void SeaFloorFront(IndexedImage& s) {
+  FillBox(s, 0, 18, s.Width - 1, s.Height - 1, 1);
+  Puffs(s, 5, s.Width - 5.0f, 2, 20, 11, 31, 1);
+  Finish(s, {{1, ramp::kDeepGreen, 5, 0.0f, 0.4f}}, false);
+  for (int i = 0; i < 60; ++i) {
+    const int x = static_cast<int>(Hash01(i, 31) * s.Width),
+              y = 14 + static_cast<int>(Hash01(i, 32) * 16);
+    if (s.At(x, y) != 0) s.Set(x, y, ramp::kSand.At(0.3f));
+  }
+}
+
+void Rock(IndexedImage& s) {
+  Poly(s, {{2, 59}, {6, 24}, {20, 6}, {38, 4}, {54, 18}, {59, 59}}, 1);
+  FillEllipse(s, 44, 40, 14, 18, 2);
+  Finish(s, {{1, ramp::kRock, 10, 0.05f, 0.7f}, {2, ramp::kRock, 7, 0.0f, 0.55f}});
+  for (int i = 0; i < 5; ++i) Lamp(s, 10 + i * 9.0f, 50 - (i % 2) * 6.0f, 0, ramp::kDeepGreen);
+}
+
+void Coral(IndexedImage& s) {
+  auto branch = [&s](Vec2 a, Vec2 b) { ThickLine(s, a, b, 5, 1); };
+  branch({24, 57}, {24, 30});
+  branch({24, 36}, {10, 14});
+  branch({24, 32}, {38, 10});
+  branch({10, 14}, {6, 4});
+  branch({10, 16}, {16, 5});
+  branch({38, 10}, {44, 3});
+  branch({38, 12}, {32, 3});
+  branch({24, 44}, {42, 30});
+  Finish(s, {{1, ramp::kCoral, 3}});
+  for (int i = 0; i < 12; ++i) {
+    const int x = static_cast<int>(4 + Hash01(i, 41) * 40),
+              y = static_cast<int>(3 + Hash01(i, 42) * 40);
+    if (s.At(x, y) != 0 && s.At(x, y) != kInk) s.Set(x, y, ramp::kCoral.Lightest());
+  }
+}
+
+void Kelp(IndexedImage& s, int seed) {
+  // Fronds that the game waves band by band; drawn upright here.
+  const int fronds = s.Width / 12;
+  for (int i = 0; i < fronds; ++i) {
+    const float x = 6 + i * (s.Width - 12.0f) / std::max(1, fronds - 1);
+    const float top = 4 + 20 * Hash01(i, seed);
+    for (float y = top; y < s.Height; y += 1) {
+      const float sway = 2.5f * std::sin(y * 0.12f + i);
+      FillEllipse(s, x + sway, y, 2.6f, 1.2f, 1);
+    }
+    for (float y = top + 6; y < s.Height - 6; y += 11) {
+      FillEllipse(s, x + 4 + 2.5f * std::sin(y * 0.12f + i), y, 4, 2, 1);
+    }
+  }
+  Finish(s, {{1, ramp::kWeed, 2}});
+}
+
+void Bubbles(IndexedImage& s, int seed) {
+  const float cx = s.Width / 2.0f;
+  float y = s.Height - 2.0f;
+  for (int i = 0; y > 2; ++i) {
+    const float r = std::min(cx - 1, 2.0f + 5 * Hash01(i, seed) * s.Width / 34.0f);
+    const float x = cx + (cx - r - 1) * (Hash01(i, seed, 2) * 2 - 1);
+    if (y - r < 1) break;
+    FillEllipse(s, x, y - r, r, r, ramp::kIce.At(0.55f));
+    FillEllipse(s, x, y - r, std::max(0.5f, r - 1), std::max(0.5f, r - 1), 0);
+    s.Set(static_cast<int>(x - r * 0.4f), static_cast<int>(y - r * 1.4f), 255);
+    y -= 2 * r + 2 + 3 * Hash01(i, seed, 3);
+  }
+}
+
+// The sea surface, one row per depth: the far rows on top are pale and fine, the near rows
+// deep blue with broad crests. Every row repeats every 639 pixels, as the game wraps it.
+void SurfaceStrip(IndexedImage& s) {
+  for (int y = 0; y < s.Height; ++y) {
+    const float near = static_cast<float>(y) / (s.Height - 1);
+    const int waves = static_cast<int>(40 - 28 * near);
+    for (int x = 0; x < s.Width; ++x) {
+      const float phase = kTwoPi * (x % 639) / 639.0f;
+      const float a = std::sin(phase * waves + kTwoPi * Hash01(y, 77));
+      const float b = std::sin(phase * (waves * 2 + 3) + kTwoPi * Hash01(y, 78));
+      const float v = 0.5f + 0.3f * a + 0.2f * b;
+      uint8_t c = ramp::kSea.At(0.85f - 0.6f * near + 0.25f * (v - 0.5f));
+      if (v > 0.93f - 0.05f * near) c = ramp::kIce.Lightest();
+      s.Set(x, y, c);
+    }
+  }
+}
+
+void SeaweedBed(IndexedImage& s) {
+  Kelp(s, 51);
+  for (int x = 0; x < s.Width; ++x) {  // the bed they grow from
+    for (int y = s.Height - 5; y < s.Height; ++y)
+      s.Set(x, y, ramp::kWeed.At(0.1f + 0.1f * ((x / 4) % 2)));
+  }
+}
+
+}  // namespace
+
+void PaintScenery(IndexedImage& s, int kind) {
+  switch (kind) {
+    case 0:
+      SurfaceStrip(s);
+      break;
+    case 1:
+      FrontBushes(s);
+      break;
+    case 2:
+      Tree(s);
+      break;
+    case 3:
+      Tower(s);
+      break;
+    case 4:
+      FarStructure(s);
+      break;
+    case 21:
+      FarSea(s);
+      break;
+    case 22:
+      Islet(s, false);
+      break;
+    case 23:
+      Islet(s, true);
+      break;
+    case 31:
+      SeaFloorFront(s);
+      break;
+    case 32:
+      SeaweedBed(s);
+      break;
+    case 33:
+      Rock(s);
+      break;
+    case 34:
+      Coral(s);
+      break;
+    case 35:
+    case 36:
+      Kelp(s, kind);
+      break;
+    case 37:
+    case 38:
+    case 39:
+      Bubbles(s, kind);
+      break;
+    default:
+      Cloud(s, kind);
+      break;
+  }
+}

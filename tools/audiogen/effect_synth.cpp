@@ -1,0 +1,255 @@
+#include "effect_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "wav_file.h"
+
+namespace {
+
+constexpr double kRate = kEffectRate;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// Deterministic white noise in -1..1.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed) {}
+  double Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<double>(state_ >> 8) / 8388608.0 - 1.0;
+  }
+
+ private:
+  uint32_t state_;
+};
+
+// One-pole low-pass; `cutoff` in Hz may change per sample.
+class LowPass {
+ public:
+  double Step(double input, double cutoff) {
+    const double a = 1.0 - std::exp(-kTwoPi * cutoff / kRate);
+    state_ += a * (input - state_);
+    return state_;
+  }
+
+ private:
+  double state_ = 0.0;
+};
+
+// A phase accumulator for swept oscillators.
+class Phase {
+ public:
+  double Advance(double frequency) {
+    phase_ += frequency / kRate;
+    phase_ -= std::floor(phase_);
+    return phase_;
+  }
+
+ private:
+  double phase_ = 0.0;
+};
+
+double Sine(double phase) {
+  return std::sin(kTwoPi * phase);
+}
+double Saw(double phase) {
+  return 2.0 * phase - 1.0;
+}
+double Square(double phase, double duty = 0.5) {
+  return phase < duty ? 1.0 : -1.0;
+}
+double Triangle(double phase) {
+  return 1.0 - 4.0 * std::abs(phase - 0.5);
+}
+
+// Linear attack, then exponential decay with the given time constant.
+double Envelope(double t, double attack, double decay) {
+  if (t < attack) return t / attack;
+  return std::exp(-(t - attack) / decay);
+}
+
+// Raised-cosine fade over the last `seconds` of a sound of length `total`.
+double FadeOut(double t, double total, double seconds) {
+  const double left = total - t;
+  if (left >= seconds) return 1.0;
+  return 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(left, 0.0) / seconds);
+}
+
+// Scales the sound to the given peak and turns it into 8-bit samples, with
+// a short fade at both ends so it starts and stops without a click.
+std::vector<uint8_t> Finish(std::vector<double> sound, double peak) {
+  double loudest = 1e-9;
+  for (double v : sound) loudest = std::max(loudest, std::abs(v));
+  const size_t fade = std::min<size_t>(sound.size() / 4, 66);  // 3 ms
+  std::vector<uint8_t> samples(sound.size());
+  for (size_t i = 0; i < sound.size(); ++i) {
+    double v = sound[i] / loudest * peak;
+    if (i < fade) v *= static_cast<double>(i) / fade;
+    if (sound.size() - i <= fade) v *= static_cast<double>(sound.size() - 1 - i) / fade;
+    samples[i] = static_cast<uint8_t>(std::clamp(std::lround(128.0 + v * 127.0), 1L, 255L));
+  }
+  return samples;
+}
+
+template <typename Voice>
+std::vector<double> Render(double seconds, Voice voice) {
+  std::vector<double> sound(static_cast<size_t>(seconds * kRate));
+  for (size_t i = 0; i < sound.size(); ++i) sound[i] = voice(static_cast<double>(i) / kRate);
+  return sound;
+}
+
+// The craft's plain shot: a bright pulse falling in pitch, over in a blink.
+std::vector<uint8_t> MakeFire() {
+  Phase tone;
+  Noise noise(7);
+  LowPass air;
+  constexpr double kLength = 0.13;
+  return Finish(Render(kLength,
+                       [&](double t) {
+                         const double pitch = 600.0 + 1500.0 * std::exp(-t / 0.025);
+                         const double body = Square(tone.Advance(pitch), 0.3) * 0.7;
+                         const double hiss = air.Step(noise.Next(), 6000.0) * std::exp(-t / 0.01);
+                         return (body + hiss) * Envelope(t, 0.002, 0.035) *
+                                FadeOut(t, kLength, 0.02);
+                       }),
+                0.32);
+}
+
+// A small enemy bursting: a noise puff over a short low thump.
+std::vector<uint8_t> MakeStart() {
+  Phase thump;
+  Noise noise(11);
+  LowPass tone;
+  constexpr double kLength = 0.38;
+  return Finish(Render(kLength,
+                       [&](double t) {
+                         const double cutoff = 300.0 + 4000.0 * std::exp(-t / 0.06);
+                         const double puff = tone.Step(noise.Next(), cutoff) * 2.2;
+                         const double low = Sine(thump.Advance(160.0 - 90.0 * t / kLength)) *
+                                            std::exp(-t / 0.05) * 0.6;
+                         return (puff + low) * Envelope(t, 0.003, 0.09) * FadeOut(t, kLength, 0.06);
+                       }),
+                0.45);
+}
+
+// The heavy explosion: rumbling low noise with a sinking boom under it.
+std::vector<uint8_t> MakeDokan() {
+  Phase boom;
+  Noise noise(23);
+  LowPass rumble, crackle;
+  constexpr double kLength = 1.3;
+  return Finish(
+      Render(kLength,
+             [&](double t) {
+               const double low =
+                   rumble.Step(noise.Next(), 180.0 + 900.0 * std::exp(-t / 0.2)) * 3.0;
+               const double crack = crackle.Step(noise.Next(), 3000.0) * std::exp(-t / 0.08) * 0.6;
+               const double sub =
+                   Sine(boom.Advance(35.0 + 60.0 * std::exp(-t / 0.15))) * std::exp(-t / 0.35);
+               return (low + crack + sub) * Envelope(t, 0.004, 0.32) * FadeOut(t, kLength, 0.3);
+             }),
+      0.8);
+}
+
+// An enemy's beam: a buzzing tone with a fast wobble, sliding down.
+std::vector<uint8_t> MakeBeem1() {
+  Phase tone, wobble;
+  constexpr double kLength = 0.42;
+  return Finish(Render(kLength,
+                       [&](double t) {
+                         const double vibrato = 1.0 + 0.04 * Sine(wobble.Advance(32.0));
+                         const double pitch = (900.0 - 500.0 * t / kLength) * vibrato;
+                         const double phase = tone.Advance(pitch);
+                         const double buzz = 0.6 * Saw(phase) + 0.4 * Square(phase, 0.25);
+                         return buzz * Envelope(t, 0.01, 0.25) * FadeOut(t, kLength, 0.08);
+                       }),
+                0.34);
+}
+
+// The charged shot let go: a punchy downward sweep with a burst of air.
+std::vector<uint8_t> MakePow() {
+  Phase tone, sub;
+  Noise noise(31);
+  LowPass air;
+  constexpr double kLength = 0.55;
+  return Finish(
+      Render(kLength,
+             [&](double t) {
+               const double pitch = 150.0 + 1400.0 * std::exp(-t / 0.07);
+               const double sweep = Saw(tone.Advance(pitch)) * 0.6;
+               const double body = Sine(sub.Advance(pitch * 0.5)) * 0.7;
+               const double hiss = air.Step(noise.Next(), 2500.0) * std::exp(-t / 0.05) * 1.5;
+               return (sweep + body + hiss) * Envelope(t, 0.003, 0.16) * FadeOut(t, kLength, 0.1);
+             }),
+      0.62);
+}
+
+// A shot glancing off armour: a few inharmonic ringing partials.
+std::vector<uint8_t> MakeKin() {
+  constexpr double kPartials[][3] = {
+      {2350.0, 1.0, 0.09}, {3710.0, 0.6, 0.06}, {5130.0, 0.4, 0.04}, {6870.0, 0.25, 0.025}};
+  Phase phases[4];
+  Noise noise(43);
+  constexpr double kLength = 0.3;
+  return Finish(Render(kLength,
+                       [&](double t) {
+                         const double bend = 1.0 - 0.03 * t / kLength;
+                         double ring = noise.Next() * std::exp(-t / 0.003) * 0.5;
+                         for (int k = 0; k < 4; ++k)
+                           ring += Sine(phases[k].Advance(kPartials[k][0] * bend)) *
+                                   kPartials[k][1] * std::exp(-t / kPartials[k][2]);
+                         return ring * Envelope(t, 0.001, 1.0) * FadeOut(t, kLength, 0.05);
+                       }),
+                0.3);
+}
+
+// The charge building: a rising tone with a quickening shimmer.
+std::vector<uint8_t> MakeTame() {
+  Phase tone, shimmer;
+  constexpr double kLength = 0.95;
+  return Finish(Render(kLength,
+                       [&](double t) {
+                         const double rise = t / kLength;
+                         const double pitch = 220.0 * std::pow(6.0, rise);
+                         const double phase = tone.Advance(pitch);
+                         const double voice = 0.7 * Triangle(phase) + 0.3 * Sine(2.0 * phase);
+                         const double tremolo =
+                             0.75 + 0.25 * Sine(shimmer.Advance(8.0 + 30.0 * rise));
+                         const double swell = 0.35 + 0.65 * rise;
+                         return voice * tremolo * swell * Envelope(t, 0.03, 100.0) *
+                                FadeOut(t, kLength, 0.12);
+                       }),
+                0.28);
+}
+
+// The boss's long beam: a roaring low chord with a hissing edge.
+std::vector<uint8_t> MakeBeem2() {
+  Phase low, fifth, wobble, pulse;
+  Noise noise(59);
+  LowPass edge, roar;
+  constexpr double kLength = 3.2;
+  return Finish(
+      Render(kLength,
+             [&](double t) {
+               const double vibrato = 1.0 + 0.015 * Sine(wobble.Advance(6.0));
+               const double chord =
+                   Saw(low.Advance(98.0 * vibrato)) + 0.6 * Saw(fifth.Advance(147.0 * vibrato));
+               const double body = roar.Step(chord, 1800.0);
+               const double hiss = edge.Step(noise.Next(), 5000.0) * 0.5;
+               const double surge = 0.85 + 0.15 * Sine(pulse.Advance(3.0));
+               return (body + hiss) * surge * Envelope(t, 0.06, 100.0) * FadeOut(t, kLength, 0.6);
+             }),
+      0.45);
+}
+
+}  // namespace
+
+const std::vector<EffectRecipe>& EffectRecipes() {
+  static const std::vector<EffectRecipe> recipes = {
+      {"fire.wav", MakeFire},   {"start.wav", MakeStart}, {"dokan.wav", MakeDokan},
+      {"beem1.wav", MakeBeem1}, {"pow.wav", MakePow},     {"kin.wav", MakeKin},
+      {"tame.wav", MakeTame},   {"beem2.wav", MakeBeem2},
+  };
+  return recipes;
+}

@@ -1,0 +1,76 @@
+// Writes the game's sound effects and music into the game folder:
+//   tessara_audiogen --out DIR
+// and renders the music to WAV files for listening:
+//   tessara_audiogen --render-audio DIR [--soundfont FILE]
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "effect_synth.h"
+#include "platform/soundfont.h"
+#include "render_audio.h"
+#include "song.h"
+#include "wav_file.h"
+
+namespace {
+
+int WriteAssets(const std::string& dir) {
+  for (const EffectRecipe& recipe : EffectRecipes()) {
+    if (!WriteEffectWav(dir + "/" + recipe.fileName, recipe.make())) {
+      std::fprintf(stderr, "audiogen: cannot write %s/%s\n", dir.c_str(), recipe.fileName);
+      return 1;
+    }
+  }
+  for (const Song& song : GameSongs()) WriteMidiFile(song, dir + "/" + song.fileName);
+  return 0;
+}
+
+int RenderAudio(const std::string& dir, const std::string& soundfontSetting) {
+  const std::string soundfont = FindSoundfont(soundfontSetting);
+  if (soundfont.empty()) {
+    std::fprintf(stderr, "audiogen: no General MIDI soundfont found (set TESSARA_SOUNDFONT)\n");
+    return 1;
+  }
+  std::printf("soundfont %s\n", soundfont.c_str());
+  for (const Song& song : GameSongs()) {
+    const std::string midi = dir + "/" + song.fileName;
+    WriteMidiFile(song, midi);
+    const std::string wav = midi.substr(0, midi.size() - 4) + ".wav";
+    const double seconds = RenderMidiToWav(midi, wav, soundfont);
+    if (seconds < 0) {
+      std::fprintf(stderr, "audiogen: cannot render %s\n", midi.c_str());
+      return 1;
+    }
+    const int whole = static_cast<int>(seconds + 0.5);
+    std::printf("%-12s %d:%02d (%.1f s) -> %s\n", song.fileName.c_str(), whole / 60, whole % 60,
+                seconds, wav.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out, render, soundfont;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--out") == 0)
+      out = argv[i + 1];
+    else if (std::strcmp(argv[i], "--render-audio") == 0)
+      render = argv[i + 1];
+    else if (std::strcmp(argv[i], "--soundfont") == 0)
+      soundfont = argv[i + 1];
+  }
+  if (out.empty() && render.empty()) {
+    std::fprintf(stderr, "usage: %s --out DIR | --render-audio DIR [--soundfont FILE]\n", argv[0]);
+    return 2;
+  }
+  try {
+    if (!out.empty() && WriteAssets(out) != 0) return 1;
+    if (!render.empty()) return RenderAudio(render, soundfont);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "audiogen: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
