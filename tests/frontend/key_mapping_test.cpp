@@ -1,13 +1,11 @@
-// The game's Display would clash with the X11 Display that Qt's application header declares.
-#define Display QtX11Display
-#include <QApplication>
-#undef Display
+#include "frontend/qtest.h"
+//
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QWidget>
 #include <vector>
 
+#include "frontend/frontend_fixture.h"
 #include "frontend/key_mapping.h"
 #include "support/test_support.h"
 
@@ -101,13 +99,7 @@ class KeyWindow : public QWidget {
 
 class KeyWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "tessara_frontend_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
   TestGame game;
   KeyWindow window{*game};
 };
