@@ -8,6 +8,9 @@
 #include "display/frame_tables.h"
 #include "play/backdrop.h"
 #include "play/craft_drawing.h"
+#include "play/craft_explosion.h"
+#include "play/craft_fire.h"
+#include "play/craft_hits.h"
 #include "play/craft_input.h"
 #include "play/craft_motion.h"
 #include "play/game.h"
@@ -250,6 +253,7 @@ bool RunFrame(Game& g) {
     g.driver.LoopEnded = true;
     return false;
   }
+  UpdateCharge(g);      // 9
   s.VerticalMoved = 0;  // 10
   if (s.FrameNo < 40) s.FireRequest = 0;
   DrawWarpParticles(g);                                                      // 11
@@ -266,6 +270,7 @@ bool RunFrame(Game& g) {
   LimitCraft(g);                                                             // 22
   DrawLossFlash(g);                                                          // 23
   DrawCraftStep(g);                                                          // 24
+  ExplodeCraft(g);                                                           // 25
   if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
   if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
   UpdateShots(g);                                                            // 27
@@ -273,6 +278,8 @@ bool RunFrame(Game& g) {
   if (s.Phase < 4) UpdateEnemyShots(g);                                      // 29
   if (s.FrameNo == 40) ClearSparks(g);                                       // 30
   if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
+  TestDangerGrid(g);                                                         // 32
+  TakeCraftHit(g);                                                           // 33
   if (s.ChargeLevel > 0 && s.Dying == 0) {                                   // 34
     DrawCharge(g, s.CraftX + 55, s.CraftY - 2, s.ChargeLevel);
   }

@@ -38,6 +38,25 @@ TEST_F(EnemyKindsTest, DangerMarksWaitForTheScreen) {
   EXPECT_EQ(DangerCells(), (std::set<int64_t>{79 + 25 * 128, 79 + 26 * 128}));  // Stamp2
 }
 
+TEST_F(EnemyKindsTest, EachKindDrawsItsFirstFrame) {
+  struct Case {
+    int kind, timer, dx, dy, left, top, right, bottom;
+  };
+  for (const Case& c :
+       {Case{1, 0, 0, 0, 1, 0, 62, 56}, Case{2, 0, 0, 0, 193, 0, 254, 20},
+        Case{3, 0, 0, 0, 321, 0, 383, 31}, Case{4, 0, 0, -11, 193, 65, 252, 95},
+        Case{5, 0, 0, 0, 0, 98, 30, 126}, Case{6, 0, 0, 0, 322, 134, 508, 191},
+        Case{7, 0, 0, 0, 130, 130, 170, 173}, Case{7, 0, 10, -10, 96, 130, 126, 148},
+        Case{8, 0, 0, 0, 0, 257, 32, 289}, Case{9, 0, 0, 0, 33, 226, 63, 253},
+        Case{10, 800, 0, 0, 65, 321, 127, 360}}) {
+    ClearEnemies(*game);
+    ClearScreen();
+    SpawnEnemy(*game, c.kind, 300, 200, 180, 0, 0, c.timer, 0, 0, 50, 0);
+    Frames(1);
+    EXPECT_TRUE(Drawn(300 + c.dx, 200 + c.dy, c.left, c.top, c.right, c.bottom)) << c.kind;
+  }
+}
+
 // Kind 1
 TEST_F(EnemyKindsTest, CirclerNearTheCraftStartsCirclingAtOnce) {
   const int near = SpawnEnemy(*game, 1, 350, 200, 180, 40, 0, 0, 0, 0, 0, 0);

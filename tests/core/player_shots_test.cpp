@@ -190,4 +190,18 @@ TEST_F(PlayerShotsTest, ChargeSparkleAndChargedShotAlternateByCycle) {
   EXPECT_EQ(Pixel(200, 100), 0);
 }
 
+TEST_F(PlayerShotsTest, NormalShotSoundsAtTheCraftChargedShotInTheMiddle) {
+  EnableSound();
+  TestGame reference;
+  SetEffectPan(*reference, 100);
+  FireShot(*game, kShotNormal);
+  game->s.FireHeld = game->s.FireCooldown = 0;
+  game->sound.EffectPan = 777;
+  FireShot(*game, kShotCharged);
+  for (int i = 1; i <= kStraightShotSlots; ++i) Shot(i).Type = kShotNormal;
+  game->s.FireHeld = game->s.FireCooldown = 0;
+  FireShot(*game, kShotNormal);  // no free slot: silent
+  EXPECT_EQ(Played(), (SoundsPlayed{{"fire.wav", reference->sound.EffectPan}, {"pow.wav", 0}}));
+}
+
 }  // namespace

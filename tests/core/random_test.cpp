@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "world/random.h"
+
+#include <gtest/gtest.h>
 
 TEST(RandomBelow, FirstDrawsFollowTheSequenceFromSeedZero) {
   RandomGenerator r;

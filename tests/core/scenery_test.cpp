@@ -131,7 +131,7 @@ TEST_F(SceneryTest, RisingObjectsMoveByTheirKindAndAreRemadeOffScreen) {
   EXPECT_EQ(At(5).SceneryY, 298);
   EXPECT_EQ(At(5).SceneryX, 299);
   EXPECT_GE(At(6).SceneryY, 480);  // left at x -101: made again below the screen
-  EXPECT_GE(At(6).SceneryX, 99);  // a new kind 39 is moved again in the same frame
+  EXPECT_GE(At(6).SceneryX, 99);   // a new kind 39 is moved again in the same frame
   s().FullBackground = 0;
   DrawScenery(*game, 1);
   EXPECT_EQ(At(5).SceneryY, 298);

@@ -1,0 +1,251 @@
+#include "frontend/launcher_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "frontend/form_controls.h"
+#include "frontend/game_font.h"
+#include "frontend/hint_style.h"
+#include "frontend/play_view.h"
+#include "frontend/qt_application.h"
+#include "frontend/qt_host.h"
+#include "frontend/record_form.h"
+#include "frontend/text_file.h"
+#include "frontend/text_form.h"
+#include "play/driver.h"
+#include "play/game.h"
+#include "records/page_opener.h"
+#include "records/proof.h"
+#include "records/ranking_page.h"
+#include "records/record_file.h"
+#include "records/settings_file.h"
+#include "records/user_file.h"
+#include "sound/effects.h"
+#include "sound/music.h"
+
+namespace {
+
+constexpr int kClientWidth = 518;
+constexpr int kClientHeight = 385;
+constexpr int kHintPauseMs = 300;
+constexpr int kSlideStepPixels = 5;
+constexpr int kStartupPumps = 2000;
+
+const char* const kSoundWarning =
+    "ゲームは続行できると思いますが、サウンドが使用できないようです。音楽は鳴りません。\r\n"
+    "（サウンドボードが無いか、ソフトシンセが原因の場合があります。ソフトシンセは使用でき\r\n"
+    "ません。）\r\n\r\nこのメッセーはＢＧＭをＯＦＦに設定すると表示されなくなります。";
+
+}  // namespace
+
+TForm1::TForm1(Game& g, QtHost& host) : g_(g), host_(host) {
+  setObjectName("Form1");
+  setWindowTitle(QStringLiteral(" 「Tessara」 復刻版  (Windows7,8対応 Ver 1.04）"));
+  setFont(GameFont(12));
+  SetLauncherFrame();
+  controls::SetBackground(this, controls::ButtonFace());
+  BuildControls();
+  ConnectHandlers();
+  qApp->installEventFilter(this);
+  host_.afterPump = [this] {
+    // A close asked for during a play ends the play at the next frame, whatever
+    // the pass reset made of StopPlay in between.
+    if (closePending_ && g_.s.PlayRunning == 1) g_.s.StopPlay = true;
+  };
+}
+
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  host_.afterPump = nullptr;
+}
+
+void TForm1::SetCompanions(TForm3* textWindow, TForm4* recordWindow, Tfrm_trace* traceChooser) {
+  textWindow_ = textWindow;
+  recordWindow_ = recordWindow;
+  traceChooser_ = traceChooser;
+}
+
+// A fixed single border with only the close box.
+void TForm1::SetLauncherFrame() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kClientWidth, kClientHeight);
+}
+
+void TForm1::ConnectHandlers() {
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+  connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  for (const char* name : {"Button6", "Button7", "Button8", "BitBtn1"}) {
+    auto* button = findChild<QPushButton*>(name);
+    connect(button, &QPushButton::clicked, this, [this, button] { Button6Click(button); });
+  }
+  connect(findChild<QPushButton*>("Button9"), &QPushButton::clicked, this,
+          [this] { Button9Click(); });
+  connect(findChild<QPushButton*>("BitBtn3"), &QPushButton::clicked, this,
+          [this] { BitBtn3Click(); });
+  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit2KeyPress(); });
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  Timer2.setInterval(1000);
+  connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+}
+
+void TForm1::PumpMessages(int times) {
+  for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+}
+
+void TForm1::PlaceCraftPictureLeft() {
+  Image10->move(-Image10->width(), Image10->y());
+}
+
+void TForm1::FormCreate(const std::string& programDir) {
+  EnterProgramDir(g_, programDir);
+  LoadPictures();
+  LoadUserFile(g_);
+  g_.s.MusicOff = 0;
+  if (g_.s.StartupDone == 0) {
+    try {
+      CreateEffectSlots(g_);
+    } catch (const SoundError& error) {
+      host_.MessageBox(error.what(), "");
+    }
+    if (g_.sound.SoundUnavailable == 0) g_.sound.SndTame->Play();
+  }
+  Image10->setGeometry(-Image10->width(), (Panel4->height() - 65) / 2, Image10->width(), 65);
+  g_.s.StartupDone = 0;
+  g_.s.UseVramSurfaces = 0;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+  QApplication::setStyle(new HintPauseStyle(kHintPauseMs));
+  show();
+  PumpMessages(kStartupPumps);
+  g_.s.SkipIntro = 0;
+  g_.s.ShowScore = 0;
+  g_.records.RewardUnlocked = 0;
+  g_.s.ReplayMode = 0;
+  LoadRecords(g_);
+  PumpMessages(kStartupPumps);
+  LoadSettings(g_, *this);
+  const bool soundUnusable = g_.sound.SoundUnavailable == 1 || g_.sound.trackPlayer == nullptr;
+  if (soundUnusable && g_.s.MusicOff == 0) {
+    QApplication::beep();
+    host_.MessageBox(kSoundWarning, "");
+    repaint();
+  }
+  g_.s.StartupDone = 1;
+  Timer2.start();
+}
+
+void TForm1::Timer2Timer() {
+  Button4->setEnabled(true);
+  Timer2.stop();
+  PlayMusic(g_, 4);
+  const std::string error = LoadBossMusic(g_);
+  if (!error.empty()) {
+    host_.MessageBox(error, "");
+    return;
+  }
+  Timer1.start(kSlideStepMs);
+  Button4->setFocus();
+}
+
+void TForm1::Timer1Timer() {
+  const int limit = Panel4->width() - Image10->width();
+  if (Image10->x() >= limit) return;
+  int left = Image10->x() + kSlideStepPixels;
+  if (left > limit) {
+    left = limit;
+    Timer1.stop();
+  }
+  Image10->move(left, Image10->y());
+}
+
+void TForm1::FormDestroy() {
+  SaveSettings(*this);
+  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_);
+  DoneDirectSound(g_);
+}
+
+void TForm1::CheckBox1Click() {
+  g_.s.JoystickEnabled = CheckBox1->isChecked() ? 1 : 0;
+}
+
+void TForm1::CheckBox4Click() {
+  const bool easy = CheckBox4->isChecked();
+  g_.s.PracticeMode = easy ? 1 : 0;
+  Label9->setVisible(easy);
+  LoadRecords(g_);
+}
+
+void TForm1::Button6Click(QObject* sender) {
+  const QString name = sender->objectName();
+  const char* fileName = name == "Button6"   ? "readme.txt"
+                         : name == "Button7" ? "sousa.txt"
+                         : name == "Button8" ? "sonota.txt"
+                                             : "tiv.txt";
+  const TextFile text = ReadTextFile(fileName);
+  if (!text.opened) {
+    host_.MessageBox(CannotOpenMessage(fileName), "");
+    return;
+  }
+  if (textWindow_) textWindow_->ShowLines(text.lines);
+}
+
+void TForm1::Button9Click() {
+  g_.s.Score = 0;
+  LoadRecords(g_);
+  if (recordWindow_) recordWindow_->exec();
+}
+
+void TForm1::BitBtn3Click() {
+  DesktopOpener opener;
+  ExportRanking(g_, opener);
+}
+
+void TForm1::Edit2KeyPress() {
+  Edit2->setText(QString::fromStdString(CodeBoxLetters(Edit2->text().toStdString())));
+}
+
+void TForm1::Label2DblClick() {
+  g_.s.ReplayCaptionShown = 0;
+}
+
+void TForm1::Button4Click() {
+  // A click delivered by a pump inside the play does not start a second one.
+  if (g_.s.PlayRunning == 1) return;
+  ::Button4Click(g_);
+  if (closePending_) close();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label2 && event->type() == QEvent::MouseButtonDblClick) {
+    Label2DblClick();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (g_.s.PlayRunning == 1) {
+    closePending_ = true;
+    g_.s.StopPlay = true;
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (textWindow_) textWindow_->hide();
+  QCoreApplication::quit();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  playView_->setGeometry(rect());
+  QWidget::resizeEvent(event);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "frontend/record_form.h"
+#include "frontend/text_form.h"
+#include "frontend/trace_form.h"
+#include "play/host.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class PlayView;
+class QtHost;
+struct Game;
+
+// The launcher, the game's main window. Between plays it holds the options
+// and the buttons; during a play it is the borderless full-screen window the
+// play is drawn into. Its controls carry their form names as object names.
+class TForm1 : public QWidget, public LauncherWindow {
+ public:
+  TForm1(Game& g, QtHost& host);
+  ~TForm1() override;
+
+  // The companion windows, created after the launcher.
+  void SetCompanions(TForm3* textWindow, TForm4* recordWindow, Tfrm_trace* traceChooser);
+
+  // Start-up of the game, with the folder of the program as the game folder.
+  void FormCreate(const std::string& programDir);
+  // Shutdown: settings saved, effects freed, sound device released.
+  void FormDestroy();
+
+  PlayView& Screen() { return *playView_; }
+
+  // LauncherControls
+  bool IsChecked(LauncherControl control) const override;
+  void SetChecked(LauncherControl control, bool checked) override;
+  // LauncherWindow
+  void EnterPlayWindow() override;
+  void SizePlayWindow(int width, int height) override;
+  void LeavePlayWindow() override;
+  void ShowDrawRate(const std::string& text) override;
+  void ShowRecordWindow() override;
+  void ShowCodeBox() override;
+  void RestoreLauncher() override;
+
+  // Event handlers, named by control and event.
+  void CheckBox1Click();
+  void CheckBox4Click();
+  void Button4Click();
+  void Button6Click(QObject* sender);
+  void Button9Click();
+  void BitBtn3Click();
+  void Edit2KeyPress();
+  void Label2DblClick();
+  void Timer1Timer();
+  void Timer2Timer();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildOptionPanel();
+  void BuildTextPanel();
+  void BuildStartButtons();
+  void ConnectHandlers();
+  void LoadPictures();
+  void SetLauncherFrame();
+  void PumpMessages(int times);
+  void PlaceCraftPictureLeft();
+  // Indexes into the hidden boxes, which have no widget.
+  static int HiddenIndex(LauncherControl control);
+
+  static constexpr int kSlideStepMs = 10;
+
+  Game& g_;
+  QtHost& host_;
+  QPointer<TForm3> textWindow_;
+  QPointer<TForm4> recordWindow_;
+  QPointer<Tfrm_trace> traceChooser_;
+
+  QFrame* Panel1 = nullptr;
+  QFrame* Panel4 = nullptr;
+  QLabel* Image8 = nullptr;
+  QLabel* Image9 = nullptr;
+  QLabel* Image10 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label9 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox4 = nullptr;
+  std::array<QRadioButton*, 4> RadioButtons{};
+  QPushButton* Button4 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  PlayView* playView_ = nullptr;
+  QTimer Timer1;
+  QTimer Timer2;
+
+  // CheckBox2, CheckBox3, CheckBox5, CheckBox6: state only, never shown.
+  std::array<bool, 4> hiddenBoxes_{false, true, false, false};
+  QRect savedBounds_;
+  // The window was asked to close during a play; it closes once the play is over.
+  bool closePending_ = false;
+};

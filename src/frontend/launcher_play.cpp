@@ -1,0 +1,133 @@
+// The launcher as the window a play is drawn into, and its option boxes as the
+// start handler and the settings file see them.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frontend/form_controls.h"
+#include "frontend/launcher_form.h"
+#include "frontend/play_view.h"
+#include "frontend/record_form.h"
+#include "frontend/text_form.h"
+
+int TForm1::HiddenIndex(LauncherControl control) {
+  switch (control) {
+    case LauncherControl::CheckBox2:
+      return 0;
+    case LauncherControl::CheckBox3:
+      return 1;
+    case LauncherControl::CheckBox5:
+      return 2;
+    case LauncherControl::CheckBox6:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+bool TForm1::IsChecked(LauncherControl control) const {
+  switch (control) {
+    case LauncherControl::CheckBox1:
+      return CheckBox1->isChecked();
+    case LauncherControl::CheckBox4:
+      return CheckBox4->isChecked();
+    case LauncherControl::RadioButton1:
+    case LauncherControl::RadioButton2:
+    case LauncherControl::RadioButton3:
+    case LauncherControl::RadioButton4:
+      return RadioButtons[static_cast<int>(control) -
+                          static_cast<int>(LauncherControl::RadioButton1)]
+          ->isChecked();
+    default:
+      return hiddenBoxes_[HiddenIndex(control)];
+  }
+}
+
+// A changed box runs its click handler, as a click by the player would; the
+// visible boxes do so through their toggled signal.
+void TForm1::SetChecked(LauncherControl control, bool checked) {
+  switch (control) {
+    case LauncherControl::CheckBox1:
+      CheckBox1->setChecked(checked);
+      return;
+    case LauncherControl::CheckBox4:
+      CheckBox4->setChecked(checked);
+      return;
+    case LauncherControl::RadioButton1:
+    case LauncherControl::RadioButton2:
+    case LauncherControl::RadioButton3:
+    case LauncherControl::RadioButton4:
+      RadioButtons[static_cast<int>(control) - static_cast<int>(LauncherControl::RadioButton1)]
+          ->setChecked(checked);
+      return;
+    default:
+      break;
+  }
+  bool& state = hiddenBoxes_[HiddenIndex(control)];
+  if (state == checked) return;
+  state = checked;
+  if (control == LauncherControl::CheckBox2 || control == LauncherControl::CheckBox3) {
+    CheckBox1Click();
+  } else if (control == LauncherControl::CheckBox5) {
+    CheckBox4Click();
+  }
+}
+
+void TForm1::EnterPlayWindow() {
+  savedBounds_ = geometry();
+  Timer1.stop();
+  if (textWindow_) textWindow_->hide();
+  Panel1->hide();
+  Button4->hide();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  controls::SetBackground(this, controls::kBlack);
+  playView_->setGeometry(rect());
+  playView_->show();
+  playView_->raise();
+  showFullScreen();
+  activateWindow();
+  playView_->setFocus();
+  repaint();
+}
+
+// The 640x480 picture is scaled onto the whole screen, so the window keeps
+// covering it when the display opens.
+void TForm1::SizePlayWindow(int, int) {
+  playView_->setGeometry(rect());
+}
+
+void TForm1::LeavePlayWindow() {
+  playView_->hide();
+  Button4->show();
+  showNormal();
+  controls::SetBackground(this, controls::ButtonFace());
+  Panel1->show();
+}
+
+void TForm1::ShowDrawRate(const std::string& text) {
+  Label4->setText(QString::fromStdString(text).trimmed());
+}
+
+void TForm1::ShowRecordWindow() {
+  if (recordWindow_) recordWindow_->exec();
+}
+
+// Once shown, the code box stays until the game is closed.
+void TForm1::ShowCodeBox() {
+  Edit2->show();
+  Edit2->raise();
+  Edit2->setFocus();
+}
+
+void TForm1::RestoreLauncher() {
+  PlaceCraftPictureLeft();
+  Timer1.start(kSlideStepMs);
+  SetLauncherFrame();
+  setGeometry(savedBounds_);
+  show();
+  activateWindow();
+}

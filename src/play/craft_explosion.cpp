@@ -1,0 +1,47 @@
+#include "play/craft_explosion.h"
+
+#include "play/blast.h"
+#include "play/craft_drawing.h"
+#include "play/game.h"
+#include "sound/music.h"
+#include "world/sparks.h"
+
+namespace {
+
+constexpr int32_t kLastBlastFrame = 5;
+constexpr int32_t kExplosionOver = 80;
+constexpr int32_t kFallStep = 10;
+
+void SoundTheLoss(Game& g) {
+  if (g.sound.SoundUnavailable == 0) g.sound.SndDokan->Play();
+  if (g.s.MusicOff == 0) PlayMusic(g, 0);
+  g.sound.SndTame->Stop();
+}
+
+// Sparks fly from a random point of the wreck: the y offset is drawn first.
+void ThrowWreckSparks(Game& g) {
+  const int32_t a = RandomBelow(g, 40);
+  const int32_t b = RandomBelow(g, 40);
+  SpawnSparks(g, g.s.CraftX + b, g.s.CraftY + a, 15, 1);
+}
+
+}  // namespace
+
+void ExplodeCraft(Game& g) {
+  PlayState& s = g.s;
+  if (s.FrameNo < 45 || s.Dying <= 0) return;
+  if (s.BlastFrameA == 0) SoundTheLoss(g);
+  if (s.BlastFrameA < 4) {
+    s.TiltFrame = 7;
+    DrawCraft(g);
+  }
+  if (s.BlastFrameA >= 4 && s.BlastFrameA <= 12) ThrowWreckSparks(g);
+  if (s.BlastFrameA <= kLastBlastFrame) DrawBlast(g, s.CraftX, s.CraftY - 20, s.BlastFrameA);
+  ++s.BlastFrameA;
+  if (s.BlastFrameB <= kLastBlastFrame) DrawBlast(g, s.CraftX + 10, s.CraftY - 10, s.BlastFrameB);
+  if (s.BlastFrameA > 3) ++s.BlastFrameB;
+  if (s.BlastFrameC <= kLastBlastFrame) DrawBlast(g, s.CraftX + 20, s.CraftY + 10, s.BlastFrameC);
+  if (s.BlastFrameA > 6) ++s.BlastFrameC;
+  if (s.BlastFrameA > kExplosionOver) s.Dying = 2;
+  s.CraftY += kFallStep;
+}

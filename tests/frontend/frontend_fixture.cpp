@@ -1,0 +1,61 @@
+#include "frontend/frontend_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "frontend/play_view.h"
+#include "frontend/qt_application.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+
+void EnsureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "tessara_frontend_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Tessara"));
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void NoteTakingHost::MessageBox(const std::string& text, const std::string& caption) {
+  messages.push_back(text);
+  captions.push_back(caption);
+}
+
+LauncherFixture::LauncherFixture() : folder(MakeTempDir()), game(std::make_unique<Game>()) {
+  EnsureApplication();
+  previousDir = fs::current_path().string();
+  for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
+    fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+  }
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  game->host = &host;
+  launcher = std::make_unique<TForm1>(*game, host);
+  game->launcher = launcher.get();
+  game->display.Screen = &launcher->Screen();
+  textWindow = std::make_unique<TForm3>();
+  recordWindow = std::make_unique<TForm4>(*game);
+  traceChooser = std::make_unique<Tfrm_trace>(*game, launcher.get());
+  launcher->SetCompanions(textWindow.get(), recordWindow.get(), traceChooser.get());
+}
+
+LauncherFixture::~LauncherFixture() {
+  traceChooser.reset();
+  recordWindow.reset();
+  textWindow.reset();
+  launcher.reset();
+  fs::current_path(previousDir);
+}
+
+void LauncherFixture::StartUp() {
+  launcher->FormCreate(folder);
+  launcher->Timer2Timer();
+}
+
+QPushButton* LauncherFixture::Button(const char* name) {
+  return launcher->findChild<QPushButton*>(name);
+}

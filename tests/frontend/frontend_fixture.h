@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/launcher_form.h"
+#include "frontend/qt_host.h"
+#include "frontend/record_form.h"
+#include "frontend/text_form.h"
+#include "frontend/trace_form.h"
+#include "play/game.h"
+
+// The one application object of the test run (offscreen platform).
+void EnsureApplication();
+
+// A Qt host whose message boxes are written down instead of shown, so that
+// nothing waits for a click.
+class NoteTakingHost : public QtHost {
+ public:
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  std::vector<std::string> messages;
+  std::vector<std::string> captions;
+};
+
+// The four windows of the game over a game folder of their own: a fresh
+// folder holding links to the built game files, also serving as the folder
+// of the user file. The working directory is put back afterwards.
+struct LauncherFixture {
+  LauncherFixture();
+  ~LauncherFixture();
+
+  // The launcher's start-up, then the end of start-up that its timer brings.
+  void StartUp();
+  QPushButton* Button(const char* name);
+  std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+  std::string folder;
+  std::string previousDir;
+  std::unique_ptr<Game> game;
+  NoteTakingHost host;
+  std::unique_ptr<TForm1> launcher;
+  std::unique_ptr<TForm3> textWindow;
+  std::unique_ptr<TForm4> recordWindow;
+  std::unique_ptr<Tfrm_trace> traceChooser;
+};

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTimer>
+
+#include "frontend/frontend_fixture.h"
+#include "frontend/play_view.h"
+#include "frontend/qtest.h"
+
+namespace {
+
+// The start button's click returns only when the play is over, so whatever
+// happens during the play is scheduled before the click.
+struct DuringPlay {
+  bool fullScreen = false;
+  bool frameless = false;
+  bool panelHidden = false;
+  bool cursorHidden = false;
+  int playRunning = 0;
+};
+
+DuringPlay LookAtThePlay(LauncherFixture& f) {
+  DuringPlay seen;
+  seen.fullScreen = f.launcher->isFullScreen();
+  seen.frameless = f.launcher->windowFlags().testFlag(Qt::FramelessWindowHint);
+  seen.panelHidden = !f.launcher->findChild<QWidget*>("Panel1")->isVisible();
+  seen.cursorHidden = QGuiApplication::overrideCursor() != nullptr &&
+                      QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor;
+  seen.playRunning = f.game->s.PlayRunning;
+  return seen;
+}
+
+TEST(LauncherPlay, APlayRunsFullScreenAndTheLauncherComesBackAfterIt) {
+  LauncherFixture f;
+  f.StartUp();
+  const QRect before = f.launcher->geometry();
+  DuringPlay seen;
+  QTimer::singleShot(300, [&] {
+    seen = LookAtThePlay(f);
+    f.game->s.StopPlay = true;
+  });
+  f.Button("Button4")->click();
+
+  EXPECT_TRUE(seen.fullScreen);
+  EXPECT_TRUE(seen.frameless);
+  EXPECT_TRUE(seen.panelHidden);
+  EXPECT_TRUE(seen.cursorHidden);
+  EXPECT_EQ(seen.playRunning, 1);
+  EXPECT_EQ(f.game->s.PlayRunning, 0);
+  EXPECT_FALSE(f.launcher->isFullScreen());
+  EXPECT_FALSE(f.launcher->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(f.launcher->geometry(), before);
+  EXPECT_TRUE(f.launcher->findChild<QWidget*>("Panel1")->isVisible());
+  EXPECT_TRUE(f.Button("Button4")->isVisible());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(
+      f.launcher->findChild<QLabel*>("Label4")->text().startsWith(QStringLiteral("描写速度 ")));
+}
+
+TEST(LauncherPlay, ASecondClickDuringAPlayStartsNothing) {
+  LauncherFixture f;
+  f.StartUp();
+  bool innerClickReturned = false;
+  int runningAfterInnerClick = 0;
+  QTimer::singleShot(200, [&] {
+    f.launcher->Button4Click();
+    innerClickReturned = true;
+    runningAfterInnerClick = f.game->s.PlayRunning;
+    f.game->s.StopPlay = true;
+  });
+  f.Button("Button4")->click();
+  EXPECT_TRUE(innerClickReturned);
+  EXPECT_EQ(runningAfterInnerClick, 1);
+  EXPECT_EQ(f.game->s.PlayRunning, 0);
+}
+
+TEST(LauncherPlay, ClosingTheWindowDuringAPlayEndsThePlayAndThenCloses) {
+  LauncherFixture f;
+  f.StartUp();
+  bool visibleAfterCloseRequest = false;
+  QTimer::singleShot(200, [&] {
+    f.launcher->close();
+    visibleAfterCloseRequest = f.launcher->isVisible();
+  });
+  f.Button("Button4")->click();
+  EXPECT_TRUE(visibleAfterCloseRequest);
+  EXPECT_EQ(f.game->s.PlayRunning, 0);
+  EXPECT_TRUE(f.game->s.StopPlay);
+  EXPECT_FALSE(f.launcher->isVisible());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(LauncherPlay, ThePlayViewCoversTheWindowOnlyDuringThePlay) {
+  LauncherFixture f;
+  f.StartUp();
+  bool viewShown = false;
+  bool viewCoversWindow = false;
+  QTimer::singleShot(300, [&] {
+    viewShown = f.launcher->Screen().isVisible();
+    viewCoversWindow = f.launcher->Screen().geometry() == f.launcher->rect();
+    f.game->s.StopPlay = true;
+  });
+  f.Button("Button4")->click();
+  EXPECT_TRUE(viewShown);
+  EXPECT_TRUE(viewCoversWindow);
+  EXPECT_FALSE(f.launcher->Screen().isVisible());
+}
+
+}  // namespace
