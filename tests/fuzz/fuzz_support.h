@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "play/frame_observer.h"
 #include "play/game.h"
 #include "play/headless_host.h"
 #include "records/page_opener.h"
+#include "support/frame_limit.h"
 
 // A fresh game wired to headless pieces, one per fuzz input. The game is
 // built anew in the same storage every time: a new allocation of its
@@ -58,20 +58,6 @@ bool SurvivesFatalEnd(FuzzGame& game, Step&& step) {
 inline void Require(bool holds) {
   if (!holds) __builtin_trap();
 }
-
-// Ends the play after a number of presented frames.
-class FrameLimit : public FrameObserver {
- public:
-  explicit FrameLimit(long frames) : frames_(frames) {}
-  void PassStarted(Game&) override {}
-  void FramePresented(Game& g) override {
-    if (++presented >= frames_) g.s.StopPlay = true;
-  }
-  long presented = 0;
-
- private:
-  long frames_;
-};
 
 // One play through the start handler at frame time 0, ended after `frames`
 // presented frames. False when the game ended through its fatal path.
