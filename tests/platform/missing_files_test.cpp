@@ -1,15 +1,16 @@
 // `tessara --headless` in a game folder that lacks one of its files: the
-// pictures and the palette end the game with their message and status 1; for
-// every other file a play runs to its end with status 0.
+// pictures, the palette and the stage script end the game with their message
+// and status 1; without any other file a play runs to its end with status 0.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 
 #include "support/test_support.h"
+#include "world/stage_script.h"
 
 namespace fs = std::filesystem;
 
@@ -46,11 +47,20 @@ std::string FolderWithout(const std::string& missing) {
   return folder;
 }
 
-// The files a play cannot go on without: the palette and the sheet pictures.
-const std::set<std::string> kFatalWhenMissing = {
-    "pal256.pal", "image1.bmp", "image2.bmp", "kesiki.bmp", "font.bmp", "char1.bmp", "char2.bmp"};
+// The files a play cannot go on without, and what their absence shows: the
+// palette and the sheet pictures their name, the stage script its failed check.
+std::map<std::string, std::string> FatalWhenMissing() {
+  std::map<std::string, std::string> fatal;
+  for (const char* name : {"pal256.pal", "image1.bmp", "image2.bmp", "kesiki.bmp", "font.bmp",
+                           "char1.bmp", "char2.bmp"}) {
+    fatal[name] = std::string("FILE NOT FOUND ") + name;
+  }
+  fatal[kStageScriptFile] = kStageScriptBadText;
+  return fatal;
+}
 
 TEST(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
+  const auto fatal = FatalWhenMissing();
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
     const std::string name = entry.path().filename();
@@ -59,9 +69,9 @@ TEST(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
     const std::string folder = FolderWithout(name);
     const RunResult run = RunHeadlessProgram(folder, "--frames 120");
     ASSERT_TRUE(run.exited) << run.output;
-    if (kFatalWhenMissing.count(name)) {
+    if (const auto expected = fatal.find(name); expected != fatal.end()) {
       EXPECT_EQ(run.status, 1) << run.output;
-      EXPECT_NE(run.output.find("FILE NOT FOUND " + name), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find(expected->second), std::string::npos) << run.output;
       EXPECT_EQ(run.output.find("passes="), std::string::npos) << run.output;
     } else {
       EXPECT_EQ(run.status, 0) << run.output;
@@ -70,7 +80,7 @@ TEST(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
     fs::remove_all(folder);
     ++checked;
   }
-  EXPECT_GE(checked, static_cast<int>(kFatalWhenMissing.size()) + 1);
+  EXPECT_GT(checked, static_cast<int>(fatal.size()));
 }
 
 }  // namespace
