@@ -73,10 +73,11 @@ void OutlineRects(cairo_t* cr, const SheetSpec& sheet, int ox, int oy) {
   }
 }
 
-void SavePng(cairo_surface_t* surface, const std::string& path) {
-  if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + path);
-  }
+// Frees the surface whether or not the picture could be written.
+void SavePngAndFree(cairo_surface_t* surface, const std::string& path) {
+  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
 void WriteSheetsPicture(const std::string& path) {
@@ -99,8 +100,7 @@ void WriteSheetsPicture(const std::string& path) {
     y += s.Height * kZoom + kMargin;
   }
   cairo_destroy(cr);
-  SavePng(surface, path);
-  cairo_surface_destroy(surface);
+  SavePngAndFree(surface, path);
 }
 
 void WriteScenesPicture(const std::string& path) {
@@ -119,8 +119,7 @@ void WriteScenesPicture(const std::string& path) {
     y += 480 + kMargin;
   }
   cairo_destroy(cr);
-  SavePng(surface, path);
-  cairo_surface_destroy(surface);
+  SavePngAndFree(surface, path);
 }
 
 }  // namespace
