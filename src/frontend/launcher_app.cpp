@@ -10,6 +10,8 @@
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
+#include "platform/sdl_joystick.h"
+#include "platform/sound_output.h"
 #include "play/game.h"
 #include "records/user_file.h"
 
@@ -23,6 +25,10 @@ int RunLauncher(int argc, char** argv) {
   auto game = std::make_unique<Game>();
   QtHost host;
   game->host = &host;
+  // The sound device is opened when the process starts; without one the game is silent.
+  std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game);
+  SdlJoystick joystick;
+  game->joystick = &joystick;
 
   // The windows exist before the launcher's start-up runs, so that its buttons
   // already work while the start-up pumps the message queue.

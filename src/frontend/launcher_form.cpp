@@ -25,6 +25,7 @@
 #include "records/proof.h"
 #include "records/ranking_page.h"
 #include "records/record_file.h"
+#include "records/replay_buttons.h"
 #include "records/settings_file.h"
 #include "records/user_file.h"
 #include "sound/effects.h"
@@ -90,6 +91,10 @@ void TForm1::ConnectHandlers() {
   }
   connect(findChild<QPushButton*>("Button9"), &QPushButton::clicked, this,
           [this] { Button9Click(); });
+  connect(findChild<QPushButton*>("Button10"), &QPushButton::clicked, this,
+          [this] { Button3Click(); });
+  connect(findChild<QPushButton*>("BitBtn2"), &QPushButton::clicked, this,
+          [this] { BitBtn2Click(); });
   connect(findChild<QPushButton*>("BitBtn3"), &QPushButton::clicked, this,
           [this] { BitBtn3Click(); });
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit2KeyPress(); });
@@ -203,6 +208,21 @@ void TForm1::Button9Click() {
   g_.s.Score = 0;
   LoadRecords(g_);
   if (recordWindow_) recordWindow_->exec();
+}
+
+void TForm1::Button3Click() {
+  ReplayFirstPlace(g_, [this] { Button4Click(); });
+}
+
+void TForm1::BitBtn2Click() {
+  auto showChooser = [this] {
+    ChooserAnswer answer;
+    if (!traceChooser_) return answer;
+    answer.ok = traceChooser_->exec() == QDialog::Accepted;
+    answer.practiceBox = traceChooser_->PracticeBoxChecked();
+    return answer;
+  };
+  OpenReward(g_, showChooser, [this] { Button4Click(); });
 }
 
 void TForm1::BitBtn3Click() {
