@@ -163,7 +163,7 @@ bool Tfrm_trace::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tfrm_trace::showEvent(QShowEvent* event) {
-  if (anchor_) move(anchor_->geometry().topLeft() + QPoint(50, 100));
+  if (anchor_) move(anchor_->pos() + QPoint(50, 100));
   FormActivate();
   QDialog::showEvent(event);
 }
