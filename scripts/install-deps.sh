@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

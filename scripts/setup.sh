@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh machine:
 #   bash scripts/setup.sh play   install what is missing, build, start the game
-#   bash scripts/setup.sh test   install what is missing, build, run every test
+#   bash scripts/setup.sh test   install what is missing, build, run every test,
+#                                then again under the sanitizers (build-asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-play}
@@ -15,6 +16,7 @@ case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    bash scripts/sanitize.sh
     ;;
   *) echo "usage: $0 play|test" >&2; exit 2 ;;
 esac

@@ -20,6 +20,13 @@ constexpr int kBlitOpaque = 2;  // every pixel copied
 
 using PixelPlane = std::array<uint8_t, kScreenPixels>;
 
+// Sees every Blit call as made, before any clipping: tests collect what a play draws.
+class BlitProbe {
+ public:
+  virtual ~BlitProbe() = default;
+  virtual void Blitted(int sheet, int srcLeft, int srcTop, int srcRight, int srcBottom) = 0;
+};
+
 // The software stand-in for the exclusive 640x480 8-bit screen. The planes live
 // as long as the Game; opening the display gives them fresh (cleared) contents.
 struct Display {
@@ -29,6 +36,7 @@ struct Display {
   std::array<PaletteEntry, 256> PaletteEntries{};
   int32_t ClipLeft = 0, ClipTop = 0, ClipRight = 639, ClipBottom = 479;
   Presenter* Screen = nullptr;
+  BlitProbe* Probe = nullptr;  // not owned
 };
 
 struct Game;

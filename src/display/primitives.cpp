@@ -43,6 +43,7 @@ void SetClip(Game& g, int left, int top, int right, int bottom) {
 void Blit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
           int blitMode) {
   Display& d = g.display;
+  if (d.Probe) d.Probe->Blitted(sheet, srcLeft, srcTop, srcRight, srcBottom);
   const PixelPlane* plane = SheetPlane(d, sheet);
   if (!plane || (blitMode != kBlitKeyed && blitMode != kBlitOpaque)) return;
   int64_t dx = x, dy = y, l = srcLeft, t = srcTop;

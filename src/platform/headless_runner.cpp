@@ -20,6 +20,7 @@
 #include "records/record_entry.h"
 #include "records/record_file.h"
 #include "records/user_file.h"
+#include "world/stage_script.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ int RunHeadless(int argc, char** argv) {
     return 2;
   }
   try {
+    LoadStageScript(*game);
     Button4Click(*game);
   } catch (const ProcessEnded& ended) {
     return ended.exitCode;

@@ -13,6 +13,7 @@
 #include "play/craft_hits.h"
 #include "play/craft_input.h"
 #include "play/craft_motion.h"
+#include "play/ending.h"
 #include "play/game.h"
 #include "play/key_handlers.h"
 #include "play/opening.h"
@@ -24,6 +25,7 @@
 #include "world/player_shots.h"
 #include "world/polar_tables.h"
 #include "world/sparks.h"
+#include "world/stage_script.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ bool StartPlay(Game& g) {
   PlayMusic(g, 0);
   if (s.StartupDone == 0) return false;
   g.driver.CursorNudgeCount = 0;
+  g.script.ScriptEnded = 0;
   s.ShowScore = 0;
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
@@ -119,7 +122,10 @@ void ResetPass(Game& g) {
   s.CaptionSlide = 0;
   ClearAllGridCells(g);
   s.CraftHit = 0;
+  g.boss.BossX = g.boss.BossY = 0;
+  g.enemies.WeakPointHit = 0;
   s.Phase = 0;
+  g.boss.BossAngle = g.boss.BossSpeed = 0;
   s.LogoScale = 100;
   s.LogoShift = 0;
   s.LogoY = -60;
@@ -129,8 +135,12 @@ void ResetPass(Game& g) {
   s.ResultFrames = 0;
   s.ResultDone = 0;
   s.StopPlay = false;
+  g.script.ScriptEnded = 0;
+  g.boss.BossVolley = 0;
+  BuildPieceTable(g);
   ClearSparks(g);
   ClearScenery(g);
+  g.script.ScriptPos = 1;
   s.Section = 0;
   s.Section1Frame = 800;
   s.Section3Frame = 2280;
@@ -247,8 +257,9 @@ void FinishFrame(Game& g) {
 // Returns false when the loop ends.
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
-  if (!BeginFrame(g)) return false;  // 1-5
-  ClearGrids(g);                     // 7
+  if (!BeginFrame(g)) return false;                                 // 1-5
+  if (s.Phase < 3 && s.FrameNo > 40) RunStageScript(g, s.FrameNo);  // 6
+  ClearGrids(g);                                                    // 7
   if (!ReadInput(g)) {               // 8
     g.driver.LoopEnded = true;
     return false;
@@ -290,6 +301,11 @@ bool RunFrame(Game& g) {
   FullClip(g);                                                               // 39
   DrawTimedCaptions(g, s.FrameNo);                                           // 40
   DrawCurtain(g);                                                            // 41
+  StageClearTest(g);                                                         // 42
+  if (!EndingStep(g)) {                                                      // 43
+    g.driver.LoopEnded = true;
+    return false;
+  }
   DrawReplayCaption(g);                                                      // 44
   FinishFrame(g);                                                            // 45-50
   return true;

@@ -22,10 +22,12 @@ void UpdateEscort(Game& g, int32_t slot);
 // Kinds 14 (middle), 15 (body) and 16 (head) of the boss.
 void UpdateBossPart(Game& g, int32_t slot);
 
-// Cells of the part's weak point that count in this phase (none while it is
-// not the active part); returns how many were written into cells.
-int WeakCells(const Game& g, int32_t slot, std::array<int64_t, 3>& cells);
+// The hit test of a boss part: its armour column, then its weak cell, which
+// counts only for the active part and sets WeakPointHit.
+int32_t TestBossHit(Game& g, int32_t slot);
+// A shot that counted on a boss part: bent away, unless it is a charged shot
+// on the weak cell, which destroys the part and moves the phase on.
+void StrikeBossPart(Game& g, int32_t slot, int32_t hit);
 
-// A charged shot has counted on the active part's weak cell: the phase moves
-// on, and the body's fall brings the finale. Called after the blast sparks.
+// The phase change of a destroyed part; the body's destruction brings the finale.
 void DestroyBossPart(Game& g, int32_t slot);

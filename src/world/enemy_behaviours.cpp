@@ -1,3 +1,4 @@
+#include "world/boss.h"
 #include "world/enemy_kinds.h"
 
 EnemyBehaviour BehaviourOf(int32_t kind) {
@@ -22,6 +23,14 @@ EnemyBehaviour BehaviourOf(int32_t kind) {
       return UpdateHomer;
     case 10:
       return UpdateRunner;
+    case 11:
+    case 12:
+    case 13:
+      return UpdateEscort;
+    case 14:
+    case 15:
+    case 16:
+      return UpdateBossPart;
     default:
       return nullptr;
   }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "play/game.h"
+#include "world/boss.h"
 #include "world/enemy_common.h"
 #include "world/sparks.h"
 #include "world/world_sounds.h"
@@ -113,6 +114,11 @@ int32_t TestEnemyHit(Game& g, int32_t slot) {
     case 13:
       ScanColumn(g, e, 2, 0, 5, hit);
       break;
+    case 14:
+    case 15:
+    case 16:
+      hit = TestBossHit(g, slot);
+      break;
     default:
       break;
   }
@@ -151,6 +157,11 @@ void ResolveEnemyHit(Game& g, int32_t slot, int32_t hit) {
     case 12:
     case 13:
       StrikeArmour(g, e, shot, 20);
+      break;
+    case 14:
+    case 15:
+    case 16:
+      StrikeBossPart(g, slot, hit);
       break;
     default:
       break;

@@ -1,0 +1,96 @@
+#include <algorithm>
+
+#include "play/game.h"
+#include "world/boss.h"
+#include "world/enemy_common.h"
+#include "world/enemy_table.h"
+
+namespace {
+
+constexpr int32_t kEscortLeft = 11;
+constexpr int32_t kEscortLeader = 12;
+constexpr int32_t kEscortHoming = 13;
+
+// An escort homing on the craft accelerates by 4 up to its speed cap.
+void HomeOnCraft(Game& g, Enemy& e) {
+  const int32_t cap = 4 * e.Timer;
+  e.X += e.VX;
+  e.Y += e.VY;
+  if (g.s.CraftX < e.X / 4) {
+    e.VX = std::max(e.VX - 4, -cap);
+    e.Timer2 = std::max(e.Timer2 - 1, 0);
+  }
+  if (e.X / 4 < g.s.CraftX) {
+    e.VX = std::min(e.VX + 4, cap);
+    e.Timer2 = std::min(e.Timer2 + 1, 7);
+  }
+  if (g.s.CraftY < e.Y / 4) e.VY = std::max(e.VY - 4, -cap);
+  if (e.Y / 4 < g.s.CraftY) e.VY = std::min(e.VY + 4, cap);
+}
+
+struct EscortPicture {
+  int left, top, right, bottom;
+};
+
+EscortPicture HomingPicture(int32_t frame) {
+  switch (frame) {
+    case 1:
+      return {385, 385, 445, 447};
+    case 3:
+      return {449, 385, 505, 441};
+    case 4:
+    case 12:
+      return {193, 385, 255, 447};
+    case 5:
+    case 13:
+      return {257, 385, 319, 447};
+    case 7:
+      return {257, 321, 319, 383};
+    case 8:
+      return {321, 321, 383, 383};
+    case 9:
+      return {385, 321, 447, 383};
+    case 10:
+      return {449, 321, 509, 383};
+    case 11:
+      return {129, 385, 191, 447};
+    default:  // 0, 2 and 6
+      return {193, 321, 255, 383};
+  }
+}
+
+// Kind 13 animates, starts homing once near, lunges once, and is drawn.
+void AnimateHomingEscort(Game& g, Enemy& e) {
+  if (e.Flag == 0) {
+    if (g.s.Cycle2 == 1 && ++e.Frame > 3) e.Frame = 0;
+    if (e.X / 4 - 400 < g.s.CraftX && e.X < 2200) e.Flag = 1;
+  } else {
+    if (++e.Frame > 13) e.Frame = 6;
+    if (e.Frame == 5) e.X -= 128;
+  }
+  const EscortPicture p = HomingPicture(e.Frame);
+  if (e.Frame == 4) {
+    DrawEnemy(g, e, 1, -30, p.left, p.top, p.right, p.bottom);
+  } else {
+    DrawEnemy(g, e, 0, 10, p.left, p.top, p.right, p.bottom);
+  }
+}
+
+}  // namespace
+
+void UpdateEscort(Game& g, int32_t slot) {
+  Enemy& e = g.enemies.Slot[slot];
+  ++e.Age;
+  if (e.Flag == 0) PolarStep(g, e.Angle, e.Speed, e.X, e.Y);
+  // The leader's own Link is 0 and never tested.
+  if (e.Kind != kEscortLeader && IsEnemySlot(e.Link) && g.enemies.Slot[e.Link].Kind == 0) {
+    e.Counter = 1;
+  }
+  if (e.Counter == 1) e.Y += 8;
+  if (e.Flag == 1) HomeOnCraft(g, e);
+  if (!Alive(e)) return;
+  if (e.Kind == kEscortLeft) DrawEnemy(g, e, 0, 0, 2, 327, 52, 373);
+  if (e.Kind == kEscortLeader) DrawEnemy(g, e, 0, 0, 23, 376, 114, 445);
+  if (e.Kind == kEscortHoming) AnimateHomingEscort(g, e);
+  if (OnScreen(e)) Stamp3(g, e);
+}

@@ -1,0 +1,136 @@
+#include "world/stage_script.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "display/display.h"
+#include "play/game.h"
+
+namespace {
+
+constexpr int kEndOfFileMark = 0x1A;
+
+// A byte reader that sees the end-of-file mark 0x1A as the physical end.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::FILE* file) : file_(file) { next_ = Fetch(); }
+  bool AtEnd() const { return next_ == EOF; }
+
+  // One line: its first kScriptLineBytes bytes are kept, the rest and the line end skipped.
+  std::string ReadLine() {
+    std::string line;
+    while (!AtEnd() && next_ != '\r' && next_ != '\n') {
+      if (line.size() < kScriptLineBytes) line.push_back(static_cast<char>(next_));
+      next_ = Fetch();
+    }
+    if (next_ == '\r') next_ = Fetch();
+    if (next_ == '\n') next_ = Fetch();
+    return line;
+  }
+
+ private:
+  int Fetch() {
+    const int c = std::fgetc(file_);
+    return c == kEndOfFileMark ? EOF : c;
+  }
+  std::FILE* file_;
+  int next_;
+};
+
+int64_t ByteTotal(const std::string& line) {
+  int64_t total = 0;
+  for (const char c : line) total += static_cast<unsigned char>(c);
+  return total;
+}
+
+bool ColumnsAre(const std::string& line, const char* marker) {
+  return line.size() >= 4 && line.compare(0, 4, marker) == 0;
+}
+
+// The last entry of the table that holds a line of the file; RunStageScript never reads past it.
+int32_t LastLoadedLine(const StageScript& script) {
+  return std::min(script.ScriptLineCount, kScriptLineSlots);
+}
+
+}  // namespace
+
+int32_t ScriptNumber(const std::string& line, int firstColumn, int width) {
+  const size_t begin = static_cast<size_t>(firstColumn - 1);
+  if (begin >= line.size()) return 0;
+  const std::string field = line.substr(begin, static_cast<size_t>(width));
+  size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
+  int32_t value = 0;
+  while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+    value = value * 10 + (field[i++] - '0');
+  // The sign counts only when the digits reach the end of the field.
+  return negative && i == field.size() ? -value : value;
+}
+
+int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
+  for (std::string& line : script.ScriptLines) line.clear();
+  script.ScriptLineCount = 0;
+  std::FILE* file = std::fopen(fileName.c_str(), "rb");
+  if (!file) return 0;
+  ScriptReader reader(file);
+  int32_t count = 1;
+  for (;;) {
+    script.ScriptLines[count] = reader.ReadLine();
+    if (reader.AtEnd()) break;
+    if (++count > kScriptLineSlots) break;
+  }
+  std::fclose(file);
+  script.ScriptLineCount = count;
+  // The line at which the end was found is not counted; past 1000 lines, lines 1..1000 are.
+  int64_t total = 0;
+  for (int32_t n = 1; n < count; ++n) total += ByteTotal(script.ScriptLines[n]);
+  return total;
+}
+
+void LoadStageScript(Game& g) {
+  if (ReadStageScript(g.script, kStageScriptFile) != kStageScriptTotal) {
+    EndGameWithMessage(g, kStageScriptBadText);
+  }
+}
+
+void RunStageScript(Game& g, int32_t frame) {
+  StageScript& sc = g.script;
+  if (sc.ScriptEnded == 1) return;
+  for (int32_t turn = 0; turn < sc.ScriptLineCount; ++turn) {
+    if (sc.ScriptPos < 1 || sc.ScriptPos > LastLoadedLine(sc)) return;
+    const std::string line = sc.ScriptLines[sc.ScriptPos];
+    bool consumed = false;
+    if (ColumnsAre(line, "*STA")) {
+      // The loop adds one before the next frame, which thus carries the given number.
+      g.s.FrameNo = ScriptNumber(line, 8, 4) - 1;
+      ++sc.ScriptPos;
+      consumed = true;
+    }
+    if (ColumnsAre(line, "*END")) {
+      sc.ScriptEnded = 1;
+      return;
+    }
+    // A jump line is a comment as well, so the line after it is passed over unread.
+    if (line.empty() || line[0] == '*') {
+      ++sc.ScriptPos;
+      consumed = true;
+    }
+    if (!consumed) {
+      const int32_t eventFrame = ScriptNumber(line, 1, 4);
+      if (eventFrame == frame) {
+        SpawnScripted(g, ScriptNumber(line, 6, 3), ScriptNumber(line, 10, 3),
+                      ScriptNumber(line, 14, 3), ScriptNumber(line, 18, 3),
+                      ScriptNumber(line, 22, 3), ScriptNumber(line, 26, 3));
+        ++sc.ScriptPos;
+        consumed = true;
+      }
+      if (eventFrame < frame) {
+        ++sc.ScriptPos;
+        consumed = true;
+      }
+    }
+    if (!consumed) return;
+  }
+}
