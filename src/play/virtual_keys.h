@@ -6,6 +6,7 @@
 // game was written against.
 constexpr int kVkBack = 8;
 constexpr int kVkTab = 9;
+constexpr int kVkClear = 12;  // keypad 5 without Num Lock
 constexpr int kVkReturn = 13;
 constexpr int kVkShift = 16;
 constexpr int kVkControl = 17;

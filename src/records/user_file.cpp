@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -37,18 +39,33 @@ std::string UserDataDir() {
 
 namespace {
 
-// A random identifier: 32 hexadecimal digits from the system's entropy. It
-// names the installation and nothing about the player or the machine. The
-// game's own random sequence is not touched.
-std::string MakeUserId() {
-  std::random_device device;
+// Four 32-bit draws of `source` as 32 hexadecimal digits.
+template <typename Source>
+std::string HexWords(Source& source) {
   std::string id;
   for (int i = 0; i < 4; ++i) {
     char part[9];
-    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(source()));
     id += part;
   }
   return id;
+}
+
+// A random identifier from the system's entropy. It names the installation
+// and nothing about the player or the machine. The game's own random sequence
+// is not touched.
+std::string MakeUserId() {
+  try {
+    std::random_device device;
+    return HexWords(device);
+  } catch (const std::exception&) {
+    // No entropy source: the clock and the process still tell runs apart.
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::seed_seq seed{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32),
+                       static_cast<uint32_t>(::getpid())};
+    std::mt19937 mix(seed);
+    return HexWords(mix);
+  }
 }
 
 }  // namespace

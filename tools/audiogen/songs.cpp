@@ -82,6 +82,12 @@ std::string Progression(const std::vector<Chord>& chords, const std::string& pro
   return out;
 }
 
+// A part with its channel, General MIDI program, volume, pan, reverb and gate.
+SongPart Part(const std::string& name, int channel, int program, int volume, int pan, int reverb,
+              int gatePercent) {
+  return {name, channel, program, volume, pan, reverb, gatePercent, {}};
+}
+
 std::string Repeat(const std::string& bars, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += bars;
@@ -122,7 +128,7 @@ std::map<std::string, std::string> Accompany(const std::vector<Chord>& chords,
 Song Launcher() {
   const std::string groove = "K+F:4 F:4 X+F:4 F:2 K:2 | ";
   const std::string turn = "K+F:4 F:4 X+F:4 X:2 X:2 | ";
-  SongPart flute{"Flute", 0, 73, 92, 72, 60, 92, {}};
+  SongPart flute = Part("Flute", 0, 73, 108, 72, 60, 92);
   flute.patterns = {
       {"A",
        "v84 r:4 F#5:4 E5:2 D5:2 E5:4 | F#5:6 A5:2 F#5:4 D5:4 | B4:4 D5:4 E5:4 F#5:4 | E5:12 r:4 | "
@@ -134,20 +140,13 @@ Song Launcher() {
        "G5:6 F#5:2 E5:4 D5:4 | E5:8 C#5:4 A4:4 | "},
       {"outro", "v80 B4:4 D5:4 G5:8 | E5:4 D5:4 E5:8 | F#5:12 E5:4 | D5:16 | "},
   };
-  SongPart piano{"Electric piano",
-                 1,
-                 4,
-                 78,
-                 50,
-                 50,
-                 95,
-                 Accompany(kLauncherChords, kLauncherProgressions, Twice, "v70")};
-  SongPart pad{"Warm pad", 2,  89,  64,
-               84,         70, 100, Accompany(kLauncherChords, kLauncherProgressions, Hold, "v60")};
-  SongPart bass{
-      "Bass", 3,  33, 88,
-      64,     20, 90, Accompany(kLauncherChords, kLauncherProgressions, RootFifth, "v80")};
-  SongPart drums{"Drums", 9, 0, 70, 64, 40, 50, {}};
+  SongPart piano = Part("Electric piano", 1, 4, 92, 50, 50, 95);
+  piano.patterns = Accompany(kLauncherChords, kLauncherProgressions, Twice, "v70");
+  SongPart pad = Part("Warm pad", 2, 89, 76, 84, 70, 100);
+  pad.patterns = Accompany(kLauncherChords, kLauncherProgressions, Hold, "v60");
+  SongPart bass = Part("Bass", 3, 33, 104, 64, 20, 90);
+  bass.patterns = Accompany(kLauncherChords, kLauncherProgressions, RootFifth, "v80");
+  SongPart drums = Part("Drums", 9, 0, 82, 64, 40, 50);
   drums.patterns = {
       {"A", "v58 " + Repeat(groove, 3) + turn + Repeat(groove, 3) + turn},
       {"B", "v62 " + Repeat(groove, 3) + turn + Repeat(groove, 3) + turn},
@@ -189,7 +188,7 @@ Song Stage() {
   const std::string half = "K+Y:2 Y:2 Y:2 Y:2 S+Y:2 Y:2 Y:2 K:2 | ";
   const std::string section = crash + Repeat(beat, 6) + fill;
 
-  SongPart lead{"Saw lead", 0, 81, 96, 70, 50, 90, {}};
+  SongPart lead = Part("Saw lead", 0, 81, 70, 70, 50, 90);
   lead.patterns = {
       {"A",
        "v92 A4:2 C5:2 E5:2 A5:4 G5:2 E5:4 | D5:2 E5:2 C5:4 A4:8 | F4:2 A4:2 C5:2 F5:4 E5:2 C5:4 | "
@@ -209,24 +208,18 @@ Song Stage() {
        "F5:8 C5:8 | D5:6 E5:2 F5:8 | G#5:8 B5:8 | "},
       {"end", "v100 A5:16 | C6:16 | B5:16 | A5:16 | "},
   };
-  SongPart guitar{"Rhythm guitar",
-                  1,
-                  29,
-                  74,
-                  40,
-                  30,
-                  70,
-                  Accompany(kStageChords, kStageProgressions, Chug, "v88")};
+  SongPart guitar = Part("Rhythm guitar", 1, 29, 54, 40, 30, 70);
+  guitar.patterns = Accompany(kStageChords, kStageProgressions, Chug, "v88");
   guitar.patterns["D"] = "v80 " + Progression(kStageChords, kStageProgressions.at("D"), Strike);
   guitar.patterns["end"] = "v96 " + Progression(kStageChords, kStageProgressions.at("end"), Strike);
-  SongPart strings{"Strings", 2,  50,  70,
-                   88,        70, 100, Accompany(kStageChords, kStageProgressions, Hold, "v72")};
+  SongPart strings = Part("Strings", 2, 50, 52, 88, 70, 100);
+  strings.patterns = Accompany(kStageChords, kStageProgressions, Hold, "v72");
   strings.patterns.erase("intro");
-  SongPart bass{"Synth bass", 3,  38, 96,
-                64,           10, 80, Accompany(kStageChords, kStageProgressions, Drive, "v100")};
+  SongPart bass = Part("Synth bass", 3, 38, 70, 64, 10, 80);
+  bass.patterns = Accompany(kStageChords, kStageProgressions, Drive, "v100");
   bass.patterns["D"] = "v92 " + Progression(kStageChords, kStageProgressions.at("D"), RootFifth);
   bass.patterns["end"] = "v100 " + Progression(kStageChords, kStageProgressions.at("end"), Root);
-  SongPart drums{"Drums", 9, 0, 100, 64, 30, 50, {}};
+  SongPart drums = Part("Drums", 9, 0, 74, 64, 30, 50);
   drums.patterns = {
       {"intro", "v90 " + Repeat("K+H:4 H:4 K+H:4 H:4 | ", 3) +
                     "S:1 S:1 S:1 S:1 S:1 S:1 S:1 S:1 T1:2 T1:2 T2:2 T2:2 | "},
@@ -272,7 +265,7 @@ Song Boss() {
   const std::string fill = "T1:2 T1:2 T2:2 T2:2 T3:2 T3:2 S:1 S:1 S:1 S:1 | ";
   const std::string section = crash + Repeat(beat, 6) + fill;
 
-  SongPart lead{"Lead", 0, 30, 90, 64, 50, 92, {}};
+  SongPart lead = Part("Lead", 0, 30, 90, 64, 50, 92);
   lead.patterns = {
       {"A",
        "v96 E5:6 F5:2 G5:4 B5:4 | A5:4 G5:2 F5:2 E5:8 | F5:6 A5:2 C6:4 A5:4 | G5:4 F5:4 E5:8 | "
@@ -286,19 +279,19 @@ Song Boss() {
        "E6:4 G6:4 E6:4 C6:4 | D6:4 F#6:4 D6:4 A5:4 | D#6:8 F#6:8 | B6:12 r:4 | "},
       {"end", "v110 E6:16 | r:16 | "},
   };
-  SongPart ostinato{"Strings", 1,  48, 84,
-                    44,        50, 60, Accompany(kBossChords, kBossProgressions, Figure, "v84")};
+  SongPart ostinato = Part("Strings", 1, 48, 84, 44, 50, 60);
+  ostinato.patterns = Accompany(kBossChords, kBossProgressions, Figure, "v84");
   ostinato.patterns["end"] = "v100 " + Progression(kBossChords, "Em", Hold) + " r:16 | ";
-  SongPart brass{"Brass", 2,  61, 86,
-                 84,      50, 80, Accompany(kBossChords, kBossProgressions, Stab, "v100")};
+  SongPart brass = Part("Brass", 2, 61, 86, 84, 50, 80);
+  brass.patterns = Accompany(kBossChords, kBossProgressions, Stab, "v100");
   brass.patterns.erase("intro");
   brass.patterns["end"] = "v112 " + Progression(kBossChords, "Em", Strike) + " r:16 | ";
-  SongPart timpani{"Timpani", 3,  47,  90,
-                   64,        40, 100, Accompany(kBossChords, kBossProgressions, Pulse, "v100")};
-  SongPart bass{"Bass", 4,  38, 96,
-                64,     10, 80, Accompany(kBossChords, kBossProgressions, Drive, "v100")};
+  SongPart timpani = Part("Timpani", 3, 47, 90, 64, 40, 100);
+  timpani.patterns = Accompany(kBossChords, kBossProgressions, Pulse, "v100");
+  SongPart bass = Part("Bass", 4, 38, 96, 64, 10, 80);
+  bass.patterns = Accompany(kBossChords, kBossProgressions, Drive, "v100");
   bass.patterns["end"] = "v104 E1:16 | r:16 | ";
-  SongPart drums{"Drums", 9, 0, 100, 64, 30, 50, {}};
+  SongPart drums = Part("Drums", 9, 0, 100, 64, 30, 50);
   drums.patterns = {
       {"intro", "v88 " + Repeat("T3:4 T3:4 T3:4 T2:2 T1:2 | ", 3) + fill},
       {"A", "v96 " + section},
@@ -318,25 +311,25 @@ Song Boss() {
 
 Song Clear() {
   const std::string section = "fanfare";
-  SongPart trumpet{"Trumpet", 0, 56, 100, 64, 60, 90, {}};
+  SongPart trumpet = Part("Trumpet", 0, 56, 100, 64, 60, 90);
   trumpet.patterns[section] =
       "v100 G4:2 G4:1 G4:1 C5:4 E5:4 G5:4 | A5:4 C6:4 B5:4 D6:4 | C6:6 G5:2 A5:4 E5:4 | "
       "F5:2 G5:2 A5:4 B5:2 C6:2 D6:4 | v112 C6:16 | ";
-  SongPart brass{"Brass", 1, 61, 90, 44, 60, 95, {}};
+  SongPart brass = Part("Brass", 1, 61, 90, 44, 60, 95);
   brass.patterns[section] =
       "v92 C4+E4+G4:2 C4+E4+G4:1 C4+E4+G4:1 C4+E4+G4:12 | C4+F4+A4:8 D4+G4+B4:8 | "
       "E4+G4+C5:8 E4+A4+C5:8 | C4+F4+A4:8 D4+G4+B4:8 | v104 E4+G4+C5:16 | ";
-  SongPart strings{"Strings", 2, 48, 80, 84, 70, 100, {}};
+  SongPart strings = Part("Strings", 2, 48, 80, 84, 70, 100);
   strings.patterns[section] =
       "v80 C3+G3+E4:16 | F3+C4+A4:8 G3+D4+B4:8 | C3+G3+E4:8 A2+E3+C4:8 | F3+C4+A4:8 G3+D4+B4:8 | "
       "C3+G3+E4:16 | ";
-  SongPart timpani{"Timpani", 3, 47, 96, 64, 50, 100, {}};
+  SongPart timpani = Part("Timpani", 3, 47, 96, 64, 50, 100);
   timpani.patterns[section] =
       "v100 C2:2 C2:1 C2:1 C2:12 | F2:8 G1:8 | C2:8 A1:8 | F2:8 G1:4 G1:1 G1:1 G1:1 G1:1 | "
       "v112 C2:16 | ";
-  SongPart bass{"Bass", 4, 32, 90, 64, 30, 95, {}};
+  SongPart bass = Part("Bass", 4, 32, 90, 64, 30, 95);
   bass.patterns[section] = "v96 C2:16 | F1:8 G1:8 | C2:8 A1:8 | F1:8 G1:8 | C2:16 | ";
-  SongPart drums{"Drums", 9, 0, 96, 64, 40, 50, {}};
+  SongPart drums = Part("Drums", 9, 0, 96, 64, 40, 50);
   drums.patterns[section] =
       "v100 K+C:16 | K:8 K:8 | K:8 K:8 | K:8 S:1 S:1 S:1 S:1 S:1 S:1 S:1 S:1 | v112 K+C:16 | ";
   return {"clear.mid",
