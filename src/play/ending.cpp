@@ -95,7 +95,7 @@ bool StepPieces(Game& g) {
 
 void StageClearTest(Game& g) {
   PlayState& s = g.s;
-  if (s.Phase != 3 || g.enemies.LiveEnemyCount != 0 || s.Dying != 0) return;
+  if (s.Phase != 3 || g.s.LiveEnemyCount != 0 || s.Dying != 0) return;
   if (g.sound.SoundUnavailable == 0) g.sound.SndTame->Play();
   PlayMusic(g, 3);
   s.Phase = 4;
@@ -103,7 +103,7 @@ void StageClearTest(Game& g) {
 
 bool EndingStep(Game& g) {
   PlayState& s = g.s;
-  if (!((s.Phase >= 4 && g.enemies.LiveEnemyCount == 0) || s.Dying == 2)) return true;
+  if (!((s.Phase >= 4 && g.s.LiveEnemyCount == 0) || s.Dying == 2)) return true;
   if (s.Dying == 2 && s.Phase <= 3) {
     // The craft was lost: the wipe closes at once over an empty field.
     s.WipeWidth = kWipeClosed;

@@ -48,7 +48,7 @@ int32_t SpawnEnemy(Game& g, int32_t kind, int32_t x, int32_t y, int32_t angle, i
     e.Flag = s;
     e.Link = s;
   }
-  ++g.enemies.LiveEnemyCount;
+  ++g.s.LiveEnemyCount;
   return s;
 }
 
@@ -57,7 +57,7 @@ void RemoveEnemy(Game& g, int32_t slot) {
   Enemy& e = g.enemies.Slot[slot];
   if (e.Kind == 0) return;
   e.Kind = 0;
-  --g.enemies.LiveEnemyCount;
+  --g.s.LiveEnemyCount;
   e.X = -100;
   e.Y = -100;
 }
@@ -69,5 +69,5 @@ void ClearEnemies(Game& g) {
     e.Y = -100;
     e.Kind = 0;
   }
-  g.enemies.LiveEnemyCount = 0;
+  g.s.LiveEnemyCount = 0;
 }

@@ -32,12 +32,13 @@ struct Enemy {
 
 struct EnemyTable {
   std::array<Enemy, kEnemySlots + 1> Slot{};  // slot 0 unused
-  // Spawns minus removals: the stage is clear after the boss when it is 0.
-  int32_t LiveEnemyCount = 0;
   // The counted cell of this slot's hit test was the active boss part's weak
   // cell; cleared for every slot before its behaviour runs.
   int32_t WeakPointHit = 0;
 };
+
+// Every spawn adds one to the play state's LiveEnemyCount and every removal
+// takes one off: the stage is clear after the boss when it is 0.
 
 // Fills the first free slot of the kind's range (x, y in pixels) and returns
 // it, or 0 when the range is full.

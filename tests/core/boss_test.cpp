@@ -128,12 +128,12 @@ TEST_F(BossTest, PartsFallInTurnAndTheBodyEndsInTheFinale) {
   ShotOnPart(kMiddle, 10, kShotCharged);
   UpdateEnemies(*game);
   EXPECT_EQ(game->s.Phase, 2);
-  const int live = game->enemies.LiveEnemyCount;
+  const int live = game->s.LiveEnemyCount;
   Hold(200, 200, 500);
   ShotOnPart(kBody, 8, kShotCharged);
   UpdateEnemies(*game);
   EXPECT_EQ(game->s.Phase, 3);
-  EXPECT_EQ(game->enemies.LiveEnemyCount, live + 24);
+  EXPECT_EQ(game->s.LiveEnemyCount, live + 24);
   for (int j = 1; j <= 12; ++j) {
     EXPECT_EQ(E(2 * j - 1).Kind, 4);
     EXPECT_EQ(E(2 * j - 1).Angle, 30 * j);

@@ -65,7 +65,7 @@ TEST_F(EndingTest, StageIsClearedOnlyAfterTheBossWithAnEmptyFieldAndTheCraftAliv
   };
   for (const Case c : {Case{3, 0, 0, 4}, Case{2, 0, 0, 2}, Case{3, 1, 0, 3}, Case{3, 0, 1, 3}}) {
     s().Phase = c.phase;
-    game->enemies.LiveEnemyCount = c.live;
+    game->s.LiveEnemyCount = c.live;
     s().Dying = c.dying;
     StageClearTest(*game);
     EXPECT_EQ(s().Phase, c.phaseAfter) << c.phase << c.live << c.dying;
@@ -76,7 +76,7 @@ TEST_F(EndingTest, NothingHappensWhileTheStageRuns) {
   s().Phase = 3;
   EndingStep(*game);
   s().Phase = 4;
-  game->enemies.LiveEnemyCount = 2;
+  game->s.LiveEnemyCount = 2;
   EndingStep(*game);
   EXPECT_EQ(s().WipeWidth, 0);
   EXPECT_EQ(CountDrawn(*game), 0);
@@ -104,7 +104,7 @@ TEST_F(EndingTest, LostCraftClosesTheWipeAtOnceAndShowsNoFireworks) {
   BuildPieceTable(*game);
   s().Phase = 1;
   s().Dying = 2;
-  game->enemies.LiveEnemyCount = 5;
+  game->s.LiveEnemyCount = 5;
   FireEnemyShot(*game, 1, 400, 400, 180, 10, 1);
   EndingStep(*game);
   EXPECT_EQ(s().Phase, 4);

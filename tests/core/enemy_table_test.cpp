@@ -24,7 +24,7 @@ TEST_F(EnemyTableTest, SpawnFillsTheFirstFreeSlotInQuarterPixels) {
   EXPECT_EQ(e.Flag, 0);
   EXPECT_EQ(e.VX, 0);
   EXPECT_EQ(e.Age, 0);
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 1);
+  EXPECT_EQ(game->s.LiveEnemyCount, 1);
 }
 
 TEST_F(EnemyTableTest, KindsKeepToTheirSlotRanges) {
@@ -42,7 +42,7 @@ TEST_F(EnemyTableTest, KindsKeepToTheirSlotRanges) {
 TEST_F(EnemyTableTest, AFullRangeDropsTheSpawn) {
   for (int s = 60; s <= kEnemySlots; ++s) E(s).Kind = 1;
   EXPECT_EQ(SpawnEnemy(*game, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);  // the boss cannot appear
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 0);
+  EXPECT_EQ(game->s.LiveEnemyCount, 0);
   for (int s = 35; s < 60; ++s) E(s).Kind = 1;
   EXPECT_EQ(Spawn(5, 0, 0), 0);
   EXPECT_EQ(Spawn(1, 0, 0), 1);  // the low slots are still free
@@ -70,18 +70,18 @@ TEST_F(EnemyTableTest, RemovalFreesTheSlotForTheNextSpawn) {
   EXPECT_EQ(E(a).Kind, 0);
   EXPECT_EQ(E(a).X, -100);
   EXPECT_EQ(E(a).Y, -100);
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 1);
+  EXPECT_EQ(game->s.LiveEnemyCount, 1);
   RemoveEnemy(*game, a);  // already free
   RemoveEnemy(*game, 0);
   RemoveEnemy(*game, 101);
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 1);
+  EXPECT_EQ(game->s.LiveEnemyCount, 1);
   EXPECT_EQ(Spawn(2, 0, 0), a);
 }
 
 TEST_F(EnemyTableTest, ClearingTheTableForANewPass) {
   for (int i = 0; i < 5; ++i) Spawn(1, 50, 50);
   ClearEnemies(*game);
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 0);
+  EXPECT_EQ(game->s.LiveEnemyCount, 0);
   for (int s = 1; s <= kEnemySlots; ++s) {
     EXPECT_EQ(E(s).Kind, 0);
     EXPECT_EQ(E(s).X, -100);

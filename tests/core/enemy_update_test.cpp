@@ -72,7 +72,7 @@ TEST_F(EnemyUpdateTest, TheBlastRunsSixFramesThenTheSlotIsFreed) {
     EXPECT_TRUE(Drawn(300, 200, lefts[frame], 352, lefts[frame] + 62, 414)) << frame;
   }
   EXPECT_EQ(E(s).Kind, 0);
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 0);
+  EXPECT_EQ(game->s.LiveEnemyCount, 0);
 }
 
 TEST_F(EnemyUpdateTest, AGunshipBurstsInThreePlaces) {

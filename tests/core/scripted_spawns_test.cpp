@@ -9,7 +9,7 @@ namespace {
 
 class ScriptedSpawnsTest : public WorldScene {
  protected:
-  int Live() { return game->enemies.LiveEnemyCount; }
+  int Live() { return game->s.LiveEnemyCount; }
 };
 
 TEST_F(ScriptedSpawnsTest, PlainCodesSpawnOneEnemyOfTheirKind) {
@@ -129,7 +129,7 @@ TEST_F(ScriptedSpawnsTest, NoBossMusicWhenMusicIsOffOrTheCraftIsExploding) {
   game->s.Dying = 1;
   SpawnScripted(*game, 12, 0, 0, 0, 0, 0);
   EXPECT_FALSE(boss.IsPlaying());
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 6);
+  EXPECT_EQ(game->s.LiveEnemyCount, 6);
 }
 
 TEST_F(ScriptedSpawnsTest, EventsOfOneFrameSpawnInFileOrder) {
@@ -149,7 +149,7 @@ TEST_F(ScriptedSpawnsTest, EventsOfOneFrameSpawnInFileOrder) {
   RunStageScript(*game, 41);
   EXPECT_EQ(E(1).Kind, 4);
   EXPECT_EQ(E(2).Kind, 2);
-  EXPECT_EQ(game->enemies.LiveEnemyCount, 2);
+  EXPECT_EQ(game->s.LiveEnemyCount, 2);
 }
 
 }  // namespace
