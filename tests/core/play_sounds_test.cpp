@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "play/driver.h"
@@ -109,6 +110,109 @@ TEST_F(PlaySoundsTest, WithoutSoundAPlayIsSilentAndStillWarmsUpOnce) {
   Button4Click(*game);
   EXPECT_TRUE(device.events.empty());
   EXPECT_EQ(game->sound.EffectsWarmedUp, 1);
+}
+
+// Frames of a play with the intro skipped: the loop starts at frame 41 with
+// the craft in place, so fire held from the first frame shoots at frame 42.
+class PlayEventsTest : public PlaySoundsTest {
+ protected:
+  PlayEventsTest() { game->s.SkipIntro = 1; }
+
+  int32_t FirstFrameOf(const std::string& effect) {
+    for (const auto& [frame, plays] : probe.byFrame)
+      if (std::find(plays.begin(), plays.end(), effect) != plays.end()) return frame;
+    return -1000;
+  }
+  bool PlayedAt(int32_t frame, const std::string& effect) {
+    const auto& plays = probe.byFrame[frame];
+    return std::find(plays.begin(), plays.end(), effect) != plays.end();
+  }
+  EffectEvent LastPlayOf(const std::string& effect) {
+    const auto plays = device.EventsOf(Kind::Play);
+    for (auto it = plays.rbegin(); it != plays.rend(); ++it)
+      if (it->effect == effect) return *it;
+    return {Kind::Play, "", -1, 0, 0};
+  }
+  size_t TameStops() {
+    size_t n = 0;
+    for (const auto& e : device.EventsOf(Kind::Stop)) n += e.effect == "tame.wav";
+    return n;
+  }
+};
+
+TEST_F(PlayEventsTest, ShotThenChargeSoundOnTheFourthHeldFrameThenRelease) {
+  int32_t craftX = 0;
+  size_t stopsBeforeRelease = 0;
+  probe.onFrame = [&](Game& g) {
+    g.s.HeldFire = g.s.FrameNo < 50 ? 1 : 0;
+    if (g.s.FrameNo == 42) craftX = g.s.CraftX;  // where it stood when it fired
+    if (g.s.FrameNo == 50) stopsBeforeRelease = TameStops();
+    g.s.StopPlay = g.s.FrameNo >= 52;
+  };
+  Button4Click(*game);
+  ASSERT_TRUE(PlayedAt(42, "fire.wav"));
+  EXPECT_EQ(LastPlayOf("fire.wav").pan, std::clamp(craftX * 10 - 3000, -10000, 10000));
+  EXPECT_FALSE(PlayedAt(44, "tame.wav"));
+  ASSERT_TRUE(PlayedAt(45, "tame.wav"));  // held in frames 42, 43, 44 and 45
+  EXPECT_EQ(LastPlayOf("tame.wav").pan, 0);
+  EXPECT_EQ(LastPlayOf("tame.wav").volume, 0);
+  // Letting go in frame 51 stops the charge sound on all ten voices.
+  EXPECT_EQ(TameStops() - stopsBeforeRelease, 10u);
+}
+
+TEST_F(PlayEventsTest, CraftExplosionSoundsAndStopsTheMusicAndTheCharge) {
+  size_t musicBeforeHit = 0;
+  probe.onFrame = [&](Game& g) {
+    if (g.s.FrameNo == 45) {
+      g.s.CraftHit = 1;  // the world reports a hit; the craft dies in frame 46's step 33
+      musicBeforeHit = music.size();
+    }
+    g.s.StopPlay = g.s.FrameNo >= 48;
+  };
+  Button4Click(*game);
+  // Dying from frame 46; BlastFrameA starts at -1, so it reaches 0 in frame 48.
+  EXPECT_EQ(FirstFrameOf("dokan.wav"), 48);
+  EXPECT_EQ(TameStops(), 10u);
+  ASSERT_GE(music.size(), musicBeforeHit + 2);
+  EXPECT_EQ(music[musicBeforeHit], "MediaPlayer1: stop");
+  EXPECT_EQ(music[musicBeforeHit + 1], "FILE: close");
+}
+
+TEST_F(PlayEventsTest, WithMusicOffTheMusicPlaysOnThroughTheExplosion) {
+  game.launcher.SetChecked(LauncherControl::CheckBox6, true);
+  size_t musicBeforeHit = 0;
+  probe.onFrame = [&](Game& g) {
+    if (g.s.FrameNo == 45) {
+      g.s.CraftHit = 1;
+      musicBeforeHit = music.size();
+    }
+    if (g.s.FrameNo == 48) {
+      EXPECT_EQ(music.size(), musicBeforeHit);
+    }
+    g.s.StopPlay = g.s.FrameNo >= 48;
+  };
+  Button4Click(*game);
+  EXPECT_EQ(FirstFrameOf("dokan.wav"), 48);
+}
+
+TEST_F(PlayEventsTest, StageClearSoundsTameWithTheClearMusic) {
+  size_t musicBeforeClear = 0;
+  probe.onFrame = [&](Game& g) {
+    if (g.s.FrameNo == 45) {
+      g.s.Phase = 3;  // the boss has fallen
+      g.enemies.LiveEnemyCount = 0;
+      musicBeforeClear = music.size();
+    }
+    g.s.StopPlay = g.s.FrameNo >= 46;
+  };
+  Button4Click(*game);
+  EXPECT_TRUE(PlayedAt(46, "tame.wav"));
+  EXPECT_EQ(game->s.Phase, 4);
+  const std::vector<std::string> clear(
+      music.begin() + static_cast<std::ptrdiff_t>(musicBeforeClear),
+      music.begin() + static_cast<std::ptrdiff_t>(musicBeforeClear) + 4);
+  EXPECT_EQ(clear, (std::vector<std::string>{"MediaPlayer1: stop", "FILE: close",
+                                             "FILE: open " + GameFile("clear.mid"), "FILE: play"}));
 }
 
 }  // namespace

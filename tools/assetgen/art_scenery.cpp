@@ -23,16 +23,23 @@ void Puffs(IndexedImage& s, float x0, float x1, float yTop, float yBase, float s
 }
 
 void Cloud(IndexedImage& s, int kind) {
+  // Round puffs sitting on a flat base, the tallest in the middle, the back ones first.
   const float w = s.Width, h = s.Height;
-  const float base = h - 3;
-  FillEllipse(s, w / 2, base - h * 0.22f, w * 0.46f, h * 0.22f, 1);
-  for (int i = 0; i < 5; ++i) {
-    const float x = w * (0.18f + 0.16f * i);
-    const float r = h * (0.28f + 0.2f * Hash01(i, kind));
-    FillEllipse(s, x, std::max(r + 2, base - r * 0.9f - h * 0.1f * (i % 2)), r, r * 0.9f, 1);
+  const float base = h - 2;
+  ShadedBall(s, w / 2, base - h * 0.2f, w * 0.47f, h * 0.2f, ramp::kCloud, 0.1f, 0.8f);
+  const int puffs = std::max(3, static_cast<int>(w / 20));
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = pass; i < puffs; i += 2) {
+      const float t = static_cast<float>(i) / (puffs - 1);
+      const float middle = 1.0f - std::fabs(2 * t - 1);
+      const float ry =
+          std::min(h * (0.26f + 0.26f * middle + 0.08f * Hash01(i, kind)), base / 2 - 1);
+      const float rx = std::min(ry * 1.2f, w / 4);
+      const float cx = std::clamp(w * (0.12f + 0.76f * t), rx + 1, w - rx - 1);
+      ShadedBall(s, cx, base - ry - (pass == 0 ? h * 0.1f : 0), rx, ry, ramp::kCloud, 0.15f, 1.0f);
+    }
   }
-  Finish(s, {{1, ramp::kCloud, h * 0.35f, 0.0f, 1.0f}}, false);
-  for (int x = 0; x < s.Width; ++x) {  // flat, shaded underside
+  for (int x = 0; x < s.Width; ++x) {
     for (int y = static_cast<int>(base) - 2; y < s.Height; ++y) {
       if (s.At(x, y) != 0) s.Set(x, y, ramp::kCloud.At(0.15f));
     }
@@ -40,13 +47,15 @@ void Cloud(IndexedImage& s, int kind) {
 }
 
 void FrontBushes(IndexedImage& s) {
-  FillBox(s, 0, 30, s.Width - 1, s.Height - 1, 1);
-  Puffs(s, 6, s.Width - 6.0f, 3, 34, 13, 11, 1);
-  Finish(s, {{1, ramp::kLeaf, 6, 0.0f, 0.45f}}, false);
-  for (int i = 0; i < 90; ++i) {  // leaf glints
-    const int x = static_cast<int>(Hash01(i, 3) * s.Width),
-              y = 8 + static_cast<int>(Hash01(i, 4) * 40);
-    if (s.At(x, y) != 0 && s.At(x - 1, y - 1) != 0) s.Set(x, y, ramp::kLeaf.At(0.55f));
+  // Near hedges rushing past: dark round bushes with a little light on their crowns.
+  FillBox(s, 0, 30, s.Width - 1, s.Height - 1, ramp::kLeaf.At(0.0f));
+  for (int row = 0; row < 2; ++row) {
+    int i = 0;
+    for (float x = 6 + row * 9; x < s.Width - 6; x += 15, ++i) {
+      const float r = 9 + 6 * Hash01(i, 11 + row);
+      const float cy = 18 + row * 14 + 8 * Hash01(i, 13 + row);
+      ShadedBall(s, x, cy, std::min(r, x), r, ramp::kLeaf, 0.0f, row == 0 ? 0.5f : 0.38f);
+    }
   }
 }
 
@@ -86,25 +95,31 @@ void FarStructure(IndexedImage& s) {
   FillBox(s, static_cast<int>(w * 0.5f) - 2, 1, static_cast<int>(w * 0.5f) + 2,
           static_cast<int>(h * 0.3f), 1);
   Finish(s, {{1, ramp::kHaze, 12, 0.0f, 0.9f}}, false);
-  for (int y = static_cast<int>(h * 0.7f); y < s.Height; y += 7) {
-    for (int x = 4; x < s.Width; x += 9) {
-      if (Hash01(x, y) < 0.4f) FillBox(s, x, y, x + 2, y + 1, ramp::kMist.Lightest());
+  for (int y = static_cast<int>(h * 0.72f); y < s.Height - 4; y += 9) {
+    for (int x = 6; x < s.Width; x += 11) {
+      if (Hash01(x, y) < 0.25f) FillBox(s, x, y, x + 1, y + 1, ramp::kHaze.At(0.95f));
     }
   }
 }
 
 void FarSea(IndexedImage& s) {
-  for (int y = 0; y < s.Height; ++y) {
-    for (int x = 0; x < s.Width; ++x) {
+  // Distant swells on the open sea: a wavy crest line, and ends that thin out, so that the
+  // band's edges melt into the water as it slides in.
+  for (int x = 0; x < s.Width; ++x) {
+    const float crest = 4 + 3 * std::sin(x * 0.045f) + 2 * std::sin(x * 0.13f + 1);
+    const float edge = std::min(x, s.Width - 1 - x) / 60.0f;
+    for (int y = static_cast<int>(crest); y < s.Height; ++y) {
+      if (edge < 1 && Hash01(x, y, 5) > edge) continue;
       const float t = static_cast<float>(y) / s.Height;
       const float wave = std::sin(x * 0.09f + y * 1.3f) * 0.5f + 0.5f;
       s.Set(x, y, ramp::kSea.At(0.75f - 0.35f * t + 0.1f * wave));
     }
+    if (edge >= 1 || Hash01(x, 9) < edge) s.Set(x, static_cast<int>(crest), ramp::kIce.At(0.8f));
   }
   for (int i = 0; i < 70; ++i) {
-    const int x = static_cast<int>(Hash01(i, 21) * s.Width),
-              y = 2 + static_cast<int>(Hash01(i, 22) * (s.Height - 4));
-    FillBox(s, x, y, x + 2 + i % 4, y, ramp::kIce.Lightest());
+    const int x = static_cast<int>(Hash01(i, 21) * s.Width);
+    const int y = 8 + static_cast<int>(Hash01(i, 22) * (s.Height - 10));
+    if (s.At(x, y) != 0) FillBox(s, x, y, x + 2 + i % 4, y, ramp::kIce.Lightest());
   }
 }
 

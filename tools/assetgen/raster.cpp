@@ -142,3 +142,21 @@ float Hash01(int a, int b, int c) {
   h ^= h >> 15;
   return (h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
+
+void ShadedBall(IndexedImage& image, float cx, float cy, float rx, float ry, Ramp ramp, float low,
+                float high) {
+  if (rx <= 0 || ry <= 0) return;
+  const float lx = -0.5f, ly = -0.62f, lz = 0.6f;
+  for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
+       ++y) {
+    for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx));
+         ++x) {
+      const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+      const float d2 = dx * dx + dy * dy;
+      if (d2 > 1.0f) continue;
+      const float nz = std::sqrt(1.0f - d2);
+      const float lit = std::clamp(dx * lx + dy * ly + nz * lz, 0.0f, 1.0f);
+      image.Set(x, y, ramp.At(low + (high - low) * (0.1f + 0.9f * lit)));
+    }
+  }
+}

@@ -37,3 +37,7 @@ void ShadeRegions(IndexedImage& mask, std::span<const RegionShade> shades);
 
 // A small deterministic hash in 0..1, for scattered detail that is the same on every build.
 float Hash01(int a, int b, int c = 0);
+
+// An ellipse shaded as a ball lit from the upper left, between two shades of a ramp.
+void ShadedBall(IndexedImage& image, float cx, float cy, float rx, float ry, Ramp ramp,
+                float low = 0.0f, float high = 1.0f);

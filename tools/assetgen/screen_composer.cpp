@@ -1,62 +1,79 @@
 #include "screen_composer.h"
 
 #include <algorithm>
+#include <array>
 
-#include "palette.h"
+#include "play/backdrop.h"
+#include "play/game.h"
+#include "play/scenery.h"
 #include "rect_catalogue.h"
 #include "sheet_composer.h"
+#include "world/polar_tables.h"
 
-ScreenComposer::ScreenComposer() {
+namespace {
+
+// Painted once per run: every composer starts from the same six sheets.
+const std::array<IndexedImage, 6>& PaintedSheets() {
+  static const std::array<IndexedImage, 6> sheets = [] {
+    std::array<IndexedImage, 6> all;
+    for (int id = 1; id <= 6; ++id) all[id - 1] = ComposeSheet(*FindSheet(id));
+    return all;
+  }();
+  return sheets;
+}
+
+}  // namespace
+
+ScreenComposer::ScreenComposer() : game_(std::make_unique<Game>()) {
+  Game& g = *game_;
   for (int id = 1; id <= 6; ++id) {
-    const IndexedImage picture = ComposeSheet(*FindSheet(id));
-    IndexedImage sheet(640, 480);
-    for (int y = 0; y < std::min(480, picture.Height); ++y) {
-      for (int x = 0; x < picture.Width; ++x) sheet.Set(x, y, picture.At(x, y));
+    const IndexedImage& picture = PaintedSheets()[id - 1];
+    PixelPlane& plane = *SheetPlane(g.display, id);
+    for (int y = 0; y < std::min(kScreenHeight, picture.Height); ++y) {
+      for (int x = 0; x < picture.Width; ++x) plane[y * kScreenWidth + x] = picture.At(x, y);
     }
-    sheets_[id - 1] = sheet;
   }
+  BuildPolarTables(g);
+  SetClip(g, 0, 0, 639, 479);
+  g.s.FrameNo = 100;
 }
 
-void ScreenComposer::Blit(int sheet, int x, int y, const PixelRect& source) {
-  const IndexedImage& from = Sheet(sheet);
-  for (int sy = source.Top; sy <= source.Bottom; ++sy) {
-    for (int sx = source.Left; sx <= source.Right; ++sx) {
-      const uint8_t c = from.At(sx, sy);
-      if (c != 0) screen_.Set(x + sx - source.Left, y + sy - source.Top, c);
-    }
-  }
-}
+ScreenComposer::~ScreenComposer() = default;
 
 void ScreenComposer::BlitNamed(int sheet, std::string_view name, int x, int y) {
-  Blit(sheet, x, y, FindRect(sheet, name).Rect);
+  const PixelRect& r = FindRect(sheet, name).Rect;
+  Blit(*game_, sheet, x, y, r.Left, r.Top, r.Right, r.Bottom, 1);
 }
 
-void ScreenComposer::FillBox(int x1, int y1, int x2, int y2, uint8_t index) {
-  for (int y = std::max(0, y1); y <= std::min(479, y2); ++y) {
-    for (int x = std::max(0, x1); x <= std::min(639, x2); ++x) screen_.Set(x, y, index);
-  }
+void ScreenComposer::Backdrop(int depthOffset) {
+  PlayState& s = game_->s;
+  const int32_t section = s.Section;
+  s.Section = 0;  // no descent while drawing a still
+  s.DepthOffset = depthOffset;
+  DrawBackdrop(*game_);
+  s.Section = section;
 }
 
-void ScreenComposer::Backdrop(int t) {
-  struct Band {
-    int Top, Bottom;
-    uint8_t Colour;
-  };
-  const Band bands[] = {{0, 270 - t, 252},       {271 - t, 309 - t, 211}, {310 - t, 349 - t, 217},
-                        {350 - t, 399 - t, 223}, {400 - t, 479 - t, 229}, {479 - t, 559 - t, 224},
-                        {559 - t, 639 - t, 225}, {639 - t, 719 - t, 226}, {719 - t, 799 - t, 227},
-                        {799 - t, 879 - t, 228}, {879 - t, 959 - t, 148}, {959 - t, 1039 - t, 68},
-                        {1039 - t, 1519 - t, 28}};
-  for (const Band& b : bands) {
-    if (b.Bottom >= 0 && b.Top <= 479) FillBox(0, b.Top, 639, b.Bottom, b.Colour);
+void ScreenComposer::RunScenery(int fromFrame, int toFrame) {
+  Game& g = *game_;
+  PlayState& s = g.s;
+  for (int f = fromFrame; f < toFrame; ++f) {
+    s.FrameNo = f;
+    if (++s.Cycle2 > 2) s.Cycle2 = 1;
+    if (f > s.Section1Frame) s.Section = 1;
+    if (f > s.Section1Frame + 400) s.Section = 2;
+    if (f > s.Section3Frame) s.Section = 3;
+    DrawBackdrop(g);
+    DrawScenery(g, 1);
+    DrawScenery(g, 2);
   }
+  s.FrameNo = toFrame;
+  if (++s.Cycle2 > 2) s.Cycle2 = 1;
 }
 
-void ScreenComposer::SurfaceStrip(int frame, int drop) {
-  for (int k = 1; k <= 28; ++k) {
-    const int s = -((frame * k) % 1280) / 2;
-    const PixelRect row{0, 111 + k, 639, 111 + k};
-    Blit(3, s, 451 + k + drop, row);
-    Blit(3, s + 639, 451 + k + drop, row);
-  }
+IndexedImage ScreenComposer::Screen() const {
+  IndexedImage image(kScreenWidth, kScreenHeight);
+  std::copy(game_->display.BackBuffer.begin(), game_->display.BackBuffer.end(),
+            image.Pixels.begin());
+  return image;
 }
