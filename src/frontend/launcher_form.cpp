@@ -13,6 +13,7 @@
 #include "frontend/form_controls.h"
 #include "frontend/game_font.h"
 #include "frontend/hint_style.h"
+#include "frontend/key_mapping.h"
 #include "frontend/play_view.h"
 #include "frontend/qt_application.h"
 #include "frontend/qt_host.h"
@@ -245,10 +246,17 @@ void TForm1::Button4Click() {
   if (closePending_) close();
 }
 
+// Key preview: every key of this window reaches the game's key handlers
+// before the control that has the focus, which then still gets it. Watching
+// the window itself, not its widgets, sees each key exactly once.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label2 && event->type() == QEvent::MouseButtonDblClick) {
     Label2DblClick();
     return true;
+  }
+  const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (isKey && watched != nullptr && watched == windowHandle()) {
+    DeliverKeyEvent(g_, *static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }

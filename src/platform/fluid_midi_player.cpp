@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -10,9 +9,12 @@ namespace {
 constexpr int kRenderChunk = 1024;
 // Leaves headroom for the effects mixed on top.
 constexpr double kSynthGain = 0.5;
+// Far beyond any music file; a larger file is not music.
+constexpr size_t kMaxMidiBytes = 16 * 1024 * 1024;
 
 bool IsMidiFile(const std::vector<char>& bytes) {
-  return bytes.size() >= 14 && std::string(bytes.begin(), bytes.begin() + 4) == "MThd";
+  return bytes.size() >= 14 && bytes.size() <= kMaxMidiBytes &&
+         std::string(bytes.begin(), bytes.begin() + 4) == "MThd";
 }
 
 }  // namespace
@@ -48,9 +50,14 @@ FluidMidiPlayer::~FluidMidiPlayer() {
 }
 
 std::string FluidMidiPlayer::Open(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.is_open() || !IsMidiFile(bytes)) return "MIDI ファイルを開けません: " + path;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::vector<char> bytes;
+  if (in && static_cast<size_t>(in.tellg()) <= kMaxMidiBytes) {
+    bytes.resize(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  if (!in || !IsMidiFile(bytes)) return "MIDI ファイルを開けません: " + path;
   AudioLockGuard guard(lock_);
   DropPlayer();
   file_ = std::move(bytes);

@@ -200,7 +200,7 @@ TEST_F(PlayEventsTest, StageClearSoundsTameWithTheClearMusic) {
   probe.onFrame = [&](Game& g) {
     if (g.s.FrameNo == 45) {
       g.s.Phase = 3;  // the boss has fallen
-      g.enemies.LiveEnemyCount = 0;
+      g.s.LiveEnemyCount = 0;
       musicBeforeClear = music.size();
     }
     g.s.StopPlay = g.s.FrameNo >= 46;

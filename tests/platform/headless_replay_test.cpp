@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,21 +48,39 @@ class HeadlessReplayTest : public ::testing::Test {
   }
 };
 
+// Weaves over the playfield, tapping and holding fire: short taps, second
+// shots and charged shots, while the stage script sends its enemies.
+std::string WeavingPlay() {
+  const char* const directions[] = {"right", "up", "left", "down", "kp6", "kp8"};
+  const int fireHolds[] = {1, 12, 25, 4};
+  std::string keys;
+  int frame = 45;
+  for (int i = 0; frame < 400; ++i) {
+    const std::string key = directions[i % 6];
+    const int hold = fireHolds[i % 4];
+    const int length = std::max(6 + (i * 7) % 19, hold + 3);  // fire lets go first
+    keys += std::to_string(frame) + " down " + key + "\n";
+    keys += std::to_string(frame + 2) + " down z\n";
+    keys += std::to_string(frame + 2 + hold) + " up z\n";
+    keys += std::to_string(frame + length) + " up " + key + "\n";
+    frame += length + 3;
+  }
+  return keys;
+}
+
 TEST_F(HeadlessReplayTest, ReplayOfASavedTraceReproducesThePlayFrameByFrame) {
-  WriteText("keys.txt",
-            "45 down right\n60 down up\n61 up right\n70 down z\n95 up z\n"
-            "96 down left\n97 down x\n99 up x\n120 up left\n130 down down\n150 up up\n");
-  ASSERT_EQ(RunTessara({"--frames", "220", "--keys", File("keys.txt"), "--state-log",
+  WriteText("keys.txt", WeavingPlay());
+  ASSERT_EQ(RunTessara({"--frames", "450", "--keys", File("keys.txt"), "--state-log",
                         File("play.csv"), "--save-trace", File("play.tr")}),
             0);
   ASSERT_EQ(ReadBytes(File("play.tr")).size(), 10000u);
   ASSERT_EQ(RunTessara(
-                {"--frames", "220", "--trace", File("play.tr"), "--state-log", File("replay.csv")}),
+                {"--frames", "450", "--trace", File("play.tr"), "--state-log", File("replay.csv")}),
             0);
-  ASSERT_EQ(RunTessara({"--frames", "220", "--state-log", File("idle.csv")}), 0);
+  ASSERT_EQ(RunTessara({"--frames", "450", "--state-log", File("idle.csv")}), 0);
 
   const std::string play = ReadStates(File("play.csv"));
-  ASSERT_NE(play.find("\n170,"), std::string::npos);
+  ASSERT_NE(play.find("\n400,"), std::string::npos);
   EXPECT_EQ(ReadStates(File("replay.csv")), play);
   EXPECT_NE(ReadStates(File("idle.csv")), play);  // the keys did change the play
 }
