@@ -31,6 +31,7 @@
 #include "records/user_file.h"
 #include "sound/effects.h"
 #include "sound/music.h"
+#include "world/stage_script.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ void TForm1::FormCreate(const std::string& programDir) {
   g_.records.RewardUnlocked = 0;
   g_.s.ReplayMode = 0;
   LoadRecords(g_);
+  g_.script.ScriptPos = 1;
+  LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
   const bool soundUnusable = g_.sound.SoundUnavailable == 1 || g_.sound.trackPlayer == nullptr;
