@@ -49,7 +49,7 @@ struct RunWatcher : FrameObserver, BlitProbe {
 };
 
 // One play of the committed key script, as `tessara --headless --keys` runs it.
-class StageClearTest : public ::testing::Test {
+class ClearingRunTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     run = new Run;
@@ -82,9 +82,9 @@ class StageClearTest : public ::testing::Test {
   static Run* run;
 };
 
-StageClearTest::Run* StageClearTest::run = nullptr;
+ClearingRunTest::Run* ClearingRunTest::run = nullptr;
 
-TEST_F(StageClearTest, KeyScriptClearsTheStageThroughEveryPhase) {
+TEST_F(ClearingRunTest, KeyScriptClearsTheStageThroughEveryPhase) {
   const RunWatcher& w = run->watcher;
   EXPECT_EQ(w.phases, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(w.bossGone);
@@ -120,7 +120,7 @@ bool SameTiledPicture(const SourceRect& a, const SourceRect& b) {
   return stacked || sideBySide;
 }
 
-TEST_F(StageClearTest, EveryPictureDrawnHoldsArtInTheGeneratedSheets) {
+TEST_F(ClearingRunTest, EveryPictureDrawnHoldsArtInTheGeneratedSheets) {
   const Display& d = run->game->display;
   std::vector<SourceRect> rects;
   for (const SourceRect& r : run->watcher.drawn) {
