@@ -47,9 +47,9 @@ void PaintSpinner(IndexedImage& s, int frame) {
 
 void PaintEscort(IndexedImage& s, int kind) {
   if (kind == 12) {
-    RenderFitted(s, LeaderMesh(), {kFacingLeft, 0, 30, 30, 0});
+    RenderFitted(s, LeaderMesh(), {kFacingLeft, 0, 15, 52, 0});
   } else {
-    RenderFitted(s, WingmanMesh(), {kFacingLeft, 0, 30, 30, 0});
+    RenderFitted(s, WingmanMesh(), {kFacingLeft, 0, 15, 52, 0});
   }
 }
 
