@@ -13,6 +13,7 @@
 #include "frontend/form_controls.h"
 #include "frontend/game_font.h"
 #include "frontend/hint_style.h"
+#include "frontend/key_mapping.h"
 #include "frontend/play_view.h"
 #include "frontend/qt_application.h"
 #include "frontend/qt_host.h"
@@ -25,10 +26,12 @@
 #include "records/proof.h"
 #include "records/ranking_page.h"
 #include "records/record_file.h"
+#include "records/replay_buttons.h"
 #include "records/settings_file.h"
 #include "records/user_file.h"
 #include "sound/effects.h"
 #include "sound/music.h"
+#include "world/stage_script.h"
 
 namespace {
 
@@ -90,6 +93,10 @@ void TForm1::ConnectHandlers() {
   }
   connect(findChild<QPushButton*>("Button9"), &QPushButton::clicked, this,
           [this] { Button9Click(); });
+  connect(findChild<QPushButton*>("Button10"), &QPushButton::clicked, this,
+          [this] { Button3Click(); });
+  connect(findChild<QPushButton*>("BitBtn2"), &QPushButton::clicked, this,
+          [this] { BitBtn2Click(); });
   connect(findChild<QPushButton*>("BitBtn3"), &QPushButton::clicked, this,
           [this] { BitBtn3Click(); });
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit2KeyPress(); });
@@ -132,6 +139,8 @@ void TForm1::FormCreate(const std::string& programDir) {
   g_.records.RewardUnlocked = 0;
   g_.s.ReplayMode = 0;
   LoadRecords(g_);
+  g_.script.ScriptPos = 1;
+  LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
   const bool soundUnusable = g_.sound.SoundUnavailable == 1 || g_.sound.trackPlayer == nullptr;
@@ -205,6 +214,21 @@ void TForm1::Button9Click() {
   if (recordWindow_) recordWindow_->exec();
 }
 
+void TForm1::Button3Click() {
+  ReplayFirstPlace(g_, [this] { Button4Click(); });
+}
+
+void TForm1::BitBtn2Click() {
+  auto showChooser = [this] {
+    ChooserAnswer answer;
+    if (!traceChooser_) return answer;
+    answer.ok = traceChooser_->exec() == QDialog::Accepted;
+    answer.practiceBox = traceChooser_->PracticeBoxChecked();
+    return answer;
+  };
+  OpenReward(g_, showChooser, [this] { Button4Click(); });
+}
+
 void TForm1::BitBtn3Click() {
   DesktopOpener opener;
   ExportRanking(g_, opener);
@@ -225,10 +249,17 @@ void TForm1::Button4Click() {
   if (closePending_) close();
 }
 
+// Key preview: every key of this window reaches the game's key handlers
+// before the control that has the focus, which then still gets it. Watching
+// the window itself, not its widgets, sees each key exactly once.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label2 && event->type() == QEvent::MouseButtonDblClick) {
     Label2DblClick();
     return true;
+  }
+  const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (isKey && watched != nullptr && watched == windowHandle()) {
+    DeliverKeyEvent(g_, *static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -24,7 +24,7 @@ bool IsDownKey(int key) {
   return key == kVkDown || key == kVkNumpad2;
 }
 
-// Rows 1 to 4: leaving the pass or the play.
+// Keys that leave the pass or the play.
 void HandleExitKeys(Game& g, int key, ShiftState shift) {
   PlayState& s = g.s;
   if (key == kVkE && shift == kCtrlDown) {
@@ -39,7 +39,7 @@ void HandleExitKeys(Game& g, int key, ShiftState shift) {
   if (key == kVkReturn) s.RestartRequested = 1;
 }
 
-// Rows 7 to 14: the chords and the single keys of the launcher and the debug helpers.
+// The chords and single keys of the launcher, the pause and the debug helpers.
 void HandleChords(Game& g, int key, ShiftState shift) {
   PlayState& s = g.s;
   if (key == kVkS && shift == kShiftCtrl && g.launcher) g.launcher->ShowCodeBox();
@@ -62,7 +62,7 @@ void HandleChords(Game& g, int key, ShiftState shift) {
   }
 }
 
-// Rows 17 and 18: the palette swatch's colour.
+// The palette swatch's colour.
 void HandleSwatchKeys(PlayState& s, int key) {
   if (key == kVkAdd) ++s.SwatchColour;
   if (key == kVkSubtract) --s.SwatchColour;
@@ -71,7 +71,7 @@ void HandleSwatchKeys(PlayState& s, int key) {
   if (key == kVkE) s.SwatchColour = 200;
 }
 
-// Rows 19 to 23: the held directions and fire.
+// The held directions and fire.
 void HandleHeldKeys(PlayState& s, int key) {
   if (IsLeftKey(key)) s.HeldLeft = 1;
   if (IsRightKey(key)) s.HeldRight = 1;

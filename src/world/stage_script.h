@@ -13,7 +13,7 @@ constexpr const char* kStageScriptBadText = "データに不正がありまし�
 
 // Byte total of the lines of the shipped "pattern.x68" counted by LoadStageScript's
 // rule (every line but the one at which the file ended). A changed script fails it.
-constexpr int64_t kStageScriptTotal = 262697;
+constexpr int64_t kStageScriptTotal = 280982;
 
 // The stage's spawn events as read from "pattern.x68" at start-up.
 struct StageScript {

@@ -115,6 +115,16 @@ TEST_F(EndingTest, LostCraftClosesTheWipeAtOnceAndShowsNoFireworks) {
   EXPECT_EQ(ActiveShots(), 0);
 }
 
+TEST_F(EndingTest, CraftLostWhileFlyingOffLeavesOutTheFireworks) {
+  BuildPieceTable(*game);
+  s().Phase = 4;
+  s().WipeWidth = 639;
+  s().Dying = 1;
+  StepUntilPhaseLeaves(4, 60);
+  EXPECT_EQ(s().Phase, 5);
+  EXPECT_EQ(ActiveShots(), 0);
+}
+
 TEST_F(EndingTest, ResultScreenShowsTheScoreThenEndsByItsCount) {
   s().Phase = 5;
   s().WipeWidth = 639;

@@ -33,7 +33,7 @@ TEST_F(EscortGroupTest, EscortsDropAwayOnceTheLeaderIsGone) {
 }
 
 TEST_F(EscortGroupTest, HomingEscortStartsNearTheCraftLungesOnceAndKeepsToItsCap) {
-  E(kFirst).X = 4 * 400;  // within 400 pixels of the craft at x 100, and below x 550
+  E(kFirst).X = 4 * 400;        // within 400 pixels of the craft at x 100, and below x 550
   UpdateEscort(*game, kFirst);  // frame 2 -> 3, and it starts homing
   EXPECT_EQ(E(kFirst).Flag, 1);
   EXPECT_EQ(E(kFirst).Frame, 3);

@@ -96,6 +96,16 @@ TEST_F(OpeningTest, LaterFramesUseTheirRowsAndPlaceTheCraft) {
   EXPECT_EQ(CountDrawn(*game), 0);
 }
 
+TEST_F(OpeningTest, SkippedOpeningStartsWithTheLogoFallingFromTheTop) {
+  s().FrameNo = 41;
+  DrawWarpParticles(*game);
+  GrowOpeningWindow(*game);
+  FlyIn(*game);
+  EXPECT_EQ(CountDrawn(*game), 0);
+  DrawOpeningLogo(*game);
+  EXPECT_EQ(s().LogoY, -40);
+}
+
 TEST_F(OpeningTest, WarpParticlesBlackOutTheScreenUntilFrameForty) {
   game->display.BackBuffer.fill(7);
   s().FrameNo = 40;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "frontend/frontend_fixture.h"
 #include "frontend/qtest.h"
@@ -108,6 +109,19 @@ TEST(LauncherStartUp, TheCraftPictureSlidesInToTheRightEdgeOfItsPanel) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return picture->x() == 26; }, 3000));
   QTest::qWait(50);
   EXPECT_EQ(picture->x(), 26);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LauncherStartUp, ADamagedStageScriptEndsTheGameWithItsMessage) {
+  LauncherFixture f;
+  std::filesystem::remove(f.Path("pattern.x68"));
+  WriteBytes(f.Path("pattern.x68"), {'0', '0', '0', '1', '\r', '\n'});
+  EXPECT_THROW(f.launcher->FormCreate(f.folder), ProcessEnded);
+  EXPECT_EQ(f.host.messages.back(), "データに不正がありました。終了します。");
+  EXPECT_EQ(f.game->s.StartupDone, 0);
 }
 
 }  // namespace

@@ -29,14 +29,27 @@ void PaintSwift(IndexedImage& s, int frame) {
 }
 
 void PaintSpinner(IndexedImage& s, int frame) {
-  RenderFitted(s, SpinnerMesh(), {kFacingLeft, 0, 45.0f * frame, 14, 0});
+  // The game draws frame 0 seventeen pixels above frame 4 and the others eleven above it;
+  // sitting frame 0 low and frame 4 high in their rectangles keeps the spin from bobbing.
+  IndexedImage drawn(s.Width, s.Height);
+  RenderFitted(drawn, SpinnerMesh(), {kFacingLeft, 0, 45.0f * frame, 14, 0});
+  int top = drawn.Height, bottom = -1;
+  for (int y = 0; y < drawn.Height; ++y) {
+    for (int x = 0; x < drawn.Width; ++x) {
+      if (drawn.At(x, y) == 0) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  const int shift = frame == 0 ? drawn.Height - 1 - bottom : frame == 4 ? -top : 0;
+  Stamp(s, drawn, 0, shift);
 }
 
 void PaintEscort(IndexedImage& s, int kind) {
   if (kind == 12) {
-    RenderFitted(s, LeaderMesh(), {kFacingLeft, 0, 30, 30, 0});
+    RenderFitted(s, LeaderMesh(), {kFacingLeft, 0, 15, 52, 0});
   } else {
-    RenderFitted(s, WingmanMesh(), {kFacingLeft, 0, 30, 30, 0});
+    RenderFitted(s, WingmanMesh(), {kFacingLeft, 0, 15, 52, 0});
   }
 }
 

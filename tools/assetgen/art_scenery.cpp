@@ -60,11 +60,15 @@ void FrontBushes(IndexedImage& s) {
 }
 
 void Tree(IndexedImage& s) {
-  FillBox(s, 18, 60, 21, s.Height - 1, 2);
-  FillEllipse(s, 20, 36, 16, 34, 1);
-  FillEllipse(s, 14, 56, 10, 14, 1);
-  FillEllipse(s, 27, 50, 10, 15, 1);
-  Finish(s, {{1, ramp::kLeaf, 9, 0.15f, 0.85f}, {2, ramp::kEarth, 2, 0.1f, 0.5f}}, false);
+  // A poplar: a tall crown of leafy clumps on a slim trunk.
+  FillBox(s, 18, 60, 21, s.Height - 1, ramp::kEarth.At(0.25f));
+  FillBox(s, 18, 60, 18, s.Height - 1, ramp::kEarth.At(0.5f));
+  ShadedBall(s, 20, 38, 16, 34, ramp::kLeaf, 0.1f, 0.6f);
+  for (int i = 0; i < 9; ++i) {
+    const float y = 10 + i * 7.0f, x = 20 + (i % 2 ? -5.0f : 5.0f) * (1 - i / 12.0f);
+    const float r = 6 + 3 * std::sin(i * 0.4f + 0.5f);
+    ShadedBall(s, x, y, r, r * 0.9f, ramp::kLeaf, 0.2f, 0.9f);
+  }
 }
 
 void Tower(IndexedImage& s) {
@@ -132,7 +136,7 @@ void Islet(IndexedImage& s, bool large) {
         {w * 0.7f, h * 0.5f},
         {w - 3, h - 2}},
        1);
-  Puffs(s, w * 0.25f, w * 0.7f, h * 0.25f, h * 0.55f, large ? 12 : 8, large ? 5 : 6, 2);
+  Puffs(s, w * 0.25f, w * 0.7f, h * 0.3f, h * 0.55f, large ? 10 : 7, large ? 5 : 6, 2);
   if (large) {  // a lighthouse on the crest
     FillBox(s, static_cast<int>(w * 0.8f), static_cast<int>(h * 0.12f),
             static_cast<int>(w * 0.8f) + 7, static_cast<int>(h * 0.7f), 3);
@@ -148,13 +152,19 @@ void Islet(IndexedImage& s, bool large) {
 }
 
 void SeaFloorFront(IndexedImage& s) {
-  FillBox(s, 0, 18, s.Width - 1, s.Height - 1, 1);
-  Puffs(s, 5, s.Width - 5.0f, 2, 20, 11, 31, 1);
-  Finish(s, {{1, ramp::kDeepGreen, 5, 0.0f, 0.4f}}, false);
-  for (int i = 0; i < 60; ++i) {
-    const int x = static_cast<int>(Hash01(i, 31) * s.Width),
-              y = 14 + static_cast<int>(Hash01(i, 32) * 16);
-    if (s.At(x, y) != 0) s.Set(x, y, ramp::kSand.At(0.3f));
+  // The sea floor rushing past in front: dark boulders half sunk in silt.
+  FillBox(s, 0, 20, s.Width - 1, s.Height - 1, ramp::kDeepGreen.At(0.0f));
+  int i = 0;
+  for (float x = 8; x < s.Width - 8; x += 13, ++i) {
+    const float r = 7 + 6 * Hash01(i, 31);
+    const Ramp stone = i % 3 == 0 ? ramp::kRock : ramp::kDeepGreen;
+    ShadedBall(s, x, 14 + 8 * Hash01(i, 32) + r * 0.3f, std::min(r * 1.3f, x), r, stone, 0.0f,
+               0.45f);
+  }
+  for (int k = 0; k < 60; ++k) {
+    const int x = static_cast<int>(Hash01(k, 33) * s.Width),
+              y = 22 + static_cast<int>(Hash01(k, 34) * 9);
+    s.Set(x, y, ramp::kSand.At(0.2f));
   }
 }
 

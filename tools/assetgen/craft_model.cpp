@@ -26,6 +26,12 @@ Mesh BuildCraft() {
   // Red nose band.
   AddLoft(m, {{2.45f, 0.0f, 0.27f, 0.23f}, {2.1f, 0.0f, 0.33f, 0.28f}}, ramp::kRed, 8, ramp::kRed,
           false);
+  // Exhaust flame: a thin glowing blade behind the nozzle, seen from the side and not from
+  // behind, where the nozzle itself glows.
+  AddFin(m, {{-2.8f, 0.3f}, {-3.3f, 0.2f}, {-3.8f, 0.04f}, {-3.3f, -0.12f}, {-2.8f, -0.22f}}, 0.0f,
+         0.02f, ramp::kFire);
+  m.Faces.back().Glow = true;
+  m.Faces[m.Faces.size() - 2].Glow = true;
   const size_t sideVertices = m.Vertices.size(), sideFaces = m.Faces.size();
   // Wing: steel inner panel, red outer panel; canard; canted fin; engine pod.
   AddPlate(m, {{0.7f, 0.4f}, {-0.9f, 1.7f}, {-2.3f, 1.7f}, {-2.4f, 0.4f}}, -0.14f, 0.1f,

@@ -89,6 +89,19 @@ Mesh BuildLeader() {
   for (size_t i = m.Vertices.size() - 24; i < m.Vertices.size(); ++i) m.Vertices[i].Z += 1.4f;
   MirrorZ(m, v, f);
   AddFin(m, {{-1.3f, 0.7f}, {-2.3f, 1.9f}, {-2.8f, 1.9f}, {-2.6f, 0.7f}}, 0, 0.12f, ramp::kNavy);
+  // A dorsal turret with twin guns.
+  AddLoft(m,
+          {{0.9f, 0.95f, 0, 0},
+           {0.5f, 1.05f, 0.42f, 0.3f},
+           {-0.5f, 1.05f, 0.42f, 0.3f},
+           {-0.8f, 0.95f, 0.2f, 0.15f}},
+          ramp::kRed, 8, ramp::kRed, false);
+  for (float z : {-0.16f, 0.16f}) {
+    const size_t gun = m.Vertices.size();
+    AddLoft(m, {{2.0f, 1.08f, 0.07f, 0.07f}, {0.4f, 1.08f, 0.08f, 0.08f}}, ramp::kRock, 6,
+            ramp::kRock, false);
+    for (size_t i = gun; i < m.Vertices.size(); ++i) m.Vertices[i].Z += z;
+  }
   return m;
 }
 
