@@ -59,8 +59,11 @@ TForm1::TForm1(Game& g, QtHost& host) : g_(g), host_(host) {
   qApp->installEventFilter(this);
   host_.afterPump = [this] {
     // A close asked for during a play ends the play at the next frame, whatever
-    // the pass reset made of StopPlay in between.
-    if (closePending_ && g_.s.PlayRunning == 1) g_.s.StopPlay = true;
+    // the pass reset made of StopPlay in between; a pause is let go for it.
+    if (closePending_ && g_.s.PlayRunning == 1) {
+      g_.s.StopPlay = true;
+      g_.s.PauseRequested = 0;
+    }
   };
 }
 
