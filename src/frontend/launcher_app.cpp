@@ -11,6 +11,7 @@
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
 #include "platform/sdl_joystick.h"
+#include "platform/sound_output.h"
 #include "play/game.h"
 #include "records/user_file.h"
 
@@ -24,6 +25,8 @@ int RunLauncher(int argc, char** argv) {
   auto game = std::make_unique<Game>();
   QtHost host;
   game->host = &host;
+  // The sound device is opened when the process starts; without one the game is silent.
+  std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game);
   SdlJoystick joystick;
   game->joystick = &joystick;
 
@@ -40,7 +43,8 @@ int RunLauncher(int argc, char** argv) {
   launcher.FormCreate(FindProgramDir());
   textWindow.LoadPictures();
   recordWindow.LoadPictures();
-  const int exitCode = QApplication::exec();
+  // Closed already while the start-up pumped its messages: nothing to run.
+  const int exitCode = launcher.isVisible() ? QApplication::exec() : 0;
   launcher.FormDestroy();
   return exitCode;
 }

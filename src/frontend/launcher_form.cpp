@@ -13,6 +13,7 @@
 #include "frontend/form_controls.h"
 #include "frontend/game_font.h"
 #include "frontend/hint_style.h"
+#include "frontend/key_mapping.h"
 #include "frontend/play_view.h"
 #include "frontend/qt_application.h"
 #include "frontend/qt_host.h"
@@ -25,6 +26,7 @@
 #include "records/proof.h"
 #include "records/ranking_page.h"
 #include "records/record_file.h"
+#include "records/replay_buttons.h"
 #include "records/settings_file.h"
 #include "records/user_file.h"
 #include "sound/effects.h"
@@ -57,8 +59,11 @@ TForm1::TForm1(Game& g, QtHost& host) : g_(g), host_(host) {
   qApp->installEventFilter(this);
   host_.afterPump = [this] {
     // A close asked for during a play ends the play at the next frame, whatever
-    // the pass reset made of StopPlay in between.
-    if (closePending_ && g_.s.PlayRunning == 1) g_.s.StopPlay = true;
+    // the pass reset made of StopPlay in between; a pause is let go for it.
+    if (closePending_ && g_.s.PlayRunning == 1) {
+      g_.s.StopPlay = true;
+      g_.s.PauseRequested = 0;
+    }
   };
 }
 
@@ -91,6 +96,10 @@ void TForm1::ConnectHandlers() {
   }
   connect(findChild<QPushButton*>("Button9"), &QPushButton::clicked, this,
           [this] { Button9Click(); });
+  connect(findChild<QPushButton*>("Button10"), &QPushButton::clicked, this,
+          [this] { Button3Click(); });
+  connect(findChild<QPushButton*>("BitBtn2"), &QPushButton::clicked, this,
+          [this] { BitBtn2Click(); });
   connect(findChild<QPushButton*>("BitBtn3"), &QPushButton::clicked, this,
           [this] { BitBtn3Click(); });
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit2KeyPress(); });
@@ -208,6 +217,21 @@ void TForm1::Button9Click() {
   if (recordWindow_) recordWindow_->exec();
 }
 
+void TForm1::Button3Click() {
+  ReplayFirstPlace(g_, [this] { Button4Click(); });
+}
+
+void TForm1::BitBtn2Click() {
+  auto showChooser = [this] {
+    ChooserAnswer answer;
+    if (!traceChooser_) return answer;
+    answer.ok = traceChooser_->exec() == QDialog::Accepted;
+    answer.practiceBox = traceChooser_->PracticeBoxChecked();
+    return answer;
+  };
+  OpenReward(g_, showChooser, [this] { Button4Click(); });
+}
+
 void TForm1::BitBtn3Click() {
   DesktopOpener opener;
   ExportRanking(g_, opener);
@@ -228,10 +252,17 @@ void TForm1::Button4Click() {
   if (closePending_) close();
 }
 
+// Key preview: every key of this window reaches the game's key handlers
+// before the control that has the focus, which then still gets it. Watching
+// the window itself, not its widgets, sees each key exactly once.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label2 && event->type() == QEvent::MouseButtonDblClick) {
     Label2DblClick();
     return true;
+  }
+  const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (isKey && watched != nullptr && watched == windowHandle()) {
+    DeliverKeyEvent(g_, *static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }

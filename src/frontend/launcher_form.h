@@ -58,6 +58,8 @@ class TForm1 : public QWidget, public LauncherWindow {
   void Button4Click();
   void Button6Click(QObject* sender);
   void Button9Click();
+  void Button3Click();
+  void BitBtn2Click();
   void BitBtn3Click();
   void Edit2KeyPress();
   void Label2DblClick();

@@ -87,7 +87,8 @@ void TForm1::BuildOptionPanel() {
 void TForm1::BuildTextPanel() {
   QFrame* panel3 = MakePanel(Panel1, "Panel3", QRect(18, 76, 289, 304), Bevel::Raised);
   Image9 = MakePicture(panel3, "Image9", QRect(18, 14, 252, 175), {});
-  Image9->setEnabled(false);
+  // A disabled picture: it takes no clicks but keeps its colours.
+  Image9->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   Label9 = MakeLabel(panel3, "Label9", 72, 80, QStringLiteral(" やさしい設定 "));
   SetPixelFont(Label9, 24);

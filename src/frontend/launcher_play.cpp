@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "frontend/form_controls.h"
 #include "frontend/launcher_form.h"
@@ -88,6 +89,9 @@ void TForm1::EnterPlayWindow() {
   playView_->setGeometry(rect());
   playView_->show();
   playView_->raise();
+  // The geometry is set as well, for desktops whose window manager ignores
+  // the full-screen request (or that have none).
+  setGeometry(screen()->geometry());
   showFullScreen();
   activateWindow();
   playView_->setFocus();

@@ -11,6 +11,7 @@
 #include "play/game.h"
 #include "records/cp932.h"
 #include "records/proof.h"
+#include "records/record_entry.h"
 
 using namespace controls;
 
@@ -79,7 +80,9 @@ void TForm4::BuildEntryPanel(QWidget* parent) {
   Edit1 = new QLineEdit(Panel1);
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(64, 32, 179, 20);
-  MakeButton(Panel1, "Button2", QRect(254, 30, 51, 25), QStringLiteral("登録"));
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button2Click(); });
+  auto* button2 = MakeButton(Panel1, "Button2", QRect(254, 30, 51, 25), QStringLiteral("登録"));
+  connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   Label9 = MakeLabel(Panel1, "Label9", 90, 54, {});
   SetPixelFont(Label9, 15);
   SetTextColour(Label9, kBlack);
@@ -119,6 +122,15 @@ void TForm4::FormActivate() {
 
 void TForm4::Button1Click() {
   accept();
+}
+
+void TForm4::Button2Click() {
+  const int row = RegisterRecord(g_, Edit1->text().toStdString());
+  FormActivate();
+  if (row >= 1 && row <= 5) SetTextColour(RowLabels[row - 1], kRed);
+  Panel1->hide();
+  Button1->show();
+  Button1->setFocus();
 }
 
 void TForm4::Timer1Timer() {

@@ -19,6 +19,7 @@ class TForm4 : public QDialog {
 
   void FormActivate();
   void Button1Click();
+  void Button2Click();
   void Timer1Timer();
   void LoadPictures();
 

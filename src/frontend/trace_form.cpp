@@ -46,6 +46,9 @@ Tfrm_trace::Tfrm_trace(Game& g, QWidget* anchor) : g_(g), anchor_(anchor) {
 }
 
 void Tfrm_trace::BuildControls() {
+  // The bevels lie under the controls they run behind.
+  MakeTopLine(this, "Bevel1", 184, 155, 81);
+  MakeTopLine(this, "Bevel2", 84, 267, 81);
   QLabel* label3 = MakeLabel(this, "Label3", 48, 15, QStringLiteral("トレースデータ一覧"));
   SetPixelFont(label3, 12, true);
   SetTextColour(label3, kBlue);
@@ -72,7 +75,6 @@ void Tfrm_trace::BuildControls() {
   auto* delete5 = MakeColouredButton(this, "BitBtn5", QRect(192, 148, 73, 17),
                                      QStringLiteral("データ削除"), kMaroon);
   connect(delete5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  MakeTopLine(this, "Bevel1", 184, 155, 81);
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
@@ -84,7 +86,6 @@ void Tfrm_trace::BuildControls() {
   auto* rename4 = MakeColouredButton(this, "BitBtn4", QRect(112, 261, 73, 17),
                                      QStringLiteral("名前を変更"), kNavy);
   connect(rename4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  MakeTopLine(this, "Bevel2", 84, 267, 81);
 
   auto* add3 = MakeButton(this, "BitBtn3", QRect(16, 289, 169, 19),
                           QStringLiteral("自分のトレースを一覧に加える"));
@@ -114,7 +115,7 @@ void Tfrm_trace::FormActivate() {
   FileListBox1->clear();
   for (const std::string& name : ListTraceFiles(PracticeBoxChecked())) {
     auto* item = new QListWidgetItem(QString::fromStdString(name), FileListBox1);
-    item->setSizeHint(QSize(0, kItemHeight + 2));
+    item->setSizeHint(QSize(0, kItemHeight));
   }
   FileListBox1->setCurrentItem(nullptr);
 }
@@ -163,7 +164,7 @@ bool Tfrm_trace::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tfrm_trace::showEvent(QShowEvent* event) {
-  if (anchor_) move(anchor_->geometry().topLeft() + QPoint(50, 100));
+  if (anchor_) move(anchor_->pos() + QPoint(50, 100));
   FormActivate();
   QDialog::showEvent(event);
 }

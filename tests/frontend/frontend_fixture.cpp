@@ -26,6 +26,10 @@ void NoteTakingHost::MessageBox(const std::string& text, const std::string& capt
   captions.push_back(caption);
 }
 
+void NoteTakingHost::EndProcess(int exitCode) {
+  throw ProcessEnded(exitCode);
+}
+
 LauncherFixture::LauncherFixture() : folder(MakeTempDir()), game(std::make_unique<Game>()) {
   EnsureApplication();
   previousDir = fs::current_path().string();

@@ -11,6 +11,7 @@
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
 #include "play/game.h"
+#include "play/headless_host.h"
 
 // The one application object of the test run (offscreen platform).
 void EnsureApplication();
@@ -20,6 +21,8 @@ void EnsureApplication();
 class NoteTakingHost : public QtHost {
  public:
   void MessageBox(const std::string& text, const std::string& caption) override;
+  // A fatal end throws ProcessEnded, as the headless host does.
+  [[noreturn]] void EndProcess(int exitCode) override;
   std::vector<std::string> messages;
   std::vector<std::string> captions;
 };

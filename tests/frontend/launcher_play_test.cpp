@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "frontend/frontend_fixture.h"
 #include "frontend/play_view.h"
 #include "frontend/qtest.h"
+#include "records/proof.h"
 
 namespace {
 
@@ -90,6 +93,21 @@ TEST(LauncherPlay, ClosingTheWindowDuringAPlayEndsThePlayAndThenCloses) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST(LauncherPlay, ClosingTheWindowDuringAPauseEndsThePlayToo) {
+  LauncherFixture f;
+  f.StartUp();
+  int pausedBeforeClose = 0;
+  QTimer::singleShot(200, [&] { QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S); });
+  QTimer::singleShot(400, [&] {
+    pausedBeforeClose = f.game->s.PauseRequested;
+    f.launcher->close();
+  });
+  f.Button("Button4")->click();
+  EXPECT_EQ(pausedBeforeClose, 1);
+  EXPECT_EQ(f.game->s.PlayRunning, 0);
+  EXPECT_FALSE(f.launcher->isVisible());
+}
+
 TEST(LauncherPlay, ThePlayViewCoversTheWindowOnlyDuringThePlay) {
   LauncherFixture f;
   f.StartUp();
@@ -104,6 +122,55 @@ TEST(LauncherPlay, ThePlayViewCoversTheWindowOnlyDuringThePlay) {
   EXPECT_TRUE(viewShown);
   EXPECT_TRUE(viewCoversWindow);
   EXPECT_FALSE(f.launcher->Screen().isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LauncherPlay, EscapeEndsThePlayWithoutARecord) {
+  LauncherFixture f;
+  f.StartUp();
+  int runningBefore = 0;
+  QTimer::singleShot(300, [&] {
+    runningBefore = f.game->s.PlayRunning;
+    f.game->s.Score = 999;
+    QTest::keyClick(f.launcher->windowHandle(), Qt::Key_Escape);
+  });
+  f.Button("Button4")->click();
+  EXPECT_EQ(runningBefore, 1);
+  EXPECT_EQ(f.game->s.PlayRunning, 0);
+  EXPECT_EQ(f.game->s.Score, 0);
+  EXPECT_FALSE(f.recordWindow->isVisible());
+  EXPECT_TRUE(f.launcher->isVisible());
+  EXPECT_FALSE(f.launcher->isFullScreen());
+}
+
+TEST(LauncherPlay, KeysOfTheWindowReachTheGameBeforeTheFocusedControl) {
+  LauncherFixture f;
+  f.StartUp();
+  QWindow* window = f.launcher->windowHandle();
+  QTest::keyPress(window, Qt::Key_Left);
+  EXPECT_EQ(f.game->s.HeldLeft, 1);
+  QTest::keyRelease(window, Qt::Key_Left);
+  EXPECT_EQ(f.game->s.HeldLeft, 0);
+  QTest::keyClick(window, Qt::Key_J);
+  EXPECT_TRUE(f.launcher->IsChecked(LauncherControl::CheckBox1));
+  EXPECT_EQ(f.game->s.JoystickEnabled, 1);
+}
+
+TEST(LauncherPlay, ShiftCtrlSShowsTheCodeBoxWhichTurnsAScoreIntoItsLetters) {
+  LauncherFixture f;
+  f.StartUp();
+  auto* codeBox = f.launcher->findChild<QLineEdit*>("Edit2");
+  EXPECT_FALSE(codeBox->isVisible());
+  EXPECT_EQ(codeBox->text(), QStringLiteral("見たらだめ～っ！"));
+  QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_TRUE(codeBox->isVisible());
+  EXPECT_EQ(codeBox->geometry(), QRect(108, 128, 127, 20));
+  codeBox->setText(QStringLiteral("150"));
+  QTest::keyClick(codeBox, Qt::Key_Return);
+  EXPECT_EQ(codeBox->text().toStdString(), MakeProofLetters(150));
 }
 
 }  // namespace

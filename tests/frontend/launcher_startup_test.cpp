@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <filesystem>
 
 #include "frontend/frontend_fixture.h"
 #include "frontend/qtest.h"
@@ -54,6 +56,7 @@ TEST(LauncherStartUp, FirstRunKeepsTheDefaultsAndLoadsTheNormalTable) {
   LauncherFixture f;
   f.launcher->FormCreate(f.folder);
   EXPECT_EQ(f.game->s.StartupDone, 1);
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
   EXPECT_EQ(f.game->s.PracticeMode, 0);
   EXPECT_FALSE(f.launcher->findChild<QLabel*>("Label9")->isVisible());
   EXPECT_EQ(ReadBytes(f.Path("tivx_sht.dat")).size(), 180u);
@@ -108,6 +111,19 @@ TEST(LauncherStartUp, TheCraftPictureSlidesInToTheRightEdgeOfItsPanel) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return picture->x() == 26; }, 3000));
   QTest::qWait(50);
   EXPECT_EQ(picture->x(), 26);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LauncherStartUp, ADamagedStageScriptEndsTheGameWithItsMessage) {
+  LauncherFixture f;
+  std::filesystem::remove(f.Path("pattern.x68"));
+  WriteBytes(f.Path("pattern.x68"), {'0', '0', '0', '1', '\r', '\n'});
+  EXPECT_THROW(f.launcher->FormCreate(f.folder), ProcessEnded);
+  EXPECT_EQ(f.host.messages.back(), "データに不正がありました。終了します。");
+  EXPECT_EQ(f.game->s.StartupDone, 0);
 }
 
 }  // namespace

@@ -187,7 +187,13 @@ void PaintMote(IndexedImage& s, int size) {
 }
 
 void PaintSectionCaption(IndexedImage& s, int section) {
+  // Gold letters on a dark plate with a light rim, readable over sky and deep water alike.
   static const char* const kNames[] = {"第１区域　陸上", "第２区域　海上", "第３区域　海中"};
-  const CaptionStyle style{ramp::kIce, 1.0f, 0.4f, 0, ramp::kNavy.First, 0};
-  LetterCaption(s, kNames[section - 1], style, 2);
+  FillBox(s, 1, 1, s.Width - 2, s.Height - 2, ramp::kNavy.At(0.7f));
+  FillBox(s, 2, 2, s.Width - 3, s.Height - 3, ramp::kNavy.At(0.1f));
+  FillBox(s, 2, 2, s.Width - 3, 2, ramp::kNavy.At(0.9f));
+  IndexedImage letters(s.Width - 6, s.Height - 6);
+  const CaptionStyle style{ramp::kGold, 1.0f, 0.45f, 0, 0, 0};
+  LetterCaption(letters, kNames[section - 1], style, 1);
+  Stamp(s, letters, 3, 3);
 }

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Starts the real game under a virtual X server and takes screenshots of the
+# launcher, the text window, the record window, the trace chooser and a play.
+# Usage: scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
+# The game runs on a copy of the game folder, so the build's own record and
+# settings files stay untouched. A first place of 300 is put in that copy's
+# record table so that the reward button opens the chooser.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${1:-$ROOT/build}"
+OUT="${2:-$BUILD/screenshots}"
+GAME="$BUILD/game"
+[ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
+
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xauth >/dev/null || need+=(xauth)
+command -v xdotool >/dev/null || need+=(xdotool)
+command -v import >/dev/null || need+=(imagemagick)
+if [ ${#need[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
+  "${SUDO[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+WORK="$(mktemp -d /tmp/tessara_shots_XXXXXX)"
+for f in "$GAME"/*; do ln -s "$f" "$WORK/$(basename "$f")"; done
+rm "$WORK/tessara"
+cp "$GAME/tessara" "$WORK/tessara"
+# Row 1 "0300 TIV", rows 2-5 "0100 TIV" .. "0020 TIV", no proof code.
+python3 - "$WORK/tivx_sht.dat" <<'PY'
+import sys
+rows = [b"0300 TIV", b"0100 TIV", b"0060 TIV", b"0040 TIV", b"0020 TIV"]
+data = b"".join(bytes([len(r)]) + r.ljust(30, b" ") for r in rows)
+open(sys.argv[1], "wb").write(data + bytes(25))
+PY
+# Two traces for the chooser's list.
+head -c 10000 /dev/zero > "$WORK/My_Trace.tr"
+head -c 10000 /dev/zero > "$WORK/friend.tr"
+
+mkdir -p "$OUT"
+DISPLAY_NUMBER=97
+while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
+export DISPLAY=":$DISPLAY_NUMBER"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+GAME_PID=""
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+sleep 1
+
+export XDG_DATA_HOME="$WORK/user"
+(cd "$WORK" && SDL_AUDIODRIVER=dummy exec ./tessara) &
+GAME_PID=$!
+
+shot() { sleep "${2:-1}"; import -window root "$OUT/$1.png"; echo "$OUT/$1.png"; }
+launcher() { xdotool search --sync --onlyvisible --name "復刻版" | head -1; }
+# Clicks at a point of a window's client area.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+LAUNCHER="$(launcher)"
+shot launcher 3
+
+click "$LAUNCHER" 97 288  # 物　語
+TEXT="$(xdotool search --sync --onlyvisible --name "^Tessara$" | head -1)"
+shot text_window
+click "$TEXT" 363 374  # 閉じる
+
+click "$LAUNCHER" 219 320  # 最高得点
+RECORD="$(xdotool search --sync --onlyvisible --name "Tessaraの記録" | head -1)"
+shot record_window
+click "$RECORD" 282 231  # 閉じる
+
+click "$LAUNCHER" 466 325  # ご褒美
+CHOOSER="$(xdotool search --sync --onlyvisible --name "トレース" | head -1)"
+shot trace_chooser
+click "$CHOOSER" 406 279  # キャンセル
+
+click "$LAUNCHER" 410 286  # Tessara－開始
+shot play_opening 2
+shot play 4
+xdotool key Escape
+shot launcher_after_play 2

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "frontend/frontend_fixture.h"
+#include "frontend/qtest.h"
+#include "records/cp932.h"
+#include "support/test_support.h"
+
+namespace {
+
+QLabel* Label(LauncherFixture& f, const char* name) {
+  return f.recordWindow->findChild<QLabel*>(name);
+}
+
+bool Shown(LauncherFixture& f, const char* name) {
+  return f.recordWindow->findChild<QWidget*>(name)->isVisible();
+}
+
+std::string FileRow(LauncherFixture& f, const char* file, int row) {
+  const std::vector<unsigned char> bytes = ReadBytes(f.Path(file));
+  const int at = (row - 1) * 31;
+  return Utf8FromCp932(std::string(bytes.begin() + at + 1, bytes.begin() + at + 1 + bytes[at]));
+}
+
+// Runs `inside` once the modal record window is up, then lets `open` return.
+void WhileOpen(LauncherFixture& f, const std::function<void()>& open,
+               const std::function<void()>& inside) {
+  QTimer::singleShot(50, [&] {
+    inside();
+    if (f.recordWindow->isVisible()) f.recordWindow->findChild<QPushButton*>("Button1")->click();
+  });
+  open();
+}
+
+TEST(RecordWindow, TheRecordButtonShowsTheTableOnlyEvenAfterARecordPlay) {
+  LauncherFixture f;
+  f.StartUp();
+  f.game->s.Score = 500;
+  bool entryShown = true, closeShown = false, titleShown = false;
+  QString row1, row5;
+  WhileOpen(
+      f, [&] { f.Button("Button9")->click(); },
+      [&] {
+        entryShown = Shown(f, "Panel1");
+        closeShown = Shown(f, "Button1");
+        titleShown = Shown(f, "Label6");
+        row1 = Label(f, "Label1")->text();
+        row5 = Label(f, "Label5")->text();
+      });
+  EXPECT_FALSE(entryShown);
+  EXPECT_TRUE(closeShown);
+  EXPECT_TRUE(titleShown);
+  EXPECT_EQ(row1, QStringLiteral("1. 0100 わしじゃ"));
+  EXPECT_EQ(row5, QStringLiteral("5. 0020 ぬまさん"));
+  EXPECT_EQ(f.game->s.Score, 0);
+  EXPECT_EQ(f.recordWindow->windowTitle(), QStringLiteral("Tessaraの記録"));
+}
+
+TEST(RecordWindow, ANameEnteredWithEnterTakesItsRowAndIsSaved) {
+  LauncherFixture f;
+  f.StartUp();
+  f.game->s.Score = 150;
+  QString scoreText, proof, row1After, row2After;
+  bool entryAfter = true, closeAfter = false;
+  QColor row1Colour;
+  WhileOpen(
+      f, [&] { f.launcher->ShowRecordWindow(); },
+      [&] {
+        scoreText = Label(f, "Label7")->text();
+        proof = Label(f, "Label9")->text();
+        auto* name = f.recordWindow->findChild<QLineEdit*>("Edit1");
+        name->setText(QStringLiteral("テスト"));
+        QTest::keyClick(name, Qt::Key_Return);
+        row1After = Label(f, "Label1")->text();
+        row2After = Label(f, "Label2")->text();
+        row1Colour = Label(f, "Label1")->palette().color(QPalette::WindowText);
+        entryAfter = Shown(f, "Panel1");
+        closeAfter = Shown(f, "Button1");
+      });
+  EXPECT_EQ(scoreText, QStringLiteral("あなたの得点 0150"));
+  EXPECT_TRUE(proof.startsWith(QStringLiteral("証明記号＝")));
+  EXPECT_EQ(row1After, QStringLiteral("1. 0150 テスト"));
+  EXPECT_EQ(row2After, QStringLiteral("2. 0100 わしじゃ"));
+  EXPECT_EQ(row1Colour, QColor(255, 0, 0));
+  EXPECT_FALSE(entryAfter);
+  EXPECT_TRUE(closeAfter);
+  EXPECT_EQ(FileRow(f, "tivx_sht.dat", 1), "0150 テスト");
+  EXPECT_EQ(ReadBytes(f.Path("tr.dat")).size(), 10000u);
+  EXPECT_EQ(f.game->s.Score, 0);
+}
+
+TEST(RecordWindow, TheCloseBoxDuringANameEntryDropsTheRecord) {
+  LauncherFixture f;
+  f.StartUp();
+  f.game->s.Score = 50;
+  bool entryShown = false;
+  QTimer::singleShot(50, [&] {
+    entryShown = Shown(f, "Panel1");
+    f.recordWindow->findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("消える名前"));
+    f.recordWindow->close();
+  });
+  EXPECT_EQ(f.recordWindow->exec(), QDialog::Rejected);
+  EXPECT_TRUE(entryShown);
+  EXPECT_EQ(FileRow(f, "tivx_sht.dat", 3), "0060 柚木さん");
+  EXPECT_FALSE(std::filesystem::exists(f.Path("tr.dat")));
+}
+
+TEST(RecordWindow, TheEasySettingHasItsOwnTitleAndNoProofSymbol) {
+  LauncherFixture f;
+  f.StartUp();
+  f.launcher->SetChecked(LauncherControl::CheckBox4, true);
+  f.game->s.Score = 7;
+  f.game->s.FifthPlaceScore = 0;
+  QString scoreText, proof;
+  bool normalTitle = true, easyTitle = false;
+  WhileOpen(
+      f, [&] { f.recordWindow->exec(); },
+      [&] {
+        scoreText = Label(f, "Label7")->text();
+        proof = Label(f, "Label9")->text();
+        normalTitle = Shown(f, "Label6");
+        easyTitle = Shown(f, "Label10");
+        f.recordWindow->close();
+      });
+  EXPECT_EQ(scoreText, QStringLiteral("あなたの得点 0007"));
+  EXPECT_TRUE(proof.isEmpty());
+  EXPECT_FALSE(normalTitle);
+  EXPECT_TRUE(easyTitle);
+  EXPECT_FALSE(Shown(f, "Label10"));
+}
+
+TEST(RecordWindow, BlinksBetweenMagentaAndGreen) {
+  LauncherFixture f;
+  auto colour = [&] { return f.recordWindow->palette().color(QPalette::Window); };
+  EXPECT_EQ(colour(), QColor(255, 0, 0));
+  f.recordWindow->Timer1Timer();
+  EXPECT_EQ(colour(), QColor(255, 0, 255));
+  f.recordWindow->Timer1Timer();
+  EXPECT_EQ(colour(), QColor(0, 255, 0));
+  f.recordWindow->Timer1Timer();
+  EXPECT_EQ(colour(), QColor(255, 0, 255));
+}
+
+}  // namespace

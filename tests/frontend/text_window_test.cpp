@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <filesystem>
+
+#include "frontend/frontend_fixture.h"
+#include "frontend/qtest.h"
+#include "records/cp932.h"
+#include "support/test_support.h"
+
+namespace {
+
+QString MemoText(LauncherFixture& f) {
+  return f.textWindow->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+}
+
+TEST(TextWindow, EachTextButtonOpensItsFileAndReplacesTheLastOne) {
+  LauncherFixture f;
+  f.StartUp();
+  const struct {
+    const char* button;
+    const char* heading;
+  } cases[] = {
+      {"Button6", "物　語"},
+      {"Button7", "操作説明"},
+      {"Button8", "その他の情報"},
+      {"BitBtn1", "ＴＩＶ　ＳＯＦＴ　より"},
+  };
+  for (const auto& c : cases) {
+    f.Button(c.button)->click();
+    EXPECT_TRUE(f.textWindow->isVisible()) << c.button;
+    EXPECT_TRUE(MemoText(f).split('\n').first().contains(QString::fromUtf8(c.heading))) << c.button;
+  }
+  EXPECT_FALSE(MemoText(f).contains(QStringLiteral("物　語")));
+  f.textWindow->findChild<QPushButton*>("Button1")->click();
+  EXPECT_FALSE(f.textWindow->isVisible());
+}
+
+TEST(TextWindow, AMissingTextFileIsReportedAndNoWindowOpens) {
+  LauncherFixture f;
+  f.StartUp();
+  f.host.messages.clear();
+  std::filesystem::remove(f.Path("sousa.txt"));
+  f.Button("Button7")->click();
+  ASSERT_EQ(f.host.messages.size(), 1u);
+  EXPECT_EQ(f.host.messages[0], "ファイル \"sousa.txt\" を開けません。");
+  EXPECT_FALSE(f.textWindow->isVisible());
+}
+
+TEST(TextWindow, HasNoCloseBoxAndKeepsWhereThePlayerLeftIt) {
+  LauncherFixture f;
+  EXPECT_FALSE(f.textWindow->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(f.textWindow->size(), QSize(433, 405));
+  f.textWindow->ShowLines({QStringLiteral("一行目")});
+  f.textWindow->move(7, 9);
+  f.textWindow->hide();
+  f.textWindow->ShowLines({QStringLiteral("二行目")});
+  EXPECT_EQ(f.textWindow->pos(), QPoint(7, 9));
+}
+
+// The build ships each text as CP932 with CR LF, line for line the UTF-8 source.
+TEST(TextFiles, AreShippedInCp932WithCrLf) {
+  for (const char* name : {"readme.txt", "sousa.txt", "sonota.txt", "tiv.txt"}) {
+    const std::vector<unsigned char> shipped = ReadBytes(GameFile(name));
+    const std::vector<unsigned char> source =
+        ReadBytes(std::string(TESSARA_SOURCE_DIR) + "/data/texts/" + name);
+    ASSERT_FALSE(shipped.empty()) << name;
+    std::string text = Utf8FromCp932(std::string(shipped.begin(), shipped.end()));
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << name;
+    std::string unix;
+    for (char c : text) {
+      if (c != '\r') unix += c;
+    }
+    EXPECT_EQ(unix, std::string(source.begin(), source.end())) << name;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'),
+              std::count(text.begin(), text.end(), '\n'))
+        << name;
+  }
+}
+
+}  // namespace
