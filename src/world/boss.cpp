@@ -14,14 +14,6 @@ constexpr int32_t kMiddle = 14;
 constexpr int32_t kBody = 15;
 constexpr int32_t kHead = 16;
 
-struct Picture {
-  int left, top, right, bottom;
-};
-
-void DrawOnSheet(Game& g, int sheet, int x, int y, const Picture& p) {
-  Blit(g, sheet, x, y, p.left, p.top, p.right, p.bottom, kBlitKeyed);
-}
-
 // The body carries the anchor; after the entrance the anchor stays in the field.
 void MoveAnchor(Game& g, const Enemy& body) {
   BossState& b = g.boss;
@@ -49,7 +41,7 @@ void PlaceOnAnchor(const BossState& b, Enemy& e) {
 // The body's sprite, its contact with the craft and its three walking legs.
 void DrawBody(Game& g, Enemy& e) {
   const int32_t x = PixelX(e), y = PixelY(e);
-  DrawOnSheet(g, 6, x, y, {118, 0, 361, 155});
+  BlitKeyed(g, 6, x, y, {118, 0, 361, 155});
   const PlayState& s = g.s;
   if (x + 20 < s.CraftX && s.CraftX < x + 190 && y + 5 < s.CraftY && s.CraftY < y + 130) {
     g.s.CraftHit = 1;
@@ -60,16 +52,16 @@ void DrawBody(Game& g, Enemy& e) {
     const int bx = x + kLegBase[k][0], by = y + kLegBase[k][1];
     switch ((e.Frame + k) % 4) {
       case 0:
-        DrawOnSheet(g, 6, bx, by, {161, 177, 202, 233});
+        BlitKeyed(g, 6, bx, by, {161, 177, 202, 233});
         break;
       case 1:
-        DrawOnSheet(g, 6, bx - 10, by, {219, 175, 279, 216});
+        BlitKeyed(g, 6, bx - 10, by, {219, 175, 279, 216});
         break;
       case 2:
-        DrawOnSheet(g, 6, bx - 5, by, {292, 174, 337, 224});
+        BlitKeyed(g, 6, bx - 5, by, {292, 174, 337, 224});
         break;
       default:
-        DrawOnSheet(g, 6, bx, by, {354, 173, 391, 234});
+        BlitKeyed(g, 6, bx, by, {354, 173, 391, 234});
         break;
     }
   }
@@ -79,9 +71,9 @@ void DrawPart(Game& g, Enemy& e) {
   if (e.Kind == kBody) {
     DrawBody(g, e);
   } else if (e.Kind == kMiddle) {
-    DrawOnSheet(g, 6, PixelX(e), PixelY(e), {0, 0, 115, 116});
+    BlitKeyed(g, 6, PixelX(e), PixelY(e), {0, 0, 115, 116});
   } else {
-    DrawOnSheet(g, 6, PixelX(e), PixelY(e), {18, 163, 147, 363});
+    BlitKeyed(g, 6, PixelX(e), PixelY(e), {18, 163, 147, 363});
   }
 }
 
@@ -89,9 +81,9 @@ void HeadBeam(Game& g, const Enemy& e) {
   const int32_t x = PixelX(e), y = PixelY(e);
   if (e.Age == 60 && g.sound.SoundUnavailable == 0) g.sound.SndBeem2->Play();
   if (g.s.Cycle2 == 1) {
-    DrawOnSheet(g, 6, x - 570, y - 9, {0, 369, 610, 423});
+    BlitKeyed(g, 6, x - 570, y - 9, {0, 369, 610, 423});
   } else {
-    DrawOnSheet(g, 6, x - 570, y - 6, {0, 425, 610, 477});
+    BlitKeyed(g, 6, x - 570, y - 6, {0, 425, 610, 477});
   }
   if (g.s.CraftX < x && y - 15 < g.s.CraftY && g.s.CraftY < y + 20) g.s.CraftHit = 1;
 }
@@ -105,23 +97,23 @@ void HeadMotes(Game& g, const Enemy& e) {
     b.MoteY[j] = PolarY(g, 30 * j, r) + PixelY(e);
     r -= 10;
     if (r < 0) r = RandomBelow(g, 60) + 40;
-    const Picture big{309, 194, 324, 209}, small{309, 235, 320, 247};
-    DrawOnSheet(g, 6, b.MoteX[j] + 10, b.MoteY[j] + 10, r > 50 ? big : small);
+    const SheetRect big{309, 194, 324, 209}, small{309, 235, 320, 247};
+    BlitKeyed(g, 6, b.MoteX[j] + 10, b.MoteY[j] + 10, r > 50 ? big : small);
   }
 }
 
 void HeadGlow(Game& g, const Enemy& e) {
   if (e.Age == 43) {
-    DrawEnemy(g, e, 84, 142, 246, 230, 265, 247);
+    DrawEnemy(g, e, 84, 142, {246, 230, 265, 247});
   } else if (e.Age == 44) {
-    DrawEnemy(g, e, 80, 138, 244, 194, 270, 218);
+    DrawEnemy(g, e, 80, 138, {244, 194, 270, 218});
   } else if (e.Age == 45) {
-    DrawEnemy(g, e, 76, 134, 274, 196, 308, 228);
+    DrawEnemy(g, e, 76, 134, {274, 196, 308, 228});
   } else if (e.Age > 45) {
     if (g.s.Cycle2 == 1) {
-      DrawEnemy(g, e, 70, 127, 133, 196, 184, 245);
+      DrawEnemy(g, e, 70, 127, {133, 196, 184, 245});
     } else {
-      DrawEnemy(g, e, 70, 127, 187, 196, 238, 245);
+      DrawEnemy(g, e, 70, 127, {187, 196, 238, 245});
     }
   }
 }
