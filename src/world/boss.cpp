@@ -7,6 +7,7 @@
 #include "world/enemy_common.h"
 #include "world/enemy_shots.h"
 #include "world/enemy_table.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void DrawPart(Game& g, Enemy& e) {
 
 void HeadBeam(Game& g, const Enemy& e) {
   const int32_t x = PixelX(e), y = PixelY(e);
-  if (e.Age == 60 && g.sound.SoundUnavailable == 0) g.sound.SndBeem2->Play();
+  if (e.Age == 60) PlayEffect(g, g.sound.SndBeem2);
   if (g.s.Cycle2 == 1) {
     BlitKeyed(g, 6, x - 570, y - 9, {0, 369, 610, 423});
   } else {

@@ -96,9 +96,7 @@ void FireShot(Game& g, int32_t type) {
   if (type == kShotNormal) {
     PlayEffectAt(g, g.sound.SndFire, g.s.CraftX);
   } else {
-    g.sound.EffectPan = 0;
-    g.sound.EffectVolume = 0;
-    PlayEffect(g, g.sound.SndPow);
+    PlayEffectCentred(g, g.sound.SndPow);
   }
   if (g.s.PracticeMode == 1) FireDiagonals(g, type);
 }
