@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int32_t kMiddle = 14;
-constexpr int32_t kBody = 15;
-constexpr int32_t kHead = 16;
-
 // The body carries the anchor; after the entrance the anchor stays in the field.
 void MoveAnchor(Game& g, const Enemy& body) {
   BossState& b = g.boss;
@@ -27,10 +23,10 @@ void MoveAnchor(Game& g, const Enemy& body) {
 }
 
 void PlaceOnAnchor(const BossState& b, Enemy& e) {
-  if (e.Kind == kHead) {
+  if (e.Kind == kBossHead) {
     e.X = b.BossX;
     e.Y = b.BossY - 212;
-  } else if (e.Kind == kMiddle) {
+  } else if (e.Kind == kBossMiddle) {
     e.X = b.BossX + 268;
     e.Y = b.BossY;
   } else {
@@ -69,9 +65,9 @@ void DrawBody(Game& g, Enemy& e) {
 }
 
 void DrawPart(Game& g, Enemy& e) {
-  if (e.Kind == kBody) {
+  if (e.Kind == kBossBody) {
     DrawBody(g, e);
-  } else if (e.Kind == kMiddle) {
+  } else if (e.Kind == kBossMiddle) {
     BlitKeyed(g, 6, PixelX(e), PixelY(e), {0, 0, 115, 116});
   } else {
     BlitKeyed(g, 6, PixelX(e), PixelY(e), {18, 163, 147, 363});
@@ -126,8 +122,8 @@ void HeadAttack(Game& g, const Enemy& e) {
 }
 
 bool IsDriving(const Game& g, const Enemy& e) {
-  return (e.Kind == kHead && g.s.Phase == 0) || (e.Kind == kMiddle && g.s.Phase == 1) ||
-         (e.Kind == kBody && g.s.Phase == 2);
+  return (e.Kind == kBossHead && g.s.Phase == 0) || (e.Kind == kBossMiddle && g.s.Phase == 1) ||
+         (e.Kind == kBossBody && g.s.Phase == 2);
 }
 
 void Steer(Game& g, Enemy& e) {
@@ -141,7 +137,7 @@ void Steer(Game& g, Enemy& e) {
     if (e.Age > 360) b.BossAngle = 0;
     return;
   }
-  if (e.Kind == kBody) b.BossSpeed = 32;
+  if (e.Kind == kBossBody) b.BossSpeed = 32;
   if (e.Timer > 400) e.Timer = 0;
   if (e.Timer == 0 || e.Timer == 100) {
     b.BossAngle = AimAngle(PixelX(e), PixelY(e), g.s.CraftX, g.s.CraftY - 100);
@@ -177,8 +173,8 @@ void BodyFire(Game& g, const Enemy& e) {
 // A slant of 15 dangerous cells, then the part's own fire.
 void MarkAndFire(Game& g, const Enemy& e) {
   for (int32_t j = 0; j < 15; ++j) MarkDanger(g, e, j, j / 3 - 2);
-  if (e.Kind == kHead && g.s.Phase == 0 && e.Age % 8 == 0) HeadVolley(g, e);
-  if (e.Kind == kBody) BodyFire(g, e);
+  if (e.Kind == kBossHead && g.s.Phase == 0 && e.Age % 8 == 0) HeadVolley(g, e);
+  if (e.Kind == kBossBody) BodyFire(g, e);
 }
 
 // The last part bursts: one flash of colour 255, the music stops, and 24
@@ -199,26 +195,26 @@ void Finale(Game& g, const Enemy& body) {
 void UpdateBossPart(Game& g, int32_t slot) {
   Enemy& e = g.enemies.Slot[slot];
   ++e.Age;
-  if (e.Kind == kBody) {
+  if (e.Kind == kBossBody) {
     if (g.s.Phase == 2) g.boss.BossSpeed = 8;
     MoveAnchor(g, e);
   }
   PlaceOnAnchor(g.boss, e);
-  if (e.Kind == kBody) g.s.CraftHit = 0;
+  if (e.Kind == kBossBody) g.s.CraftHit = 0;
   if (Alive(e)) DrawPart(g, e);
-  if (e.Kind == kHead && g.s.Phase == 0) HeadAttack(g, e);
+  if (e.Kind == kBossHead && g.s.Phase == 0) HeadAttack(g, e);
   if (IsDriving(g, e)) Steer(g, e);
   if (Alive(e) && OnScreen(e)) MarkAndFire(g, e);
 }
 
 void DestroyBossPart(Game& g, int32_t slot) {
   Enemy& e = g.enemies.Slot[slot];
-  if (e.Kind == kHead) {
+  if (e.Kind == kBossHead) {
     g.s.Phase = 1;
     e.Y += 320;  // its blast is drawn 80 pixels lower
-  } else if (e.Kind == kMiddle) {
+  } else if (e.Kind == kBossMiddle) {
     g.s.Phase = 2;
-  } else if (e.Kind == kBody) {
+  } else if (e.Kind == kBossBody) {
     g.s.Phase = 3;
     Finale(g, e);
   }
