@@ -35,6 +35,9 @@ rows = [b"0300 TIV", b"0100 TIV", b"0060 TIV", b"0040 TIV", b"0020 TIV"]
 data = b"".join(bytes([len(r)]) + r.ljust(30, b" ") for r in rows)
 open(sys.argv[1], "wb").write(data + bytes(25))
 PY
+# Two traces for the chooser's list.
+head -c 10000 /dev/zero > "$WORK/My_Trace.tr"
+head -c 10000 /dev/zero > "$WORK/friend.tr"
 
 mkdir -p "$OUT"
 DISPLAY_NUMBER=97

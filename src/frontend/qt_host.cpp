@@ -77,6 +77,10 @@ int QtHost::ScreenHeight() {
   return screen ? screen->geometry().height() : 480;
 }
 
+void QtHost::Beep() {
+  QApplication::beep();
+}
+
 void QtHost::MessageBox(const std::string& text, const std::string& caption) {
   const QString title =
       caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);

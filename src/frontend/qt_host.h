@@ -23,6 +23,7 @@ class QtHost : public Host {
   void SetCursorPos(int x, int y) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
+  void Beep() override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   [[noreturn]] void EndProcess(int exitCode) override;
 

@@ -1,6 +1,7 @@
 #include "platform/headless_options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -80,4 +81,11 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
     ++i;
   }
   return options;
+}
+
+void ResolveCallerPaths(HeadlessOptions& options) {
+  for (std::string* path : {&options.dataDir, &options.stateLog, &options.pngDir,
+                            &options.traceFile, &options.keysFile, &options.saveTraceFile}) {
+    if (!path->empty()) *path = std::filesystem::absolute(*path).string();
+  }
 }

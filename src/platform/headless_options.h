@@ -12,13 +12,17 @@ struct HeadlessOptions {
   std::string stateLog;
   std::string pngDir;
   long every = 1;
-  std::string traceFile;      // replay this trace (ReplayMode 1)
-  std::string keysFile;       // scripted key events, delivered at the frames' message pumps
-  std::string saveTraceFile;  // write the trace channels here after the play
-  bool practice = false;      // the easy setting (PracticeMode 1)
+  std::string traceFile;            // replay this trace (ReplayMode 1)
+  std::string keysFile;             // scripted key events, delivered at the frames' message pumps
+  std::string saveTraceFile;        // write the trace channels here after the play
+  bool practice = false;            // the easy setting (PracticeMode 1)
   std::optional<std::string> name;  // register a record under this name (UTF-8)
   bool exportRanking = false;       // write the ranking page instead of playing
 };
+
+// Makes every file and folder named on the command line absolute against the
+// caller's folder, before the runner changes into the game folder.
+void ResolveCallerPaths(HeadlessOptions& options);
 
 // Parses the arguments after `--headless`. On a bad argument returns nothing
 // and puts a message for the user into `error`.

@@ -1,6 +1,5 @@
 #include "platform/headless_play_input.h"
 
-#include <filesystem>
 
 #include "platform/key_script.h"
 #include "play/game.h"
@@ -9,12 +8,6 @@
 
 HeadlessPlayInput::HeadlessPlayInput() = default;
 HeadlessPlayInput::~HeadlessPlayInput() = default;
-
-void HeadlessPlayInput::ResolveFiles(HeadlessOptions& options) {
-  for (std::string* file : {&options.traceFile, &options.keysFile, &options.saveTraceFile}) {
-    if (!file->empty()) *file = std::filesystem::absolute(*file).string();
-  }
-}
 
 bool HeadlessPlayInput::Prepare(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
                                 const HeadlessOptions& options, std::string& error) {

@@ -17,10 +17,6 @@ class HeadlessPlayInput {
   HeadlessPlayInput();
   ~HeadlessPlayInput();
 
-  // Makes the trace, key and save files absolute against the caller's folder,
-  // before the runner changes into the game folder.
-  static void ResolveFiles(HeadlessOptions& options);
-
   // Before the play. False with a message when a file cannot be used.
   bool Prepare(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
                const HeadlessOptions& options, std::string& error);

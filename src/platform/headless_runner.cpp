@@ -116,7 +116,7 @@ int RunHeadless(int argc, char** argv) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
-  HeadlessPlayInput::ResolveFiles(*options);
+  ResolveCallerPaths(*options);
   const std::string folder = options->dataDir.empty() ? ProgramFolder() : options->dataDir;
   if (chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "tessara: cannot open the game folder %s\n", folder.c_str());

@@ -30,6 +30,7 @@ class HeadlessHost : public Host {
   void SetCursorPos(int x, int y) override;
   int ScreenWidth() override { return 640; }
   int ScreenHeight() override { return 480; }
+  void Beep() override { ++beepCount; }
   void MessageBox(const std::string& text, const std::string& caption) override;
   [[noreturn]] void EndProcess(int exitCode) override;
 
@@ -38,6 +39,7 @@ class HeadlessHost : public Host {
   // Every message box shown, text only, in order.
   std::vector<std::string> messages;
   int pumpCount = 0;
+  int beepCount = 0;
   int cursorCount = 0;
   int cursorX = 0, cursorY = 0;
   uint32_t virtualTicks = 0;

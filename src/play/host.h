@@ -64,6 +64,8 @@ class Host {
   virtual void SetCursorPos(int x, int y) = 0;
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
+  // The desktop's warning sound.
+  virtual void Beep() = 0;
   // Texts are UTF-8; the game's own texts are Japanese.
   virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
   // Ends the process at once (after the caller has shut down what it must).

@@ -137,6 +137,7 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
   if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
   const int32_t score = table.RowScore(1);
   if (DigitsValue(table.RecordCode()) != MakeProofCode(score)) {
+    g.host->Beep();
     g.host->MessageBox(messages::kProofRefused, messages::kAppCaption);
     return ExportResult::ProofRefused;
   }

@@ -109,6 +109,7 @@ TEST_F(RankingPage, AlteredTableIsRefused) {
   SetFirstRow("0900 わしじゃ", false);
   EXPECT_EQ(ExportRanking(*game, opener), ExportResult::ProofRefused);
   EXPECT_EQ(game.host.messages, std::vector<std::string>{messages::kProofRefused});
+  EXPECT_EQ(game.host.beepCount, 1);
   EXPECT_FALSE(std::filesystem::exists("score.htm"));
   EXPECT_TRUE(opener.opened.empty());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(HeadlessOptions, ReadsEveryValueOption) {
   std::string error;
   const auto o = ParseHeadlessOptions(
@@ -36,4 +38,16 @@ TEST(HeadlessOptions, ReadsThePlayerOptions) {
   EXPECT_EQ(o->saveTraceFile, "b.tr");
   EXPECT_TRUE(o->practice);
   EXPECT_FALSE(ParseHeadlessOptions({"--trace"}, error));
+}
+
+TEST(HeadlessOptions, NamedPathsBecomeAbsoluteAgainstTheCallersFolder) {
+  std::string error;
+  auto o = ParseHeadlessOptions({"--state-log", "s.csv", "--png", "frames", "--data", "/g"}, error);
+  ASSERT_TRUE(o) << error;
+  ResolveCallerPaths(*o);
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(o->stateLog, here + "/s.csv");
+  EXPECT_EQ(o->pngDir, here + "/frames");
+  EXPECT_EQ(o->dataDir, "/g");
+  EXPECT_TRUE(o->keysFile.empty());
 }
