@@ -43,7 +43,8 @@ int RunLauncher(int argc, char** argv) {
   launcher.FormCreate(FindProgramDir());
   textWindow.LoadPictures();
   recordWindow.LoadPictures();
-  const int exitCode = QApplication::exec();
+  // Closed already while the start-up pumped its messages: nothing to run.
+  const int exitCode = launcher.isVisible() ? QApplication::exec() : 0;
   launcher.FormDestroy();
   return exitCode;
 }

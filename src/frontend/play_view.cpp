@@ -1,6 +1,7 @@
 #include "frontend/play_view.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "display/display.h"
@@ -29,7 +30,8 @@ QRect PlayView::TargetRect(const QSize& viewSize) {
 
 void PlayView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
+  const QRect target = TargetRect(size());
+  for (const QRect& bar : QRegion(rect()).subtracted(target)) painter.fillRect(bar, Qt::black);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(TargetRect(size()), frame_);
+  painter.drawImage(target, frame_);
 }

@@ -115,7 +115,7 @@ void Tfrm_trace::FormActivate() {
   FileListBox1->clear();
   for (const std::string& name : ListTraceFiles(PracticeBoxChecked())) {
     auto* item = new QListWidgetItem(QString::fromStdString(name), FileListBox1);
-    item->setSizeHint(QSize(0, kItemHeight + 2));
+    item->setSizeHint(QSize(0, kItemHeight));
   }
   FileListBox1->setCurrentItem(nullptr);
 }

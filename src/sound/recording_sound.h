@@ -21,7 +21,7 @@ struct EffectEvent {
 };
 
 // An effect device whose voices play in virtual time: a voice sounds until
-// Advance has moved it past its last sample.
+// Advance has moved it past its last sample. The device must outlive its buffers.
 class RecordingSoundDevice : public SoundDevice {
  public:
   std::unique_ptr<SoundBuffer> CreateBuffer(const std::string& name,

@@ -93,6 +93,21 @@ TEST(LauncherPlay, ClosingTheWindowDuringAPlayEndsThePlayAndThenCloses) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST(LauncherPlay, ClosingTheWindowDuringAPauseEndsThePlayToo) {
+  LauncherFixture f;
+  f.StartUp();
+  int pausedBeforeClose = 0;
+  QTimer::singleShot(200, [&] { QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S); });
+  QTimer::singleShot(400, [&] {
+    pausedBeforeClose = f.game->s.PauseRequested;
+    f.launcher->close();
+  });
+  f.Button("Button4")->click();
+  EXPECT_EQ(pausedBeforeClose, 1);
+  EXPECT_EQ(f.game->s.PlayRunning, 0);
+  EXPECT_FALSE(f.launcher->isVisible());
+}
+
 TEST(LauncherPlay, ThePlayViewCoversTheWindowOnlyDuringThePlay) {
   LauncherFixture f;
   f.StartUp();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <filesystem>
 
 #include "frontend/frontend_fixture.h"
@@ -55,6 +56,7 @@ TEST(LauncherStartUp, FirstRunKeepsTheDefaultsAndLoadsTheNormalTable) {
   LauncherFixture f;
   f.launcher->FormCreate(f.folder);
   EXPECT_EQ(f.game->s.StartupDone, 1);
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
   EXPECT_EQ(f.game->s.PracticeMode, 0);
   EXPECT_FALSE(f.launcher->findChild<QLabel*>("Label9")->isVisible());
   EXPECT_EQ(ReadBytes(f.Path("tivx_sht.dat")).size(), 180u);

@@ -52,6 +52,29 @@ TEST(SoundOutputTest, MusicCuesReachTheFluidSynthPlayers) {
   EXPECT_FALSE(output->BossPlayer()->IsPlaying());
 }
 
+TEST(SoundOutputTest, WithoutAUsableSoundfontOnlyTheMusicIsSilent) {
+  const std::string bad = MakeTempDir() + "/broken.sf2";
+  WriteBytes(bad, std::vector<unsigned char>(64, 'x'));
+  TestGame game;
+  SoundOptions options;
+  options.soundfont = bad;
+  testing::internal::CaptureStderr();
+  auto output = OpenSoundDevice(*game, options);
+  const std::string warning = testing::internal::GetCapturedStderr();
+  ASSERT_NE(output, nullptr);
+  EXPECT_NE(warning.find("the music is off"), std::string::npos) << warning;
+  EXPECT_EQ(output->TrackPlayer(), nullptr);
+  EXPECT_EQ(game->sound.trackPlayer, nullptr);
+  EXPECT_EQ(game->sound.MediaPlayer1, nullptr);
+  EXPECT_EQ(game->sound.SoundUnavailable, 0);
+  PlayMusic(*game, 4);
+  EXPECT_EQ(LoadBossMusic(*game), "");
+  int32_t result = 0;
+  auto voice = output->Mixer().CreateBuffer("probe", std::vector<uint8_t>(2205, 200), result);
+  voice->PlayOnce();
+  EXPECT_TRUE(WaitUntil([&] { return !voice->IsPlaying(); }));
+}
+
 TEST(SoundOutputTest, WithoutADeviceTheGameIsSilent) {
   const char* saved = std::getenv("SDL_AUDIODRIVER");
   const std::string driver = saved != nullptr ? saved : "";

@@ -223,12 +223,13 @@ std::vector<uint8_t> MakeTame() {
                 0.28);
 }
 
-// The boss's long beam: a roaring low chord with a hissing edge.
+// The boss's long beam: a roaring low chord with a hissing edge, lasting
+// nearly as long as the beam itself at the standard speed.
 std::vector<uint8_t> MakeBeem2() {
   Phase low, fifth, wobble, pulse;
   Noise noise(59);
   LowPass edge, roar;
-  constexpr double kLength = 3.2;
+  constexpr double kLength = 4.4;  // an effect holds at most 99,900 samples
   return Finish(
       Render(kLength,
              [&](double t) {
@@ -238,7 +239,7 @@ std::vector<uint8_t> MakeBeem2() {
                const double body = roar.Step(chord, 1800.0);
                const double hiss = edge.Step(noise.Next(), 5000.0) * 0.5;
                const double surge = 0.85 + 0.15 * Sine(pulse.Advance(3.0));
-               return (body + hiss) * surge * Envelope(t, 0.06, 100.0) * FadeOut(t, kLength, 0.6);
+               return (body + hiss) * surge * Envelope(t, 0.06, 100.0) * FadeOut(t, kLength, 0.8);
              }),
       0.45);
 }

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+// clang-format off
+#include "frontend/qt_application.h"
+// clang-format on
+#include <QImage>
+#include <cstdlib>
+#include <memory>
+
+#include "frontend/play_view.h"
+#include "play/game.h"
+
+namespace {
+
+QApplication& BenchApplication() {
+  static int argc = 1;
+  static char name[] = "tessara_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+// One presented frame as the play window shows it full screen at 1920x1080:
+// the palette lookup into the reused image and the scaled, unsmoothed draw.
+void BM_PresentFrame1920x1080(benchmark::State& state) {
+  BenchApplication();
+  auto g = std::make_unique<Game>();
+  for (int i = 0; i < kScreenPixels; ++i) g->display.BackBuffer[i] = static_cast<uint8_t>(i * 7);
+  for (int i = 0; i < 256; ++i)
+    g->display.PaletteEntries[i] = {uint8_t(i), uint8_t(255 - i), 80, 0};
+  PlayView view;
+  view.resize(1920, 1080);
+  QImage screen(1920, 1080, QImage::Format_RGB32);
+  for (auto _ : state) {
+    view.Present(g->display.BackBuffer.data(), g->display.PaletteEntries.data());
+    view.render(&screen);
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+BENCHMARK(BM_PresentFrame1920x1080)->Unit(benchmark::kMillisecond);
+
+}  // namespace
