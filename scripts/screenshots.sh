@@ -29,12 +29,10 @@ for f in "$GAME"/*; do ln -s "$f" "$WORK/$(basename "$f")"; done
 rm "$WORK/tessara"
 cp "$GAME/tessara" "$WORK/tessara"
 # Row 1 "0300 TIV", rows 2-5 "0100 TIV" .. "0020 TIV", no proof code.
-python3 - "$WORK/tivx_sht.dat" <<'PY'
-import sys
-rows = [b"0300 TIV", b"0100 TIV", b"0060 TIV", b"0040 TIV", b"0020 TIV"]
-data = b"".join(bytes([len(r)]) + r.ljust(30, b" ") for r in rows)
-open(sys.argv[1], "wb").write(data + bytes(25))
-PY
+for score in 0300 0100 0060 0040 0020; do
+  printf '\x08%-30s' "$score TIV"
+done > "$WORK/tivx_sht.dat"
+head -c 25 /dev/zero >> "$WORK/tivx_sht.dat"
 # Two traces for the chooser's list.
 head -c 10000 /dev/zero > "$WORK/My_Trace.tr"
 head -c 10000 /dev/zero > "$WORK/friend.tr"
@@ -59,25 +57,26 @@ export XDG_DATA_HOME="$WORK/user"
 GAME_PID=$!
 
 shot() { sleep "${2:-1}"; import -window root "$OUT/$1.png"; echo "$OUT/$1.png"; }
-launcher() { xdotool search --sync --onlyvisible --name "復刻版" | head -1; }
+# The first visible window whose title matches, waiting for it a while.
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 # Clicks at a point of a window's client area.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-LAUNCHER="$(launcher)"
+LAUNCHER="$(window "復刻版")"
 shot launcher 3
 
 click "$LAUNCHER" 97 288  # 物　語
-TEXT="$(xdotool search --sync --onlyvisible --name "^Tessara$" | head -1)"
+TEXT="$(window "^Tessara$")"
 shot text_window
 click "$TEXT" 363 374  # 閉じる
 
 click "$LAUNCHER" 219 320  # 最高得点
-RECORD="$(xdotool search --sync --onlyvisible --name "Tessaraの記録" | head -1)"
+RECORD="$(window "Tessaraの記録")"
 shot record_window
 click "$RECORD" 282 231  # 閉じる
 
 click "$LAUNCHER" 466 325  # ご褒美
-CHOOSER="$(xdotool search --sync --onlyvisible --name "トレース" | head -1)"
+CHOOSER="$(window "トレース")"
 shot trace_chooser
 click "$CHOOSER" 406 279  # キャンセル
 

@@ -40,6 +40,7 @@ constexpr int kClientHeight = 385;
 constexpr int kHintPauseMs = 300;
 constexpr int kSlideStepPixels = 5;
 constexpr int kStartupPumps = 2000;
+constexpr int kCraftPictureHeight = 65;
 
 const char* const kSoundWarning =
     "ゲームは続行できると思いますが、サウンドが使用できないようです。音楽は鳴りません。\r\n"
@@ -48,7 +49,9 @@ const char* const kSoundWarning =
 
 }  // namespace
 
-TForm1::TForm1(Game& g, QtHost& host) : g_(g), host_(host) {
+TForm1::TForm1(Game& g, QtHost& host)
+    : g_(g), host_(host), desktopOpener_(std::make_unique<DesktopOpener>()) {
+  pageOpener_ = desktopOpener_.get();
   setObjectName("Form1");
   setWindowTitle(QStringLiteral(" 「Tessara」 復刻版  (Windows7,8対応 Ver 1.04）"));
   setFont(GameFont(12));
@@ -121,21 +124,12 @@ void TForm1::FormCreate(const std::string& programDir) {
   LoadPictures();
   LoadUserFile(g_);
   g_.s.MusicOff = 0;
-  if (g_.s.StartupDone == 0) {
-    try {
-      CreateEffectSlots(g_);
-    } catch (const SoundError& error) {
-      host_.MessageBox(error.what(), "");
-    }
-    if (g_.sound.SoundUnavailable == 0) g_.sound.SndTame->Play();
-  }
-  Image10->setGeometry(-Image10->width(), (Panel4->height() - 65) / 2, Image10->width(), 65);
+  if (g_.s.StartupDone == 0) CreateSounds();
+  Image10->setGeometry(-Image10->width(), (Panel4->height() - kCraftPictureHeight) / 2,
+                       Image10->width(), kCraftPictureHeight);
   g_.s.StartupDone = 0;
   g_.s.UseVramSurfaces = 0;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
-  QApplication::setStyle(new HintPauseStyle(kHintPauseMs));
-  show();
+  CentreAndShow();
   PumpMessages(kStartupPumps);
   g_.s.SkipIntro = 0;
   g_.s.ShowScore = 0;
@@ -146,14 +140,36 @@ void TForm1::FormCreate(const std::string& programDir) {
   LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
-  const bool soundUnusable = g_.sound.SoundUnavailable == 1 || g_.sound.trackPlayer == nullptr;
-  if (soundUnusable && g_.s.MusicOff == 0) {
-    QApplication::beep();
-    host_.MessageBox(kSoundWarning, "");
-    repaint();
-  }
+  WarnWithoutSound();
   g_.s.StartupDone = 1;
   Timer2.start();
+}
+
+// The eight effect slots, and the start-up sound when there is sound.
+void TForm1::CreateSounds() {
+  try {
+    CreateEffectSlots(g_);
+  } catch (const SoundError& error) {
+    host_.MessageBox(error.what(), "");
+  }
+  if (g_.sound.SoundUnavailable == 0) g_.sound.SndTame->Play();
+}
+
+void TForm1::CentreAndShow() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+  QApplication::setStyle(new HintPauseStyle(kHintPauseMs));
+  show();
+}
+
+// Without effects or music the player is told once, unless the music was
+// switched off in the stored settings.
+void TForm1::WarnWithoutSound() {
+  const bool soundUnusable = g_.sound.SoundUnavailable == 1 || g_.sound.trackPlayer == nullptr;
+  if (!soundUnusable || g_.s.MusicOff == 1) return;
+  QApplication::beep();
+  host_.MessageBox(kSoundWarning, "");
+  repaint();
 }
 
 void TForm1::Timer2Timer() {
@@ -233,8 +249,7 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-  DesktopOpener opener;
-  ExportRanking(g_, opener);
+  ExportRanking(g_, *pageOpener_);
 }
 
 void TForm1::Edit2KeyPress() {

@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
 #include "play/host.h"
+#include "records/page_opener.h"
 
 class QCheckBox;
 class QFrame;
@@ -39,6 +41,8 @@ class TForm1 : public QWidget, public LauncherWindow {
   void FormDestroy();
 
   PlayView& Screen() { return *playView_; }
+  // Who opens the ranking page; the desktop's browser unless told otherwise.
+  void SetPageOpener(PageOpener* opener) { pageOpener_ = opener; }
 
   // LauncherControls
   bool IsChecked(LauncherControl control) const override;
@@ -78,6 +82,9 @@ class TForm1 : public QWidget, public LauncherWindow {
   void BuildStartButtons();
   void ConnectHandlers();
   void LoadPictures();
+  void CreateSounds();
+  void CentreAndShow();
+  void WarnWithoutSound();
   void SetLauncherFrame();
   void PumpMessages(int times);
   void PlaceCraftPictureLeft();
@@ -88,6 +95,8 @@ class TForm1 : public QWidget, public LauncherWindow {
 
   Game& g_;
   QtHost& host_;
+  std::unique_ptr<PageOpener> desktopOpener_;
+  PageOpener* pageOpener_ = nullptr;
   QPointer<TForm3> textWindow_;
   QPointer<TForm4> recordWindow_;
   QPointer<Tfrm_trace> traceChooser_;

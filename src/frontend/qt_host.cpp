@@ -77,7 +77,9 @@ int QtHost::ScreenHeight() {
   return screen ? screen->geometry().height() : 480;
 }
 
-void QtHost::Beep() { QApplication::beep(); }
+void QtHost::Beep() {
+  QApplication::beep();
+}
 
 void QtHost::MessageBox(const std::string& text, const std::string& caption) {
   const QString title =

@@ -1,6 +1,7 @@
 #include "platform/effect_mixer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -109,16 +110,30 @@ uint32_t EffectMixer::Voice::Position() const {
 // rewinds the moment its last sample is mixed, so the next play starts from
 // the beginning and the status is exact between two mixes.
 void EffectMixer::Voice::MixInto(float* stereo, int frames, uint64_t step) {
+  static const std::array<float, 256> kLevels = [] {
+    std::array<float, 256> levels{};
+    for (int i = 0; i < 256; ++i) levels[i] = SampleValue(static_cast<uint8_t>(i));
+    return levels;
+  }();
   const std::vector<uint8_t>& samples = *samples_;
   const uint64_t end = uint64_t{samples.size()} << kFractionBits;
-  for (int frame = 0; frame < frames && position_ < end; ++frame) {
+  // The last sample has no right-hand neighbour: it is held, not interpolated.
+  const uint64_t lastPair = (uint64_t{samples.size()} - 1) << kFractionBits;
+  const float left = gain_.left, right = gain_.right;
+  int frame = 0;
+  for (; frame < frames && position_ < lastPair; ++frame) {
     const size_t index = static_cast<size_t>(position_ >> kFractionBits);
     const float fraction = static_cast<float>(position_ & 0xFFFFFFFFu) * 0x1p-32f;
-    const float current = SampleValue(samples[index]);
-    const float next = index + 1 < samples.size() ? SampleValue(samples[index + 1]) : current;
-    const float value = current + (next - current) * fraction;
-    stereo[2 * frame] += value * gain_.left;
-    stereo[2 * frame + 1] += value * gain_.right;
+    const float current = kLevels[samples[index]];
+    const float value = current + (kLevels[samples[index + 1]] - current) * fraction;
+    stereo[2 * frame] += value * left;
+    stereo[2 * frame + 1] += value * right;
+    position_ += step;
+  }
+  const float last = kLevels[samples.back()];
+  for (; frame < frames && position_ < end; ++frame) {
+    stereo[2 * frame] += last * left;
+    stereo[2 * frame + 1] += last * right;
     position_ += step;
   }
   if (position_ < end) return;

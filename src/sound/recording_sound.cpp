@@ -1,6 +1,7 @@
 #include "sound/recording_sound.h"
 
 #include <algorithm>
+#include <iterator>
 
 class RecordingSoundDevice::Voice : public SoundBuffer {
  public:

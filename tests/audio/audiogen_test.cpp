@@ -81,8 +81,9 @@ TEST(GameMusicTest, TracksHaveTheirLengths) {
   std::map<std::string, double> seconds;
   for (const Song& song : GameSongs()) seconds[song.fileName] = SongSeconds(song);
   ASSERT_EQ(seconds.size(), 4u);
-  // The stage track outlasts the stage up to the boss at the standard speed.
-  EXPECT_GT(seconds["tessara.mid"], 170.0);
+  // The stage track outlasts the stage up to the boss (frame 3150 of the
+  // stage script, 3200 frames from the start) at the standard 45 ms a frame.
+  EXPECT_GT(seconds["tessara.mid"], 3200 * 0.045);
   EXPECT_GT(seconds["boss.mid"], 90.0);
   EXPECT_GT(seconds["start.mid"], 60.0);
   EXPECT_LT(seconds["clear.mid"], 15.0);

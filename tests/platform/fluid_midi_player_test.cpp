@@ -40,6 +40,9 @@ class FluidMidiPlayerTest : public ::testing::Test {
 
 TEST_F(FluidMidiPlayerTest, GeneratedStageTrackSounds) {
   ASSERT_EQ(player->Open(GameFile("tessara.mid")), "");
+  // Loaded, stopped and rewound before it ever played, as the boss track is.
+  player->Stop();
+  player->SeekToStart();
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_EQ(Loudness(0.5), 0.0);  // opened, waiting at its start
   player->Play();
@@ -61,8 +64,9 @@ TEST_F(FluidMidiPlayerTest, PlaysOnceToItsEndAndRewindsToPlayAgain) {
 
 TEST_F(FluidMidiPlayerTest, StopHoldsThePlaceAndPlayGoesOn) {
   ASSERT_EQ(player->Open(GameFile("boss.mid")), "");
+  player->Stop();  // as loaded at launcher start; the T key plays it from there
   player->Play();
-  Loudness(1.0);
+  EXPECT_GT(Loudness(1.0), 0.01);
   player->Stop();
   EXPECT_FALSE(player->IsPlaying());
   Loudness(3.0);

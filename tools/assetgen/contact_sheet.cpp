@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "rect_catalogue.h"
 #include "scene_preview.h"
 #include "sheet_composer.h"
+#include "text_render.h"
 
 namespace {
 
@@ -44,20 +46,35 @@ void PaintIndexed(cairo_t* cr, const IndexedImage& image, int ox, int oy, int zo
   cairo_surface_destroy(surface);
 }
 
-void Label(cairo_t* cr, double x, double y, const std::string& text, double size) {
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_move_to(cr, x, y);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_text_path(cr, text.c_str());
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  cairo_move_to(cr, x, y);
-  cairo_set_source_rgb(cr, 1, 1, 0.6);
-  cairo_show_text(cr, text.c_str());
+// Writes a label straight into the picture's pixels with the game's own font renderer: dark
+// halo first, then pale yellow letters.
+void Label(cairo_surface_t* surface, int x, int y, const std::string& text, int size) {
+  cairo_surface_flush(surface);
+  const TextMask mask = RenderText(text, size);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  auto put = [&](int px, int py, uint32_t rgb) {
+    if (px < 0 || py < 0 || px >= width || py >= height) return;
+    reinterpret_cast<uint32_t*>(data + py * stride)[px] = rgb;
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int my = 0; my < mask.Height; ++my) {
+      for (int mx = 0; mx < mask.Width; ++mx) {
+        if (mask.At(mx, my) < 100) continue;
+        if (pass == 1) {
+          put(x + mx, y + my, 0xFFFF99);
+          continue;
+        }
+        for (int d = 0; d < 9; ++d) put(x + mx + d % 3 - 1, y + my + d / 3 - 1, 0x000000);
+      }
+    }
+  }
+  cairo_surface_mark_dirty(surface);
 }
 
-void OutlineRects(cairo_t* cr, const SheetSpec& sheet, int ox, int oy) {
+void OutlineRects(cairo_t* cr, cairo_surface_t* surface, const SheetSpec& sheet, int ox, int oy) {
   int serial = 0;
   for (const NamedRect& rect : RectCatalogue()) {
     if (rect.Sheet != sheet.Id) continue;
@@ -69,15 +86,23 @@ void OutlineRects(cairo_t* cr, const SheetSpec& sheet, int ox, int oy) {
     cairo_rectangle(cr, ox + r.Left * kZoom + 0.5, oy + r.Top * kZoom + 0.5, r.Width() * kZoom - 1,
                     r.Height() * kZoom - 1);
     cairo_stroke(cr);
-    Label(cr, ox + r.Left * kZoom + 3, oy + r.Top * kZoom + 11, std::string(rect.Name), 10);
+    Label(surface, ox + r.Left * kZoom + 3, oy + r.Top * kZoom + 3, std::string(rect.Name), 11);
   }
 }
 
-// Frees the surface whether or not the picture could be written.
-void SavePngAndFree(cairo_surface_t* surface, const std::string& path) {
-  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+// Owned Cairo objects, released also when writing the picture fails.
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+Surface NewSurface(int width, int height) {
+  return Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
+                 &cairo_surface_destroy);
+}
+
+void SavePng(cairo_surface_t* surface, const std::string& path) {
+  if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " + path);
+  }
 }
 
 void WriteSheetsPicture(const std::string& path) {
@@ -86,40 +111,42 @@ void WriteSheetsPicture(const std::string& path) {
     width = std::max(width, s.Width * kZoom + 2 * kMargin);
     height += kTitleHeight + s.Height * kZoom + kMargin;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(surface);
+  const Surface owned = NewSurface(width, height);
+  cairo_surface_t* surface = owned.get();
+  const Context context(cairo_create(surface), &cairo_destroy);
+  cairo_t* cr = context.get();
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.12);
   cairo_paint(cr);
   int y = kMargin;
   for (const SheetSpec& s : SheetSpecs()) {
-    Label(cr, kMargin, y + 20, "sheet " + std::to_string(s.Id) + "  " + std::string(s.FileName),
-          18);
+    Label(surface, kMargin, y + 6, "sheet " + std::to_string(s.Id) + "  " + std::string(s.FileName),
+          16);
     y += kTitleHeight;
     PaintIndexed(cr, ComposeSheet(s), kMargin, y, kZoom, true);
-    OutlineRects(cr, s, kMargin, y);
+    OutlineRects(cr, surface, s, kMargin, y);
     y += s.Height * kZoom + kMargin;
   }
-  cairo_destroy(cr);
-  SavePngAndFree(surface, path);
+  SavePng(surface, path);
 }
 
 void WriteScenesPicture(const std::string& path) {
   const std::vector<PreviewScene> scenes = ComposePreviewScenes();
   const int width = 640 + 2 * kMargin;
   const int height = kMargin + static_cast<int>(scenes.size()) * (kTitleHeight + 480 + kMargin);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(surface);
+  const Surface owned = NewSurface(width, height);
+  cairo_surface_t* surface = owned.get();
+  const Context context(cairo_create(surface), &cairo_destroy);
+  cairo_t* cr = context.get();
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.12);
   cairo_paint(cr);
   int y = kMargin;
   for (const PreviewScene& scene : scenes) {
-    Label(cr, kMargin, y + 20, scene.Title, 18);
+    Label(surface, kMargin, y + 6, scene.Title, 16);
     y += kTitleHeight;
     PaintIndexed(cr, scene.Screen, kMargin, y, 1, false);
     y += 480 + kMargin;
   }
-  cairo_destroy(cr);
-  SavePngAndFree(surface, path);
+  SavePng(surface, path);
 }
 
 }  // namespace
