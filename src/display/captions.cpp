@@ -7,12 +7,8 @@
 
 namespace {
 
-struct GlyphRect {
-  int left, top, right, bottom;
-};
-
 // Glyphs 1..10 of the font sheet; glyph 9 does not exist.
-constexpr std::array<GlyphRect, 11> kGlyphs = {{
+constexpr std::array<SheetRect, 11> kGlyphs = {{
     {0, 0, -1, -1},
     {0, 42, 108, 80},
     {108, 42, 216, 80},
@@ -87,8 +83,7 @@ void DrawNumber(Game& g, int sheet, int x, int y, int stripLeft, int stripTop, i
 
 void DrawGlyph(Game& g, int x, int y, int glyph) {
   if (glyph < 1 || glyph >= static_cast<int>(kGlyphs.size())) return;
-  const GlyphRect& r = kGlyphs[glyph];
-  Blit(g, kFontSheet, x, y, r.left, r.top, r.right, r.bottom, kBlitKeyed);
+  BlitKeyed(g, kFontSheet, x, y, kGlyphs[glyph]);
 }
 
 void DrawTimedCaptions(Game& g, int frameNo) {

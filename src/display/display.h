@@ -20,6 +20,11 @@ constexpr int kBlitOpaque = 2;  // every pixel copied
 
 using PixelPlane = std::array<uint8_t, kScreenPixels>;
 
+// A source rectangle on a sheet, its right column and bottom row included.
+struct SheetRect {
+  int Left, Top, Right, Bottom;
+};
+
 // Sees every Blit call as made, before any clipping: tests collect what a play draws.
 class BlitProbe {
  public:
@@ -61,6 +66,8 @@ void LoadSheet(Game& g, int sheet, const std::string& fileName, int x, int y, in
                int height);
 void Blit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
           int blitMode);
+// The whole rectangle from the sheet to (x, y), colour-keyed.
+void BlitKeyed(Game& g, int sheet, int x, int y, const SheetRect& r);
 void FillBox(Game& g, int x1, int y1, int x2, int y2, int index);
 void SetClip(Game& g, int left, int top, int right, int bottom);
 void StretchBlit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight,

@@ -74,6 +74,10 @@ void Blit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRigh
   CopyRect(*plane, l, t, r, b, d.BackBuffer, dx, dy, blitMode == kBlitKeyed);
 }
 
+void BlitKeyed(Game& g, int sheet, int x, int y, const SheetRect& r) {
+  Blit(g, sheet, x, y, r.Left, r.Top, r.Right, r.Bottom, kBlitKeyed);
+}
+
 void FillBox(Game& g, int x1, int y1, int x2, int y2, int index) {
   Display& d = g.display;
   if ((x1 < d.ClipLeft && x2 < d.ClipLeft) || (x1 > d.ClipRight && x2 > d.ClipRight) ||

@@ -5,6 +5,7 @@
 #include "play/game.h"
 #include "sound/music.h"
 #include "world/sparks.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int32_t kExplosionOver = 80;
 constexpr int32_t kFallStep = 10;
 
 void SoundTheLoss(Game& g) {
-  if (g.sound.SoundUnavailable == 0) g.sound.SndDokan->Play();
+  PlayEffect(g, g.sound.SndDokan);
   if (g.s.MusicOff == 0) PlayMusic(g, 0);
   g.sound.SndTame->Stop();
 }

@@ -4,6 +4,7 @@
 
 #include "play/game.h"
 #include "world/player_shots.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ void BuildCharge(Game& g) {
   PlayState& s = g.s;
   ++s.ChargeCount;
   if (s.ChargeCount < kChargeSoundCount) return;
-  if (s.ChargeCount == kChargeSoundCount) {
-    g.sound.EffectPan = 0;
-    g.sound.EffectVolume = 0;
-    if (g.sound.SoundUnavailable == 0) g.sound.SndTame->Play();
-  }
+  if (s.ChargeCount == kChargeSoundCount) PlayEffectCentred(g, g.sound.SndTame);
   s.ChargeLevel = std::min(s.ChargeCount / kCountsPerLevel, kFullCharge);
 }
 

@@ -2,6 +2,7 @@
 
 #include "play/game.h"
 #include "play/joystick.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -10,10 +11,6 @@ constexpr int32_t kStickLow = 22000;
 constexpr int32_t kStickHigh = 42000;
 // Any x above this means the stick did not answer.
 constexpr int32_t kStickAnswerLimit = 65536;
-
-void PlayFireSound(Game& g) {
-  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
-}
 
 // Returns false when a stick button ends the result screen.
 bool ReadJoystick(Game& g) {
@@ -28,7 +25,7 @@ bool ReadJoystick(Game& g) {
     }
     s.MoveCodeX = s.MoveCodeY = s.FireRequest = 0;
     if (s.Phase >= 5 && s.StickButtons != 0) {
-      PlayFireSound(g);
+      PlayEffect(g, g.sound.SndFire);
       return false;
     }
   } else {
@@ -69,7 +66,7 @@ bool ReadInput(Game& g) {
   if (!ReadJoystick(g)) return false;
   if (g.s.ReplayMode == 1) FeedReplay(g);
   if (g.s.Phase >= 5 && g.s.HeldFire == 1) {
-    PlayFireSound(g);
+    PlayEffect(g, g.sound.SndFire);
     return false;
   }
   return true;

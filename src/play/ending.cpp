@@ -7,6 +7,7 @@
 #include "play/craft_drawing.h"
 #include "play/game.h"
 #include "world/enemy_shots.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool StepPieces(Game& g) {
 void StageClearTest(Game& g) {
   PlayState& s = g.s;
   if (s.Phase != 3 || g.s.LiveEnemyCount != 0 || s.Dying != 0) return;
-  if (g.sound.SoundUnavailable == 0) g.sound.SndTame->Play();
+  PlayEffect(g, g.sound.SndTame);
   PlayMusic(g, 3);
   s.Phase = 4;
 }

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "display/frame_tables.h"
 #include "play/game.h"
+#include "world/world_sounds.h"
 
 namespace {
 
 constexpr int32_t kOpeningEnd = 40;
 constexpr int kSkyColour = 252;
 constexpr int32_t kLogoGone = 2000;
-
-void BlitFrame(Game& g, int sheet, int x, int y, const FrameRow& row) {
-  Blit(g, sheet, x, y, row.SrcLeft, row.SrcTop, row.SrcRight, row.SrcBottom, kBlitKeyed);
-}
 
 const FrameRow& FlyInRow(const Game& g, int32_t row) {
   return g.frames.FlyInFrames[static_cast<size_t>(std::clamp(row, 1, kFlyInFrameCount))].Frame;
@@ -49,12 +47,12 @@ void FlyIn(Game& g) {
   if (s.FrameNo <= 10) {
     // The first picture slides in from the right, 3 pixels a frame.
     const FrameRow& row = FlyInRow(g, 1);
-    BlitFrame(g, 1, row.DestX + std::abs(s.FrameNo - 10) * 3, row.DestY, row);
-    if (s.FrameNo == 10 && g.sound.SoundUnavailable == 0) g.sound.SndStart->Play();
+    DrawFrame(g, 1, row, row.DestX + std::abs(s.FrameNo - 10) * 3, row.DestY);
+    if (s.FrameNo == 10) PlayEffect(g, g.sound.SndStart);
     return;
   }
   const FrameRow& row = FlyInRow(g, s.FrameNo - 10);
-  BlitFrame(g, s.FrameNo <= 27 ? 1 : 2, row.DestX, row.DestY, row);
+  DrawFrame(g, s.FrameNo <= 27 ? 1 : 2, row, row.DestX, row.DestY);
   if (s.FrameNo >= 28) {
     s.CraftX = row.DestX;
     s.CraftY = row.DestY;

@@ -7,20 +7,9 @@
 #include "world/enemy_common.h"
 #include "world/enemy_shots.h"
 #include "world/enemy_table.h"
+#include "world/world_sounds.h"
 
 namespace {
-
-constexpr int32_t kMiddle = 14;
-constexpr int32_t kBody = 15;
-constexpr int32_t kHead = 16;
-
-struct Picture {
-  int left, top, right, bottom;
-};
-
-void DrawOnSheet(Game& g, int sheet, int x, int y, const Picture& p) {
-  Blit(g, sheet, x, y, p.left, p.top, p.right, p.bottom, kBlitKeyed);
-}
 
 // The body carries the anchor; after the entrance the anchor stays in the field.
 void MoveAnchor(Game& g, const Enemy& body) {
@@ -34,10 +23,10 @@ void MoveAnchor(Game& g, const Enemy& body) {
 }
 
 void PlaceOnAnchor(const BossState& b, Enemy& e) {
-  if (e.Kind == kHead) {
+  if (e.Kind == kBossHead) {
     e.X = b.BossX;
     e.Y = b.BossY - 212;
-  } else if (e.Kind == kMiddle) {
+  } else if (e.Kind == kBossMiddle) {
     e.X = b.BossX + 268;
     e.Y = b.BossY;
   } else {
@@ -49,7 +38,7 @@ void PlaceOnAnchor(const BossState& b, Enemy& e) {
 // The body's sprite, its contact with the craft and its three walking legs.
 void DrawBody(Game& g, Enemy& e) {
   const int32_t x = PixelX(e), y = PixelY(e);
-  DrawOnSheet(g, 6, x, y, {118, 0, 361, 155});
+  BlitKeyed(g, 6, x, y, {118, 0, 361, 155});
   const PlayState& s = g.s;
   if (x + 20 < s.CraftX && s.CraftX < x + 190 && y + 5 < s.CraftY && s.CraftY < y + 130) {
     g.s.CraftHit = 1;
@@ -60,38 +49,38 @@ void DrawBody(Game& g, Enemy& e) {
     const int bx = x + kLegBase[k][0], by = y + kLegBase[k][1];
     switch ((e.Frame + k) % 4) {
       case 0:
-        DrawOnSheet(g, 6, bx, by, {161, 177, 202, 233});
+        BlitKeyed(g, 6, bx, by, {161, 177, 202, 233});
         break;
       case 1:
-        DrawOnSheet(g, 6, bx - 10, by, {219, 175, 279, 216});
+        BlitKeyed(g, 6, bx - 10, by, {219, 175, 279, 216});
         break;
       case 2:
-        DrawOnSheet(g, 6, bx - 5, by, {292, 174, 337, 224});
+        BlitKeyed(g, 6, bx - 5, by, {292, 174, 337, 224});
         break;
       default:
-        DrawOnSheet(g, 6, bx, by, {354, 173, 391, 234});
+        BlitKeyed(g, 6, bx, by, {354, 173, 391, 234});
         break;
     }
   }
 }
 
 void DrawPart(Game& g, Enemy& e) {
-  if (e.Kind == kBody) {
+  if (e.Kind == kBossBody) {
     DrawBody(g, e);
-  } else if (e.Kind == kMiddle) {
-    DrawOnSheet(g, 6, PixelX(e), PixelY(e), {0, 0, 115, 116});
+  } else if (e.Kind == kBossMiddle) {
+    BlitKeyed(g, 6, PixelX(e), PixelY(e), {0, 0, 115, 116});
   } else {
-    DrawOnSheet(g, 6, PixelX(e), PixelY(e), {18, 163, 147, 363});
+    BlitKeyed(g, 6, PixelX(e), PixelY(e), {18, 163, 147, 363});
   }
 }
 
 void HeadBeam(Game& g, const Enemy& e) {
   const int32_t x = PixelX(e), y = PixelY(e);
-  if (e.Age == 60 && g.sound.SoundUnavailable == 0) g.sound.SndBeem2->Play();
+  if (e.Age == 60) PlayEffect(g, g.sound.SndBeem2);
   if (g.s.Cycle2 == 1) {
-    DrawOnSheet(g, 6, x - 570, y - 9, {0, 369, 610, 423});
+    BlitKeyed(g, 6, x - 570, y - 9, {0, 369, 610, 423});
   } else {
-    DrawOnSheet(g, 6, x - 570, y - 6, {0, 425, 610, 477});
+    BlitKeyed(g, 6, x - 570, y - 6, {0, 425, 610, 477});
   }
   if (g.s.CraftX < x && y - 15 < g.s.CraftY && g.s.CraftY < y + 20) g.s.CraftHit = 1;
 }
@@ -105,23 +94,23 @@ void HeadMotes(Game& g, const Enemy& e) {
     b.MoteY[j] = PolarY(g, 30 * j, r) + PixelY(e);
     r -= 10;
     if (r < 0) r = RandomBelow(g, 60) + 40;
-    const Picture big{309, 194, 324, 209}, small{309, 235, 320, 247};
-    DrawOnSheet(g, 6, b.MoteX[j] + 10, b.MoteY[j] + 10, r > 50 ? big : small);
+    const SheetRect big{309, 194, 324, 209}, small{309, 235, 320, 247};
+    BlitKeyed(g, 6, b.MoteX[j] + 10, b.MoteY[j] + 10, r > 50 ? big : small);
   }
 }
 
 void HeadGlow(Game& g, const Enemy& e) {
   if (e.Age == 43) {
-    DrawEnemy(g, e, 84, 142, 246, 230, 265, 247);
+    DrawEnemy(g, e, 84, 142, {246, 230, 265, 247});
   } else if (e.Age == 44) {
-    DrawEnemy(g, e, 80, 138, 244, 194, 270, 218);
+    DrawEnemy(g, e, 80, 138, {244, 194, 270, 218});
   } else if (e.Age == 45) {
-    DrawEnemy(g, e, 76, 134, 274, 196, 308, 228);
+    DrawEnemy(g, e, 76, 134, {274, 196, 308, 228});
   } else if (e.Age > 45) {
     if (g.s.Cycle2 == 1) {
-      DrawEnemy(g, e, 70, 127, 133, 196, 184, 245);
+      DrawEnemy(g, e, 70, 127, {133, 196, 184, 245});
     } else {
-      DrawEnemy(g, e, 70, 127, 187, 196, 238, 245);
+      DrawEnemy(g, e, 70, 127, {187, 196, 238, 245});
     }
   }
 }
@@ -133,8 +122,8 @@ void HeadAttack(Game& g, const Enemy& e) {
 }
 
 bool IsDriving(const Game& g, const Enemy& e) {
-  return (e.Kind == kHead && g.s.Phase == 0) || (e.Kind == kMiddle && g.s.Phase == 1) ||
-         (e.Kind == kBody && g.s.Phase == 2);
+  return (e.Kind == kBossHead && g.s.Phase == 0) || (e.Kind == kBossMiddle && g.s.Phase == 1) ||
+         (e.Kind == kBossBody && g.s.Phase == 2);
 }
 
 void Steer(Game& g, Enemy& e) {
@@ -148,7 +137,7 @@ void Steer(Game& g, Enemy& e) {
     if (e.Age > 360) b.BossAngle = 0;
     return;
   }
-  if (e.Kind == kBody) b.BossSpeed = 32;
+  if (e.Kind == kBossBody) b.BossSpeed = 32;
   if (e.Timer > 400) e.Timer = 0;
   if (e.Timer == 0 || e.Timer == 100) {
     b.BossAngle = AimAngle(PixelX(e), PixelY(e), g.s.CraftX, g.s.CraftY - 100);
@@ -184,8 +173,8 @@ void BodyFire(Game& g, const Enemy& e) {
 // A slant of 15 dangerous cells, then the part's own fire.
 void MarkAndFire(Game& g, const Enemy& e) {
   for (int32_t j = 0; j < 15; ++j) MarkDanger(g, e, j, j / 3 - 2);
-  if (e.Kind == kHead && g.s.Phase == 0 && e.Age % 8 == 0) HeadVolley(g, e);
-  if (e.Kind == kBody) BodyFire(g, e);
+  if (e.Kind == kBossHead && g.s.Phase == 0 && e.Age % 8 == 0) HeadVolley(g, e);
+  if (e.Kind == kBossBody) BodyFire(g, e);
 }
 
 // The last part bursts: one flash of colour 255, the music stops, and 24
@@ -206,26 +195,26 @@ void Finale(Game& g, const Enemy& body) {
 void UpdateBossPart(Game& g, int32_t slot) {
   Enemy& e = g.enemies.Slot[slot];
   ++e.Age;
-  if (e.Kind == kBody) {
+  if (e.Kind == kBossBody) {
     if (g.s.Phase == 2) g.boss.BossSpeed = 8;
     MoveAnchor(g, e);
   }
   PlaceOnAnchor(g.boss, e);
-  if (e.Kind == kBody) g.s.CraftHit = 0;
+  if (e.Kind == kBossBody) g.s.CraftHit = 0;
   if (Alive(e)) DrawPart(g, e);
-  if (e.Kind == kHead && g.s.Phase == 0) HeadAttack(g, e);
+  if (e.Kind == kBossHead && g.s.Phase == 0) HeadAttack(g, e);
   if (IsDriving(g, e)) Steer(g, e);
   if (Alive(e) && OnScreen(e)) MarkAndFire(g, e);
 }
 
 void DestroyBossPart(Game& g, int32_t slot) {
   Enemy& e = g.enemies.Slot[slot];
-  if (e.Kind == kHead) {
+  if (e.Kind == kBossHead) {
     g.s.Phase = 1;
     e.Y += 320;  // its blast is drawn 80 pixels lower
-  } else if (e.Kind == kMiddle) {
+  } else if (e.Kind == kBossMiddle) {
     g.s.Phase = 2;
-  } else if (e.Kind == kBody) {
+  } else if (e.Kind == kBossBody) {
     g.s.Phase = 3;
     Finale(g, e);
   }

@@ -7,6 +7,11 @@ struct Game;
 
 constexpr int kChargeMotes = 12;
 
+// The enemy kinds of the three boss parts.
+constexpr int32_t kBossMiddle = 14;
+constexpr int32_t kBossBody = 15;
+constexpr int32_t kBossHead = 16;
+
 // The anchor the three boss parts hang on, and the head's attack counters.
 struct BossState {
   int32_t BossX = 0, BossY = 0;  // quarter pixels

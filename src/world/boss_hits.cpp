@@ -6,18 +6,15 @@
 
 namespace {
 
-constexpr int32_t kMiddle = 14;
-constexpr int32_t kBody = 15;
-constexpr int32_t kHead = 16;
 constexpr int32_t kBossArmourDepth = 96;
 
 // The rows of column 2 that make the active part's weak point in this phase.
 bool WeakRows(const Game& g, const Enemy& e, int32_t& first, int32_t& last) {
-  if (e.Kind == kHead && e.Age > 170) {
+  if (e.Kind == kBossHead && e.Age > 170) {
     first = last = 17;
-  } else if (e.Kind == kMiddle && g.s.Phase == 1) {
+  } else if (e.Kind == kBossMiddle && g.s.Phase == 1) {
     first = last = 10;
-  } else if (e.Kind == kBody && g.s.Phase == 2) {
+  } else if (e.Kind == kBossBody && g.s.Phase == 2) {
     first = 6;
     last = 8;
   } else {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "play/game.h"
 #include "world/enemy_common.h"
 #include "world/enemy_kinds.h"
@@ -29,26 +31,19 @@ void Steer(Game& g, Enemy& e, int32_t slot) {
   }
 }
 
+// Frames 1..5: the start of the arc (1), its middle in two phases (2, 3), its
+// end (4) and the straight flight before it (5).
+constexpr std::array<SheetRect, 5> kFrames{{
+    {321, 0, 383, 31},
+    {257, 33, 318, 60},
+    {321, 33, 383, 60},
+    {445, 0, 509, 33},
+    {129, 33, 190, 59},
+}};
+
 void Draw(Game& g, const Enemy& e) {
-  switch (e.Frame) {
-    case 1:
-      DrawEnemy(g, e, 0, 0, 321, 0, 383, 31);
-      break;
-    case 2:
-      DrawEnemy(g, e, 0, 0, 257, 33, 318, 60);
-      break;
-    case 3:
-      DrawEnemy(g, e, 0, 0, 321, 33, 383, 60);
-      break;
-    case 4:
-      DrawEnemy(g, e, 0, 0, 445, 0, 509, 33);
-      break;
-    case 5:
-      DrawEnemy(g, e, 0, 0, 129, 33, 190, 59);
-      break;
-    default:
-      break;
-  }
+  if (e.Frame >= 1 && e.Frame <= static_cast<int32_t>(kFrames.size()))
+    DrawEnemy(g, e, 0, 0, kFrames[static_cast<size_t>(e.Frame - 1)]);
 }
 
 }  // namespace

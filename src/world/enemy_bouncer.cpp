@@ -33,9 +33,9 @@ void UpdateBouncer(Game& g, int32_t slot) {
   e.Frame += 1;
   if (e.Frame > 1) e.Frame = 0;
   if (Alive(e)) {
-    DrawEnemy(g, e, 0, 0, 130, 130, 170, 173);
-    if (e.State == kFlying && e.Frame == 0) DrawEnemy(g, e, 10, -10, 65, 130, 95, 148);
-    if (e.State == kFlying && e.Frame == 1) DrawEnemy(g, e, 10, -10, 96, 130, 126, 148);
+    DrawEnemy(g, e, 0, 0, {130, 130, 170, 173});
+    if (e.State == kFlying && e.Frame == 0) DrawEnemy(g, e, 10, -10, {65, 130, 95, 148});
+    if (e.State == kFlying && e.Frame == 1) DrawEnemy(g, e, 10, -10, {96, 130, 126, 148});
   }
   if (!(Alive(e) && OnScreen(e))) return;
   for (int32_t row = 0; row <= 5; ++row) {

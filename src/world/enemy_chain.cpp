@@ -33,9 +33,9 @@ void UpdateChain(Game& g, int32_t slot) {
   e.X += PolarX(g, e.Angle, e.Speed);
   e.Y += PolarY(g, e.Angle + wobble, e.Speed);
   if (Alive(e)) {
-    if (e.State == kHead) DrawEnemy(g, e, 0, 0, 0, 98, 30, 126);
-    if (e.State == kBody) DrawEnemy(g, e, 0, 0, 36, 98, 60, 126);
-    if (e.State == kTail) DrawEnemy(g, e, 0, 0, 65, 98, 96, 126);
+    if (e.State == kHead) DrawEnemy(g, e, 0, 0, {0, 98, 30, 126});
+    if (e.State == kBody) DrawEnemy(g, e, 0, 0, {36, 98, 60, 126});
+    if (e.State == kTail) DrawEnemy(g, e, 0, 0, {65, 98, 96, 126});
   }
   if (!(Alive(e) && OnScreen(e))) return;
   Stamp2(g, e);

@@ -45,8 +45,8 @@ void UpdateCircler(Game& g, int32_t slot) {
   StepAlongHeading(g, e);
   if (Alive(e)) {
     if (e.Frame > 2) e.Frame = 1;
-    if (e.Frame == 1) DrawEnemy(g, e, 0, 0, 1, 0, 62, 56);
-    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, 65, 0, 126, 56);
+    if (e.Frame == 1) DrawEnemy(g, e, 0, 0, {1, 0, 62, 56});
+    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, {65, 0, 126, 56});
   }
   e.Timer += 1;
   Steer(g, e);

@@ -22,9 +22,8 @@ void Stamp3(Game& g, const Enemy& e) {
   for (int row = 0; row < 3; ++row) MarkDanger(g, e, row, 0);
 }
 
-void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, int left, int top, int right,
-               int bottom) {
-  Blit(g, 5, PixelX(e) + dx, PixelY(e) + dy, left, top, right, bottom, kBlitKeyed);
+void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, const SheetRect& picture) {
+  BlitKeyed(g, 5, PixelX(e) + dx, PixelY(e) + dy, picture);
 }
 
 int32_t Aim(const Game& g, const Enemy& e) {

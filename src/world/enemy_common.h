@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "display/display.h"
 #include "world/enemy_table.h"
 
 struct Game;
@@ -34,8 +35,7 @@ void Stamp2(Game& g, const Enemy& e);
 void Stamp3(Game& g, const Enemy& e);
 
 // A sprite of sheet 5, colour-keyed, at the enemy's pixel position plus (dx, dy).
-void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, int left, int top, int right,
-               int bottom);
+void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, const SheetRect& picture);
 
 // Heading from the enemy toward the craft.
 int32_t Aim(const Game& g, const Enemy& e);

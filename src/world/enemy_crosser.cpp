@@ -7,9 +7,9 @@ void UpdateCrosser(Game& g, int32_t slot) {
   e.Age += 1;
   StepAlongHeading(g, e);
   if (Alive(e)) {
-    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, 193, 0, 254, 20);
-    if (e.Frame == 1) DrawEnemy(g, e, 0, 0, 193, 33, 254, 58);
-    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, 257, 0, 319, 30);
+    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, {193, 0, 254, 20});
+    if (e.Frame == 1) DrawEnemy(g, e, 0, 0, {193, 33, 254, 58});
+    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, {257, 0, 319, 30});
   }
   // Within 200 pixels of the craft Timer starts, jumping from 0 to 2 at once;
   // at 2 the enemy turns across the line to the craft.

@@ -35,9 +35,9 @@ void UpdateGunship(Game& g, int32_t slot) {
   if (g.s.Cycle2 == 1) e.Frame += 1;
   if (e.Frame > 3) e.Frame = 0;
   if (Alive(e)) {
-    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, 322, 70, 508, 127);
-    if (e.Frame == 1 || e.Frame == 3) DrawEnemy(g, e, 0, 0, 322, 134, 508, 191);
-    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, 322, 198, 508, 255);
+    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, {322, 70, 508, 127});
+    if (e.Frame == 1 || e.Frame == 3) DrawEnemy(g, e, 0, 0, {322, 134, 508, 191});
+    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, {322, 198, 508, 255});
   }
   Track(g, e);
   if (!(Alive(e) && OnScreen(e))) return;

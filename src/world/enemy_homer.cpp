@@ -24,18 +24,18 @@ void Home(Game& g, Enemy& e) {
 
 void Draw(Game& g, const Enemy& e) {
   const int32_t facing = e.Timer2;
-  if (facing >= 1 && facing <= 3) DrawEnemy(g, e, 0, 0, 34, 291, 65, 317);
-  if (facing >= 4 && facing <= 6) DrawEnemy(g, e, 0, 0, 67, 291, 97, 317);
-  if (facing >= 7 && facing <= 9) DrawEnemy(g, e, 0, 0, 99, 291, 130, 317);
+  if (facing >= 1 && facing <= 3) DrawEnemy(g, e, 0, 0, {34, 291, 65, 317});
+  if (facing >= 4 && facing <= 6) DrawEnemy(g, e, 0, 0, {67, 291, 97, 317});
+  if (facing >= 7 && facing <= 9) DrawEnemy(g, e, 0, 0, {99, 291, 130, 317});
   if (facing == 0) {
-    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, 0, 226, 31, 253);
-    if (e.Frame == 1 || e.Frame == 3) DrawEnemy(g, e, 0, 0, 33, 226, 63, 253);
-    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, 65, 226, 96, 253);
+    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, {0, 226, 31, 253});
+    if (e.Frame == 1 || e.Frame == 3) DrawEnemy(g, e, 0, 0, {33, 226, 63, 253});
+    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, {65, 226, 96, 253});
   }
   if (facing == 10) {
-    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, 132, 291, 163, 318);
-    if (e.Frame == 1 || e.Frame == 3) DrawEnemy(g, e, 0, 0, 165, 291, 195, 318);
-    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, 197, 291, 228, 318);
+    if (e.Frame == 0) DrawEnemy(g, e, 0, 0, {132, 291, 163, 318});
+    if (e.Frame == 1 || e.Frame == 3) DrawEnemy(g, e, 0, 0, {165, 291, 195, 318});
+    if (e.Frame == 2) DrawEnemy(g, e, 0, 0, {197, 291, 228, 318});
   }
 }
 

@@ -32,9 +32,9 @@ void UpdateRunner(Game& g, int32_t slot) {
   e.Frame += 1;
   if (e.Frame > 5) e.Frame = 0;
   if (Alive(e)) {
-    if (e.Y == e.Timer && e.Frame == 1) DrawEnemy(g, e, 0, 0, 65, 321, 127, 360);
-    if (e.Y == e.Timer && e.Frame != 1) DrawEnemy(g, e, 0, 0, 129, 321, 191, 360);
-    if (e.Y != e.Timer) DrawEnemy(g, e, 0, 0, 321, 385, 383, 423);
+    if (e.Y == e.Timer && e.Frame == 1) DrawEnemy(g, e, 0, 0, {65, 321, 127, 360});
+    if (e.Y == e.Timer && e.Frame != 1) DrawEnemy(g, e, 0, 0, {129, 321, 191, 360});
+    if (e.Y != e.Timer) DrawEnemy(g, e, 0, 0, {321, 385, 383, 423});
   }
   if (!(Alive(e) && OnScreen(e))) return;
   Stamp2(g, e);

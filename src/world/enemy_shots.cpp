@@ -12,8 +12,8 @@ namespace {
 
 constexpr int32_t kBeamMaxLength = 127;
 
-void DrawSprite(Game& g, int32_t x, int32_t y, int l, int t, int r, int b) {
-  Blit(g, 5, x, y, l, t, r, b, kBlitKeyed);
+void DrawSprite(Game& g, int32_t x, int32_t y, const SheetRect& picture) {
+  BlitKeyed(g, 5, x, y, picture);
 }
 
 // Animation frames cycle 1..last; type 5 then keeps alternating its last two.
@@ -22,23 +22,23 @@ void DrawRound(Game& g, EnemyShot& shot) {
   switch (shot.Type) {
     case 1:
       if (shot.Frame > 2) shot.Frame = 1;
-      if (shot.Frame == 1) DrawSprite(g, x, y, 129, 0, 142, 14);
-      if (shot.Frame == 2) DrawSprite(g, x, y, 143, 0, 156, 14);
+      if (shot.Frame == 1) DrawSprite(g, x, y, {129, 0, 142, 14});
+      if (shot.Frame == 2) DrawSprite(g, x, y, {143, 0, 156, 14});
       break;
     case 2:
     case 3:
     case 4:
       if (shot.Frame > 2) shot.Frame = 1;
-      if (shot.Frame == 1) DrawSprite(g, x, y, 129, 17, 157, 30);
-      if (shot.Frame == 2) DrawSprite(g, x, y, 160, 17, 188, 30);
+      if (shot.Frame == 1) DrawSprite(g, x, y, {129, 17, 157, 30});
+      if (shot.Frame == 2) DrawSprite(g, x, y, {160, 17, 188, 30});
       break;
     case 5:
       if (shot.Frame > 5) shot.Frame = 4;
-      if (shot.Frame == 1) DrawSprite(g, x, y, 408, 257, 429, 277);
-      if (shot.Frame == 2) DrawSprite(g, x, y, 440, 257, 463, 280);
-      if (shot.Frame == 3) DrawSprite(g, x, y, 472, 257, 497, 281);
-      if (shot.Frame == 4) DrawSprite(g, x, y, 130, 99, 157, 126);
-      if (shot.Frame == 5) DrawSprite(g, x, y, 162, 99, 188, 124);
+      if (shot.Frame == 1) DrawSprite(g, x, y, {408, 257, 429, 277});
+      if (shot.Frame == 2) DrawSprite(g, x, y, {440, 257, 463, 280});
+      if (shot.Frame == 3) DrawSprite(g, x, y, {472, 257, 497, 281});
+      if (shot.Frame == 4) DrawSprite(g, x, y, {130, 99, 157, 126});
+      if (shot.Frame == 5) DrawSprite(g, x, y, {162, 99, 188, 124});
       break;
     default:
       break;
@@ -52,11 +52,11 @@ void DrawBeam(Game& g, EnemyShot& shot) {
   const int32_t length = std::min((shot.StartX - shot.X) / 4, kBeamMaxLength);
   const int32_t x = shot.X / 4, y = shot.Y / 4;
   const int top = shot.Frame == 1 ? 98 : 108;
-  DrawSprite(g, x, y, 193, top, 192 + length, top + 8);
+  DrawSprite(g, x, y, {193, top, 192 + length, top + 8});
   if (length < kBeamMaxLength) {
     const int32_t mx = shot.StartX / 4 - 18, my = shot.Y / 4 - 8;
-    if (shot.Frame == 1) DrawSprite(g, mx, my, 0, 129, 35, 157);
-    if (shot.Frame == 2) DrawSprite(g, mx, my, 33, 129, 59, 155);
+    if (shot.Frame == 1) DrawSprite(g, mx, my, {0, 129, 35, 157});
+    if (shot.Frame == 2) DrawSprite(g, mx, my, {33, 129, 59, 155});
   }
 }
 

@@ -1,32 +1,32 @@
+#include <array>
+
 #include "play/game.h"
 #include "world/enemy_common.h"
 #include "world/enemy_kinds.h"
 
 namespace {
 
+struct SpinFrame {
+  int32_t dy;
+  SheetRect picture;
+};
+
+// One turn in frames 0..7; the second half shows the first half's pictures again.
+constexpr std::array<SpinFrame, 8> kSpin{{
+    {-17, {0, 65, 54, 95}},
+    {-11, {193, 65, 252, 95}},
+    {-11, {65, 65, 123, 95}},
+    {-11, {257, 65, 316, 95}},
+    {0, {129, 65, 183, 95}},
+    {-11, {257, 65, 316, 95}},
+    {-11, {65, 65, 123, 95}},
+    {-11, {193, 65, 252, 95}},
+}};
+
 void Draw(Game& g, const Enemy& e) {
-  switch (e.Frame) {
-    case 0:
-      DrawEnemy(g, e, 0, -17, 0, 65, 54, 95);
-      break;
-    case 1:
-    case 7:
-      DrawEnemy(g, e, 0, -11, 193, 65, 252, 95);
-      break;
-    case 2:
-    case 6:
-      DrawEnemy(g, e, 0, -11, 65, 65, 123, 95);
-      break;
-    case 3:
-    case 5:
-      DrawEnemy(g, e, 0, -11, 257, 65, 316, 95);
-      break;
-    case 4:
-      DrawEnemy(g, e, 0, 0, 129, 65, 183, 95);
-      break;
-    default:
-      break;
-  }
+  if (e.Frame < 0 || e.Frame >= static_cast<int32_t>(kSpin.size())) return;
+  const SpinFrame& f = kSpin[static_cast<size_t>(e.Frame)];
+  DrawEnemy(g, e, 0, f.dy, f.picture);
 }
 
 int32_t TurnOfMode(int32_t mode) {

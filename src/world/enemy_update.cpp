@@ -1,5 +1,6 @@
 #include "play/blast.h"
 #include "play/game.h"
+#include "world/boss.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
 #include "world/enemy_hits.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int32_t kWipeClosed = 639;
 constexpr int32_t kLastBlastFrame = 5;
-constexpr int32_t kFirstBossKind = 14;
 constexpr int32_t kBossDestroyedPhase = 3;
 
 // The big ones burst in three places at once.
@@ -32,7 +32,7 @@ bool RunBlast(Game& g, Enemy& e) {
 // The boss parts leave only through their blast. After the boss the field
 // shrinks, so its debris vanishes sooner.
 bool LeftTheField(const Game& g, const Enemy& e) {
-  if (e.Kind >= kFirstBossKind) return false;
+  if (e.Kind >= kBossMiddle) return false;
   if (g.s.Phase < kBossDestroyedPhase) {
     return e.X < -800 || (e.Age > 50 && e.X > 2560) || e.Y < -400 || e.Y > 2520;
   }

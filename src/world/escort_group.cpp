@@ -28,11 +28,7 @@ void HomeOnCraft(Game& g, Enemy& e) {
   if (e.Y / 4 < g.s.CraftY) e.VY = std::min(e.VY + 4, cap);
 }
 
-struct EscortPicture {
-  int left, top, right, bottom;
-};
-
-EscortPicture HomingPicture(int32_t frame) {
+SheetRect HomingPicture(int32_t frame) {
   switch (frame) {
     case 1:
       return {385, 385, 445, 447};
@@ -68,11 +64,11 @@ void AnimateHomingEscort(Game& g, Enemy& e) {
     if (++e.Frame > 13) e.Frame = 6;
     if (e.Frame == 5) e.X -= 128;
   }
-  const EscortPicture p = HomingPicture(e.Frame);
+  const SheetRect p = HomingPicture(e.Frame);
   if (e.Frame == 4) {
-    DrawEnemy(g, e, 1, -30, p.left, p.top, p.right, p.bottom);
+    DrawEnemy(g, e, 1, -30, p);
   } else {
-    DrawEnemy(g, e, 0, 10, p.left, p.top, p.right, p.bottom);
+    DrawEnemy(g, e, 0, 10, p);
   }
 }
 
@@ -89,8 +85,8 @@ void UpdateEscort(Game& g, int32_t slot) {
   if (e.Counter == 1) e.Y += 8;
   if (e.Flag == 1) HomeOnCraft(g, e);
   if (!Alive(e)) return;
-  if (e.Kind == kEscortLeft) DrawEnemy(g, e, 0, 0, 2, 327, 52, 373);
-  if (e.Kind == kEscortLeader) DrawEnemy(g, e, 0, 0, 23, 376, 114, 445);
+  if (e.Kind == kEscortLeft) DrawEnemy(g, e, 0, 0, {2, 327, 52, 373});
+  if (e.Kind == kEscortLeader) DrawEnemy(g, e, 0, 0, {23, 376, 114, 445});
   if (e.Kind == kEscortHoming) AnimateHomingEscort(g, e);
   if (OnScreen(e)) Stamp3(g, e);
 }

@@ -67,10 +67,6 @@ void DrawMuzzleFlash(Game& g, const PlayerShot& shot) {
             row.DestY + g.s.CraftY + 3 * shot.Age);
 }
 
-struct SheetRect {
-  int16_t left, top, right, bottom;
-};
-
 // Sparkle frames 1..8 (two per charge level) and the charged shot's 10, 11;
 // 0 and 9 are empty and draw nothing.
 constexpr std::array<SheetRect, 12> kChargeFrames{{
@@ -100,9 +96,7 @@ void FireShot(Game& g, int32_t type) {
   if (type == kShotNormal) {
     PlayEffectAt(g, g.sound.SndFire, g.s.CraftX);
   } else {
-    g.sound.EffectPan = 0;
-    g.sound.EffectVolume = 0;
-    PlayEffect(g, g.sound.SndPow);
+    PlayEffectCentred(g, g.sound.SndPow);
   }
   if (g.s.PracticeMode == 1) FireDiagonals(g, type);
 }
@@ -133,8 +127,7 @@ void DrawCharge(Game& g, int32_t x, int32_t y, int32_t level) {
   if (level >= 1 && level <= 4) k = 2 * (level - 1) + g.s.Cycle2;
   if (level == 5) k = g.s.Cycle2 + 9;
   if (k < 0 || k >= static_cast<int32_t>(kChargeFrames.size())) return;
-  const SheetRect& r = kChargeFrames[static_cast<size_t>(k)];
-  Blit(g, 5, x, y, r.left, r.top, r.right, r.bottom, kBlitKeyed);
+  BlitKeyed(g, 5, x, y, kChargeFrames[static_cast<size_t>(k)]);
 }
 
 void ClearAllGridCells(Game& g) {

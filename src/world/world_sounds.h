@@ -11,5 +11,8 @@ struct Game;
 // plays when the game has no sound.
 void PlayEffectAt(Game& g, const std::unique_ptr<TDSPolySound>& effect, int32_t x);
 
+// An effect in the middle, at full volume.
+void PlayEffectCentred(Game& g, const std::unique_ptr<TDSPolySound>& effect);
+
 // An effect as the pan and volume were left.
 void PlayEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect);

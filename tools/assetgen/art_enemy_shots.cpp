@@ -69,7 +69,8 @@ void BeamStreak(IndexedImage& s, int frame) {
       s.Set(x, mid + dy, c);
     }
   }
-  FillEllipse(s, 3, mid + 0.5f, 3.5f, 4.5f, 255);
+  FillEllipse(s, 3, mid + 0.5f, 3.5f, 3.5f, 255);
+  Outline(s, kInk);
 }
 
 void BeamMuzzle(IndexedImage& s, int frame) {

@@ -70,7 +70,7 @@ constexpr std::array<PoseKey, 30> kFlyIn{{
     {86, 120, 12, 0.1f}, {85, 105, 12, 0.1f}, {84, 98, 12, 0.1f},  {84, 94, 12, 0.1f},
     {83, 92, 12, 0.1f},  {82, 90, 12, 0.1f},  {81, 90, 12, 0.1f},  {80, 89, 12, 0.1f},
     {78, 89, 12, 0.1f},  {75, 88, 12, 0.1f},  {66, 70, 12, 0.1f},  {50, 50, 12, 0.05f},
-    {28, 25, 11, 0.0f},  {0, 0, 10, 0.0f},
+    {28, 25, 15, 0.0f},  {0, 0, 18, 0.0f},
 }};
 
 }  // namespace
@@ -104,5 +104,5 @@ Pose FlyInPose(int row, float targetAspect) {
 
 Pose TiltPose(int row) {
   constexpr std::array<float, 7> kPitch{62, 40, 18, 0, -18, -40, -62};
-  return {0, kPitch[row - 1], 0, 10, 0};
+  return {0, kPitch[row - 1], 0, 18, 0};
 }
