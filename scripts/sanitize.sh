@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Builds the game and its tests a second time in build-asan with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs the whole test
-# suite there.
+# suite and the committed stage-clearing key script there; then every fuzz
+# target for a bounded time (FUZZ_SECONDS each, 30 by default;
+# scripts/fuzz-long.sh runs them longer).
 # Any sanitizer report (including a leak at exit) fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DTESSARA_SANITIZE=ON -DTESSARA_BENCH=OFF
+  -DTESSARA_SANITIZE=ON -DTESSARA_FUZZ=ON -DTESSARA_BENCH=OFF
 cmake --build build-asan
 
 source scripts/sanitizer-env.sh
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
+echo "The stage-clearing key script under the sanitizers:"
+summary=$(build-asan/game/tessara --headless --keys "$PWD/tests/data/clear_stage.keys")
+echo "$summary"
+[[ "$summary" == *" phase=5 "* ]] || { echo "the key script did not clear the stage" >&2; exit 1; }
+
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"

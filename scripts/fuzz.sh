@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of build-asan (configured with -DTESSARA_FUZZ=ON, or
+# the build folder named by TESSARA_FUZZ_BUILD) for
+# SECONDS each, as many at once as there are cores, and prints how many inputs
+# each one ran. Each target starts from its committed seeds in
+# tests/fuzz/corpus/NAME and keeps what it learns in BUILD/fuzz/corpus/NAME;
+# a failing input is saved in BUILD/fuzz/artifacts/ and fails the run.
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+shift || true
+
+build=$PWD/${TESSARA_FUZZ_BUILD:-build-asan}
+root=$build/fuzz
+mkdir -p "$root/corpus" "$root/artifacts" "$root/logs"
+source scripts/sanitizer-env.sh
+export SDL_AUDIODRIVER=dummy FUZZ_SECONDS=$seconds FUZZ_ROOT=$root FUZZ_BIN=$build/tests/fuzz \
+  FUZZ_SEEDS=$PWD/tests/fuzz/corpus
+
+run_target() {
+  local name=${1#fuzz_}
+  local corpus=$FUZZ_ROOT/corpus/$name
+  mkdir -p "$corpus"
+  # Every path is absolute: the targets work inside a folder of their own.
+  if "$FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout=30 \
+      -print_final_stats=1 -artifact_prefix="$FUZZ_ROOT/artifacts/$name-" \
+      "$corpus" "$FUZZ_SEEDS/$name" >"$FUZZ_ROOT/logs/$name.log" 2>&1; then
+    echo ok >"$FUZZ_ROOT/logs/$name.status"
+  else
+    echo failed >"$FUZZ_ROOT/logs/$name.status"
+  fi
+}
+export -f run_target
+
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  targets=()
+  for binary in "$build"/tests/fuzz/fuzz_*; do targets+=("$(basename "$binary")"); done
+fi
+printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_target {}'
+
+failed=0
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$root/logs/$name.log")
+  status=$(cat "$root/logs/$name.status")
+  printf '%-10s %12s inputs  %s\n' "$name" "${runs:-?}" "$status"
+  if [ "$status" != ok ]; then
+    failed=1
+    grep -E 'ERROR|SUMMARY|Test unit written' "$root/logs/$name.log" | head -5
+  fi
+done
+exit $failed

@@ -1,0 +1,79 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "play/driver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Game& RenewedGame() {
+  static Game* const storage = new Game();
+  storage->~Game();
+  return *new (storage) Game();
+}
+
+}  // namespace
+
+FuzzGame::FuzzGame() : game(RenewedGame()) {
+  game.host = &host;
+  game.launcher = &launcher;
+}
+
+namespace {
+
+// Plain storage, still valid when the exit handler runs. The folder lives in
+// memory where there is a memory file system: every input rewrites a file, and
+// a disk file system makes each rewrite wait for the disk.
+char gFolder[] = "/dev/shm/tessara_fuzz_XXXXXX";
+
+}  // namespace
+
+const std::string& EnterFuzzFolder() {
+  static const std::string folder = [] {
+    char* pattern = gFolder;
+    if (!mkdtemp(pattern)) {
+      std::snprintf(gFolder, sizeof gFolder, "/tmp/tessara_fuzz_XXXXXX");
+      if (!mkdtemp(pattern)) std::abort();
+    }
+    // Copies, not links: the game writes some of these files.
+    for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), fs::path(pattern) / entry.path().filename());
+    }
+    if (chdir(pattern) != 0) std::abort();
+    std::atexit([] { fs::remove_all(gFolder); });
+    return std::string(pattern);
+  }();
+  return folder;
+}
+
+void WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size) {
+  const fs::path target = fs::path(EnterFuzzFolder()) / name;
+  fs::create_directories(target.parent_path());
+  std::FILE* file = std::fopen(target.c_str(), "wb");
+  if (!file) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+  std::fclose(file);
+}
+
+void RestoreGameFile(const std::string& name) {
+  const fs::path target = fs::path(EnterFuzzFolder()) / name;
+  fs::copy_file(fs::path(TESSARA_GAME_DIR) / name, target, fs::copy_options::overwrite_existing);
+}
+
+bool PlayFrames(FuzzGame& game, long frames) {
+  FrameLimit limit(frames);
+  game->observer = &limit;
+  game->s.StartupDone = 1;
+  game.launcher.SetChecked(LauncherControl::RadioButton4, true);
+  const bool survived = SurvivesFatalEnd(game, [&] { Button4Click(*game); });
+  game->observer = nullptr;
+  return survived;
+}

@@ -1,0 +1,20 @@
+// The key script of `--keys`: the input is the script file, prepared as the
+// command line prepares it and played into a short play's key handlers.
+#include "fuzz_support.h"
+#include "platform/headless_options.h"
+#include "platform/headless_play_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  WriteFuzzFile("script.keys", data, size);
+  FuzzGame game;
+  HeadlessOptions options;
+  options.keysFile = EnterFuzzFolder() + "/script.keys";
+  HeadlessPlayInput input;
+  std::string error;
+  if (!input.Prepare(*game, game.host, game.launcher, options, error)) {
+    Require(!error.empty());
+    return 0;
+  }
+  PlayFrames(game, 150);
+  return 0;
+}

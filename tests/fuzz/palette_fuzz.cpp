@@ -1,0 +1,43 @@
+// The palette file "pal256.pal": opened as a play opens the display, then a
+// frame of every palette index is presented and turned into colour pixels.
+#include <array>
+#include <vector>
+
+#include "display/display.h"
+#include "display/frame_output.h"
+#include "fuzz_support.h"
+
+namespace {
+
+class RgbPresenter : public Presenter {
+ public:
+  void Present(const uint8_t* pixels, const PaletteEntry* palette) override {
+    ConvertToRgb32(pixels, palette, rgb.data());
+    ++count;
+  }
+  std::vector<uint32_t> rgb = std::vector<uint32_t>(kScreenPixels);
+  int count = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  WriteFuzzFile("pal256.pal", data, size);
+  FuzzGame game;
+  Game& g = *game;
+  RgbPresenter screen;
+  g.display.Screen = &screen;
+  if (!SurvivesFatalEnd(game, [&] { InitDisplay(g); })) return 0;
+  for (int i = 0; i < kScreenPixels; ++i) g.display.BackBuffer[i] = static_cast<uint8_t>(i);
+  PresentFrame(g);
+  Require(screen.count == 1);
+  // Each colour comes from its own three bytes (red, blue, green), zero past the end.
+  for (int i = 0; i < 256; ++i) {
+    const PaletteEntry& e = g.display.PaletteEntries[i];
+    auto byteAt = [&](size_t at) { return at < size && at < 768 ? data[at] : 0; };
+    Require(e.red == byteAt(3 * i) && e.blue == byteAt(3 * i + 1) && e.green == byteAt(3 * i + 2));
+    Require(screen.rgb[i] ==
+            (0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue));
+  }
+  return 0;
+}
