@@ -1,6 +1,5 @@
 #include "platform/headless_play_input.h"
 
-
 #include "platform/key_script.h"
 #include "play/game.h"
 #include "play/headless_host.h"

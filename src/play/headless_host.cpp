@@ -11,7 +11,9 @@ void HeadlessHost::ProcessMessages() {
   if (onPump) onPump();
 }
 
-void HeadlessHost::WaitForEvents(int maxMs) { Sleep(maxMs); }
+void HeadlessHost::WaitForEvents(int maxMs) {
+  Sleep(maxMs);
+}
 
 uint32_t HeadlessHost::GetTickCount() {
   if (virtualClock_) return virtualTicks;
@@ -28,7 +30,9 @@ void HeadlessHost::Sleep(int ms) {
   }
 }
 
-int HeadlessHost::ShowCursor(bool show) { return show ? ++cursorCount : --cursorCount; }
+int HeadlessHost::ShowCursor(bool show) {
+  return show ? ++cursorCount : --cursorCount;
+}
 
 void HeadlessHost::GetCursorPos(int& x, int& y) {
   x = cursorX;
@@ -45,7 +49,9 @@ void HeadlessHost::MessageBox(const std::string& text, const std::string& captio
   std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
 }
 
-void HeadlessHost::EndProcess(int exitCode) { throw ProcessEnded(exitCode); }
+void HeadlessHost::EndProcess(int exitCode) {
+  throw ProcessEnded(exitCode);
+}
 
 HeadlessLauncher::HeadlessLauncher() {
   // The launcher's defaults: standard speed and the hidden score box checked.

@@ -1,8 +1,7 @@
 #include "records/trace_file.h"
 
-#include <cstdio>
-
 #include "play/game.h"
+#include "records/file_io.h"
 
 namespace {
 
@@ -57,13 +56,8 @@ void UnpackTrace(Game& g) {
 
 bool SaveTraceFile(Game& g, const std::string& fileName) {
   PackTrace(g);
-  // Written over the old contents without truncation, like every file of the game.
-  std::FILE* file = std::fopen(fileName.c_str(), "r+b");
-  if (!file) file = std::fopen(fileName.c_str(), "wb");
-  if (!file) return false;
-  const size_t written = std::fwrite(g.trace.TraceBuffer.data(), 1, kTraceFileBytes, file);
-  const bool closed = std::fclose(file) == 0;
-  return written == kTraceFileBytes && closed;
+  return WriteFileFrom(fileName, g.trace.TraceBuffer.data(), g.trace.TraceBuffer.size(),
+                       WriteOpen::CreateIfMissing);
 }
 
 void SaveTrace(Game& g) {
@@ -71,10 +65,8 @@ void SaveTrace(Game& g) {
 }
 
 bool LoadTrace(Game& g, const std::string& fileName) {
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (!file) return false;
-  std::fread(g.trace.TraceBuffer.data(), 1, kTraceFileBytes, file);
-  std::fclose(file);
+  if (ReadFileInto(fileName, g.trace.TraceBuffer.data(), g.trace.TraceBuffer.size()) < 0)
+    return false;
   UnpackTrace(g);
   return true;
 }

@@ -52,6 +52,18 @@ int32_t LastLoadedLine(const StageScript& script) {
   return std::min(script.ScriptLineCount, kScriptLineSlots);
 }
 
+// An event spawns in its own frame and is dropped once its frame has passed;
+// false while its frame is still to come.
+bool TakeEvent(Game& g, const std::string& line, int32_t frame) {
+  const int32_t eventFrame = ScriptNumber(line, 1, 4);
+  if (eventFrame > frame) return false;
+  if (eventFrame == frame) {
+    SpawnScripted(g, ScriptNumber(line, 6, 3), ScriptNumber(line, 10, 3), ScriptNumber(line, 14, 3),
+                  ScriptNumber(line, 18, 3), ScriptNumber(line, 22, 3), ScriptNumber(line, 26, 3));
+  }
+  return true;
+}
+
 }  // namespace
 
 int32_t ScriptNumber(const std::string& line, int firstColumn, int width) {
@@ -101,36 +113,21 @@ void RunStageScript(Game& g, int32_t frame) {
   for (int32_t turn = 0; turn < sc.ScriptLineCount; ++turn) {
     if (sc.ScriptPos < 1 || sc.ScriptPos > LastLoadedLine(sc)) return;
     const std::string line = sc.ScriptLines[sc.ScriptPos];
-    bool consumed = false;
-    if (ColumnsAre(line, "*STA")) {
-      // The loop adds one before the next frame, which thus carries the given number.
-      g.s.FrameNo = ScriptNumber(line, 8, 4) - 1;
-      ++sc.ScriptPos;
-      consumed = true;
-    }
     if (ColumnsAre(line, "*END")) {
       sc.ScriptEnded = 1;
       return;
     }
+    if (ColumnsAre(line, "*STA")) {
+      // The loop adds one before the next frame, which thus carries the given number.
+      g.s.FrameNo = ScriptNumber(line, 8, 4) - 1;
+      ++sc.ScriptPos;
+    }
     // A jump line is a comment as well, so the line after it is passed over unread.
     if (line.empty() || line[0] == '*') {
       ++sc.ScriptPos;
-      consumed = true;
+      continue;
     }
-    if (!consumed) {
-      const int32_t eventFrame = ScriptNumber(line, 1, 4);
-      if (eventFrame == frame) {
-        SpawnScripted(g, ScriptNumber(line, 6, 3), ScriptNumber(line, 10, 3),
-                      ScriptNumber(line, 14, 3), ScriptNumber(line, 18, 3),
-                      ScriptNumber(line, 22, 3), ScriptNumber(line, 26, 3));
-        ++sc.ScriptPos;
-        consumed = true;
-      }
-      if (eventFrame < frame) {
-        ++sc.ScriptPos;
-        consumed = true;
-      }
-    }
-    if (!consumed) return;
+    if (!TakeEvent(g, line, frame)) return;
+    ++sc.ScriptPos;
   }
 }

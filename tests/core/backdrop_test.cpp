@@ -6,11 +6,7 @@
 
 namespace {
 
-class BackdropTest : public ::testing::Test {
- protected:
-  PlayState& s() { return game->s; }
-  PatternedGame game;
-};
+using BackdropTest = PatternedScene;
 
 TEST_F(BackdropTest, BandsAreDrawnInOrderSoTheLaterOneShowsOnSharedRows) {
   s().FrameNo = 11;

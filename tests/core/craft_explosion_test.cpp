@@ -59,7 +59,7 @@ TEST_F(CraftExplosionTest, FirstFrameDrawsOnlyTheTiltedCraft) {
   Step();
   EXPECT_EQ(game->s.TiltFrame, 7);
   EXPECT_EQ(Pixel(200, 170), kCraftColour);  // row 7 is drawn 30 pixels up
-  EXPECT_EQ(Pixel(261, 181), 0);  // where burst A shows, right of the 60-pixel craft
+  EXPECT_EQ(Pixel(261, 181), 0);             // where burst A shows, right of the 60-pixel craft
   EXPECT_EQ(Plays("dokan.wav"), 0);
   EXPECT_EQ(game->s.BlastFrameA, 0);
   EXPECT_EQ(game->s.BlastFrameB, -1);

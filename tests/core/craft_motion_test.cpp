@@ -15,6 +15,18 @@ class CraftMotionTest : public ::testing::Test {
     s().Cycle2 = 2;
   }
   PlayState& s() { return game->s; }
+  // The tilt after each of eight frames, Cycle2 alternating as the frame loop turns it.
+  std::vector<int32_t> TiltsOverEightFrames() {
+    std::vector<int32_t> tilts;
+    for (int i = 0; i < 8; ++i) {
+      s().Cycle2 = s().Cycle2 == 1 ? 2 : 1;
+      s().VerticalMoved = 0;
+      s().MoveCodeY = 0;  // as the input step leaves it
+      MoveCraft(*game);
+      tilts.push_back(s().TiltFrame);
+    }
+    return tilts;
+  }
   TestGame game;
 };
 
@@ -73,24 +85,9 @@ TEST_F(CraftMotionTest, NoMovementBeforeFrame43WhileDyingOrInTheEnding) {
 
 TEST_F(CraftMotionTest, TiltChangesOnEveryOtherFrameAndReturnsToLevel) {
   s().HeldUp = 1;
-  int32_t tilts[8];
-  for (int32_t& tilt : tilts) {
-    s().Cycle2 = s().Cycle2 == 1 ? 2 : 1;
-    s().VerticalMoved = 0;
-    s().MoveCodeY = 0;  // as the input step leaves it
-    MoveCraft(*game);
-    tilt = s().TiltFrame;
-  }
-  EXPECT_EQ(std::vector<int32_t>(tilts, tilts + 8), (std::vector<int32_t>{3, 3, 2, 2, 1, 1, 1, 1}));
+  EXPECT_EQ(TiltsOverEightFrames(), (std::vector<int32_t>{3, 3, 2, 2, 1, 1, 1, 1}));
   s().HeldUp = 0;
-  for (int32_t& tilt : tilts) {
-    s().Cycle2 = s().Cycle2 == 1 ? 2 : 1;
-    s().VerticalMoved = 0;
-    s().MoveCodeY = 0;  // as the input step leaves it
-    MoveCraft(*game);
-    tilt = s().TiltFrame;
-  }
-  EXPECT_EQ(std::vector<int32_t>(tilts, tilts + 8), (std::vector<int32_t>{2, 2, 3, 3, 4, 4, 4, 4}));
+  EXPECT_EQ(TiltsOverEightFrames(), (std::vector<int32_t>{2, 2, 3, 3, 4, 4, 4, 4}));
   s().HeldDown = 1;
   for (int i = 0; i < 10; ++i) {
     s().Cycle2 = 1;

@@ -9,9 +9,8 @@
 
 namespace {
 
-class EndingTest : public ::testing::Test {
+class EndingTest : public PatternedScene {
  protected:
-  PlayState& s() { return game->s; }
   EndingState& e() { return game->ending; }
   int ActiveShots() {
     int n = 0;
@@ -27,7 +26,6 @@ class EndingTest : public ::testing::Test {
     }
     return steps;
   }
-  PatternedGame game;
 };
 
 TEST_F(EndingTest, PiecesStartFarAwayInRandomDirections) {

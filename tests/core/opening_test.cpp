@@ -8,11 +8,7 @@
 
 namespace {
 
-class OpeningTest : public ::testing::Test {
- protected:
-  PlayState& s() { return game->s; }
-  PatternedGame game;
-};
+using OpeningTest = PatternedScene;
 
 TEST_F(OpeningTest, WindowOpensFromTheCentreThenFasterAndStaysOnScreen) {
   s().FrameNo = 0;

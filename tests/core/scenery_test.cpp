@@ -6,15 +6,13 @@
 
 namespace {
 
-class SceneryTest : public ::testing::Test {
+class SceneryTest : public PatternedScene {
  protected:
-  PlayState& s() { return game->s; }
   SceneryObject& At(int n) { return game->scenery.Entry[n]; }
   void Only(int n, SceneryObject o) {
     ClearScenery(*game);
     At(n) = o;
   }
-  PatternedGame game;
 };
 
 TEST_F(SceneryTest, ResetPlacesTheLandscapeDrawingInTableOrder) {

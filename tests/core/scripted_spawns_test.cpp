@@ -10,6 +10,16 @@ namespace {
 class ScriptedSpawnsTest : public WorldScene {
  protected:
   int Live() { return game->s.LiveEnemyCount; }
+  // Recording music players, with the boss track loaded from the game folder.
+  void LoadRecordedBossMusic() {
+    game->sound.trackPlayer = &track;
+    game->sound.MediaPlayer1 = &boss;
+    ScopedWorkingDir inGame(TESSARA_GAME_DIR);
+    ASSERT_EQ(LoadBossMusic(*game), "");
+  }
+
+  std::vector<std::string> log;
+  RecordingMidiPlayer track{"FILE", log}, boss{"MediaPlayer1", log};
 };
 
 TEST_F(ScriptedSpawnsTest, PlainCodesSpawnOneEnemyOfTheirKind) {
@@ -97,12 +107,7 @@ TEST_F(ScriptedSpawnsTest, EscortGroupFliesInAsItsOwnFormation) {
 }
 
 TEST_F(ScriptedSpawnsTest, BossSetsTheAnchorSpawnsItsPartsAndCallsItsMusic) {
-  std::vector<std::string> log;
-  RecordingMidiPlayer track{"FILE", log}, boss{"MediaPlayer1", log};
-  game->sound.trackPlayer = &track;
-  game->sound.MediaPlayer1 = &boss;
-  ScopedWorkingDir inGame(TESSARA_GAME_DIR);
-  ASSERT_EQ(LoadBossMusic(*game), "");
+  ASSERT_NO_FATAL_FAILURE(LoadRecordedBossMusic());
   SpawnScripted(*game, 12, 100, 100, 90, 30, 3);
   EXPECT_TRUE(boss.IsPlaying());
   EXPECT_EQ(game->boss.BossX, 2560);
@@ -117,12 +122,7 @@ TEST_F(ScriptedSpawnsTest, BossSetsTheAnchorSpawnsItsPartsAndCallsItsMusic) {
 }
 
 TEST_F(ScriptedSpawnsTest, NoBossMusicWhenMusicIsOffOrTheCraftIsExploding) {
-  std::vector<std::string> log;
-  RecordingMidiPlayer track{"FILE", log}, boss{"MediaPlayer1", log};
-  game->sound.trackPlayer = &track;
-  game->sound.MediaPlayer1 = &boss;
-  ScopedWorkingDir inGame(TESSARA_GAME_DIR);
-  ASSERT_EQ(LoadBossMusic(*game), "");
+  ASSERT_NO_FATAL_FAILURE(LoadRecordedBossMusic());
   game->s.MusicOff = 1;
   SpawnScripted(*game, 12, 0, 0, 0, 0, 0);
   game->s.MusicOff = 0;

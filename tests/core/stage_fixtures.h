@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "display/frame_tables.h"
 #include "display_fixtures.h"
 #include "play/game.h"
@@ -16,4 +18,11 @@ struct PatternedGame : TestGame {
     for (int sheet = 1; sheet <= 6; ++sheet) FillSheetWithPattern(**this, sheet);
     game->display.BackBuffer.fill(0);
   }
+};
+
+// The fixture of the tests that draw on a PatternedGame.
+class PatternedScene : public ::testing::Test {
+ protected:
+  PlayState& s() { return game->s; }
+  PatternedGame game;
 };

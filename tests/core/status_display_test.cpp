@@ -6,11 +6,7 @@
 
 namespace {
 
-class StatusDisplayTest : public ::testing::Test {
- protected:
-  PlayState& s() { return game->s; }
-  PatternedGame game;
-};
+using StatusDisplayTest = PatternedScene;
 
 TEST_F(StatusDisplayTest, ScoreIsFourDigitsAtTheTopLeftWhenShown) {
   s().Score = 123;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -62,4 +63,23 @@ void LauncherFixture::StartUp() {
 
 QPushButton* LauncherFixture::Button(const char* name) {
   return launcher->findChild<QPushButton*>(name);
+}
+
+void LauncherFixture::RunWhen(std::function<bool()> ready, std::function<void()> action) {
+  auto* timer = new QTimer(launcher.get());
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, ready, action] {
+    if (!ready()) return;
+    timer->stop();
+    action();
+  });
+  timer->start(10);
+}
+
+void LauncherFixture::DuringPlay(std::function<void()> action) {
+  RunWhen([this] { return game->s.PlayRunning == 1 && game->s.FramesDrawn >= 2; },
+          std::move(action));
+}
+
+void LauncherFixture::WhenShown(QWidget* window, std::function<void()> action) {
+  RunWhen([window] { return window->isVisible(); }, std::move(action));
 }

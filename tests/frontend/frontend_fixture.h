@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ struct LauncherFixture {
   // The launcher's start-up, then the end of start-up that its timer brings.
   void StartUp();
   QPushButton* Button(const char* name);
+  // A click on the start button or a modal window returns only when it is
+  // over, so what happens meanwhile is set up before: `action` runs once
+  // `ready` holds, looked at every 10 ms by whatever loop pumps the events.
+  void RunWhen(std::function<bool()> ready, std::function<void()> action);
+  // ... once the frame loop of a play is running.
+  void DuringPlay(std::function<void()> action);
+  // ... once `window` is on the screen.
+  void WhenShown(QWidget* window, std::function<void()> action);
   std::string Path(const std::string& name) const { return folder + "/" + name; }
 
   std::string folder;

@@ -38,7 +38,7 @@ TEST(LauncherPlay, APlayRunsFullScreenAndTheLauncherComesBackAfterIt) {
   f.StartUp();
   const QRect before = f.launcher->geometry();
   DuringPlay seen;
-  QTimer::singleShot(300, [&] {
+  f.DuringPlay([&] {
     seen = LookAtThePlay(f);
     f.game->s.StopPlay = true;
   });
@@ -65,7 +65,7 @@ TEST(LauncherPlay, ASecondClickDuringAPlayStartsNothing) {
   f.StartUp();
   bool innerClickReturned = false;
   int runningAfterInnerClick = 0;
-  QTimer::singleShot(200, [&] {
+  f.DuringPlay([&] {
     f.launcher->Button4Click();
     innerClickReturned = true;
     runningAfterInnerClick = f.game->s.PlayRunning;
@@ -81,7 +81,7 @@ TEST(LauncherPlay, ClosingTheWindowDuringAPlayEndsThePlayAndThenCloses) {
   LauncherFixture f;
   f.StartUp();
   bool visibleAfterCloseRequest = false;
-  QTimer::singleShot(200, [&] {
+  f.DuringPlay([&] {
     f.launcher->close();
     visibleAfterCloseRequest = f.launcher->isVisible();
   });
@@ -97,11 +97,13 @@ TEST(LauncherPlay, ClosingTheWindowDuringAPauseEndsThePlayToo) {
   LauncherFixture f;
   f.StartUp();
   int pausedBeforeClose = 0;
-  QTimer::singleShot(200, [&] { QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S); });
-  QTimer::singleShot(400, [&] {
-    pausedBeforeClose = f.game->s.PauseRequested;
-    f.launcher->close();
-  });
+  f.DuringPlay([&] { QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S); });
+  // Inside the pause wait: the first S asks for the pause and the wait clears PauseEnd.
+  f.RunWhen([&] { return f.game->s.PauseRequested == 1 && f.game->s.PauseEnd == 0; },
+            [&] {
+              pausedBeforeClose = f.game->s.PauseRequested;
+              f.launcher->close();
+            });
   f.Button("Button4")->click();
   EXPECT_EQ(pausedBeforeClose, 1);
   EXPECT_EQ(f.game->s.PlayRunning, 0);
@@ -113,7 +115,7 @@ TEST(LauncherPlay, ThePlayViewCoversTheWindowOnlyDuringThePlay) {
   f.StartUp();
   bool viewShown = false;
   bool viewCoversWindow = false;
-  QTimer::singleShot(300, [&] {
+  f.DuringPlay([&] {
     viewShown = f.launcher->Screen().isVisible();
     viewCoversWindow = f.launcher->Screen().geometry() == f.launcher->rect();
     f.game->s.StopPlay = true;
@@ -132,7 +134,7 @@ TEST(LauncherPlay, EscapeEndsThePlayWithoutARecord) {
   LauncherFixture f;
   f.StartUp();
   int runningBefore = 0;
-  QTimer::singleShot(300, [&] {
+  f.DuringPlay([&] {
     runningBefore = f.game->s.PlayRunning;
     f.game->s.Score = 999;
     QTest::keyClick(f.launcher->windowHandle(), Qt::Key_Escape);

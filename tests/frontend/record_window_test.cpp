@@ -30,7 +30,7 @@ std::string FileRow(LauncherFixture& f, const char* file, int row) {
 // Runs `inside` once the modal record window is up, then lets `open` return.
 void WhileOpen(LauncherFixture& f, const std::function<void()>& open,
                const std::function<void()>& inside) {
-  QTimer::singleShot(50, [&] {
+  f.WhenShown(f.recordWindow.get(), [&] {
     inside();
     if (f.recordWindow->isVisible()) f.recordWindow->findChild<QPushButton*>("Button1")->click();
   });
@@ -99,7 +99,7 @@ TEST(RecordWindow, TheCloseBoxDuringANameEntryDropsTheRecord) {
   f.StartUp();
   f.game->s.Score = 50;
   bool entryShown = false;
-  QTimer::singleShot(50, [&] {
+  f.WhenShown(f.recordWindow.get(), [&] {
     entryShown = Shown(f, "Panel1");
     f.recordWindow->findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("消える名前"));
     f.recordWindow->close();

@@ -46,7 +46,7 @@ TEST(TraceChooser, CopiesRenamesAndDeletesTraces) {
   ChooserFixture f;
   QStringList afterCopy, afterRename, afterDelete, practiceList;
   QString typedName;
-  QTimer::singleShot(50, [&] {
+  f.WhenShown(f.traceChooser.get(), [&] {
     f.ChooserButton("BitBtn3")->click();
     afterCopy = f.Listed();
     f.Select(QStringLiteral("My_Trace.tr"));
@@ -76,7 +76,7 @@ TEST(TraceChooser, CopiesRenamesAndDeletesTraces) {
 TEST(TraceChooser, StartWithoutAChoiceSaysSoAndStaysOpen) {
   ChooserFixture f;
   bool stillOpen = false;
-  QTimer::singleShot(50, [&] {
+  f.WhenShown(f.traceChooser.get(), [&] {
     f.ChooserButton("BitBtn1")->click();
     stillOpen = f.traceChooser->isVisible();
     f.traceChooser->close();
@@ -90,7 +90,7 @@ TEST(TraceChooser, StartWithoutAChoiceSaysSoAndStaysOpen) {
 TEST(TraceChooser, OpensBesideTheLauncher) {
   ChooserFixture f;
   QPoint at;
-  QTimer::singleShot(50, [&] {
+  f.WhenShown(f.traceChooser.get(), [&] {
     at = f.traceChooser->pos();
     f.traceChooser->close();
   });
@@ -103,10 +103,10 @@ TEST(TraceChooser, StartReplaysThePickedTraceInItsModeAndGivesTheModeBack) {
   ChooserFixture f;
   fs::copy_file(f.Path("tr_ren.dat"), f.Path("mine.trr"));
   int replayMode = 0, practiceMode = 0, playRunning = 0;
-  QTimer::singleShot(50, [&] {
+  f.WhenShown(f.traceChooser.get(), [&] {
     f.Child<QCheckBox>("CheckBox1")->click();
     f.Select(QStringLiteral("mine.trr"));
-    QTimer::singleShot(300, [&] {
+    f.DuringPlay([&] {
       replayMode = f.game->s.ReplayMode;
       practiceMode = f.game->s.PracticeMode;
       playRunning = f.game->s.PlayRunning;
@@ -142,7 +142,7 @@ TEST(LauncherButtons, ReplayingTheFirstPlaceNeedsItsTrace) {
 
   WriteBytes(f.Path("tr.dat"), std::vector<unsigned char>(10000, 0));
   int replayMode = 0;
-  QTimer::singleShot(300, [&] {
+  f.DuringPlay([&] {
     replayMode = f.game->s.ReplayMode;
     f.game->s.StopPlay = true;
   });

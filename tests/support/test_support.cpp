@@ -9,7 +9,9 @@ TestGame::TestGame() : game(std::make_unique<Game>()) {
   game->launcher = &launcher;
 }
 
-std::string GameFile(const std::string& name) { return std::string(TESSARA_GAME_DIR) + "/" + name; }
+std::string GameFile(const std::string& name) {
+  return std::string(TESSARA_GAME_DIR) + "/" + name;
+}
 
 std::string MakeTempDir() {
   char pattern[] = "/tmp/tessara_test_XXXXXX";
@@ -24,5 +26,6 @@ std::vector<unsigned char> ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
