@@ -14,8 +14,7 @@ namespace {
 // The body carries the anchor; after the entrance the anchor stays in the field.
 void MoveAnchor(Game& g, const Enemy& body) {
   BossState& b = g.boss;
-  b.BossX += PolarX(g, b.BossAngle, b.BossSpeed);
-  b.BossY += PolarY(g, b.BossAngle, b.BossSpeed);
+  PolarStep(g, b.BossAngle, b.BossSpeed, b.BossX, b.BossY);
   if (body.Age > 300) {
     b.BossX = std::clamp(b.BossX, -200, 2000);
     b.BossY = std::clamp(b.BossY, 0, 1800);
