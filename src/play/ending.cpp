@@ -48,7 +48,7 @@ bool ResultScreen(Game& g) {
   s.ScoreX = std::min(s.ScoreX + 20, 260);
   Blit(g, 4, kCaptionLeft, kCaptionTop - s.ResultRise, 6, 273, 251, 331, kBlitKeyed);
   Blit(g, 4, s.ScoreLabelX, 220, 270, 262, 492, 309, kBlitKeyed);
-  DrawNumber(g, 4, s.ScoreX, 290, 0, 0, 338, 38, s.Score, 4);
+  DrawFontNumber(g, s.ScoreX, 290, s.Score, 4);
   if (s.ScoreX != 260) return true;
   if ((s.Score > s.FifthPlaceScore || s.ReplayMode > 0) && s.FrameNo % 10 < 7) {
     Blit(g, 4, 210, 370, 254, 308, 505, 358, kBlitKeyed);

@@ -57,7 +57,7 @@ void DrawProgressBar(Game& g) {
 }  // namespace
 
 void DrawScore(Game& g) {
-  if (g.s.ShowScore == 1) DrawNumber(g, 4, 10, 4, 0, 0, 338, 38, g.s.Score, 4);
+  if (g.s.ShowScore == 1) DrawFontNumber(g, 10, 4, g.s.Score, 4);
 }
 
 void DrawSectionDisplay(Game& g) {
