@@ -15,6 +15,8 @@ build=$PWD/${TESSARA_FUZZ_BUILD:-build-asan}
 root=$build/fuzz
 mkdir -p "$root/corpus" "$root/artifacts" "$root/logs"
 source scripts/sanitizer-env.sh
+# One input may take at most FUZZ_TIMEOUT seconds (a play of 300 frames takes about one).
+export FUZZ_TIMEOUT=${FUZZ_TIMEOUT:-30}
 export SDL_AUDIODRIVER=dummy FUZZ_SECONDS=$seconds FUZZ_ROOT=$root FUZZ_BIN=$build/tests/fuzz \
   FUZZ_SEEDS=$PWD/tests/fuzz/corpus
 
@@ -23,7 +25,7 @@ run_target() {
   local corpus=$FUZZ_ROOT/corpus/$name
   mkdir -p "$corpus"
   # Every path is absolute: the targets work inside a folder of their own.
-  if "$FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout=30 \
+  if "$FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout="$FUZZ_TIMEOUT" \
       -print_final_stats=1 -artifact_prefix="$FUZZ_ROOT/artifacts/$name-" \
       "$corpus" "$FUZZ_SEEDS/$name" >"$FUZZ_ROOT/logs/$name.log" 2>&1; then
     echo ok >"$FUZZ_ROOT/logs/$name.status"

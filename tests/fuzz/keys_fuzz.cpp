@@ -1,8 +1,10 @@
 // The key script of `--keys`: the input is the script file, prepared as the
-// command line prepares it and played into a short play's key handlers.
+// command line prepares it and played into the key handlers during the first
+// 150 frames of the stage.
 #include "fuzz_support.h"
 #include "platform/headless_options.h"
 #include "platform/headless_play_input.h"
+#include "world/stage_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("script.keys", data, size);
@@ -15,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(!error.empty());
     return 0;
   }
+  // The shipped stage, so that the keys meet enemies and their shots.
+  LoadStageScript(*game);
   PlayFrames(game, 150);
   return 0;
 }
