@@ -142,6 +142,8 @@ void MoveRising(Game& g, SceneryObject& o, int entry) {
   if (o.SceneryY < -100 || o.SceneryX < -100) MakeRising(g, o);
 }
 
+// The kinds are tested in turn on the entry's current kind, so an object
+// re-made as a later kind is drawn and moved once more in the same frame.
 void HandleRising(Game& g, SceneryObject& o, int entry) {
   for (int32_t kind = 37; kind <= 39; ++kind) {
     if (o.SceneryKind != kind) continue;
