@@ -27,10 +27,6 @@ int32_t StepToward(int32_t position, int32_t target, int32_t step, bool& moved) 
   return target;
 }
 
-void RemoveEnemyShots(Game& g) {
-  for (int n = 0; n <= kEnemyShotSlots; ++n) g.enemyShots.Slot[n].Active = 0;
-}
-
 // A ring of 36 shots bursting from the screen point (320, 200).
 void Fireworks(Game& g) {
   for (int32_t k = 1; k <= 18; ++k) {
@@ -109,13 +105,13 @@ bool EndingStep(Game& g) {
     // The craft was lost: the wipe closes at once over an empty field.
     s.WipeWidth = kWipeClosed;
     s.CraftX = 640;
-    RemoveEnemyShots(g);
+    ClearEnemyShots(g);
     s.Phase = 4;
   }
   if (s.WipeWidth < kWipeClosed) {
     s.WipeWidth += 30;
     if (s.WipeWidth > kWipeClosed) {
-      RemoveEnemyShots(g);
+      ClearEnemyShots(g);
       s.WipeWidth = kWipeClosed;
     }
   }
