@@ -100,10 +100,10 @@ int ExportRankingPage(Game& g) {
   return result == ExportResult::Opened ? 0 : 1;
 }
 
+// The program's own folder, or the working folder when the system does not say.
 std::string ProgramFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
+  const std::string dir = FindProgramDir();
+  return dir.empty() ? std::string(".") : dir;
 }
 
 // The options of the command line, with the game folder made the working
