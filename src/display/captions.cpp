@@ -81,6 +81,10 @@ void DrawNumber(Game& g, int sheet, int x, int y, int stripLeft, int stripTop, i
   }
 }
 
+void DrawFontNumber(Game& g, int x, int y, int value, int digits) {
+  DrawNumber(g, kFontSheet, x, y, 0, 0, 338, 38, value, digits);
+}
+
 void DrawGlyph(Game& g, int x, int y, int glyph) {
   if (glyph < 1 || glyph >= static_cast<int>(kGlyphs.size())) return;
   BlitKeyed(g, kFontSheet, x, y, kGlyphs[glyph]);

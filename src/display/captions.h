@@ -19,6 +19,8 @@ struct OpeningCaptions {
 // with more places shows only its leading ones. Negative values draw nothing.
 void DrawNumber(Game& g, int sheet, int x, int y, int stripLeft, int stripTop, int stripWidth,
                 int height, int value, int digits);
+// DrawNumber from the font sheet's digit strip: the score, the result and the swatch.
+void DrawFontNumber(Game& g, int x, int y, int value, int digits);
 // Glyphs 1..8 and 10 of the font sheet; any other number draws nothing.
 void DrawGlyph(Game& g, int x, int y, int glyph);
 // The opening caption sequence, drawn for frames -49..15 of a pass.

@@ -10,6 +10,7 @@ int32_t OnScreen(int v, int last) {
   return std::clamp(v, 0, last);
 }
 
+// Unlike std::clamp, defined for a clip set right to left (lo above hi): it gives hi.
 int64_t ClampInto(int64_t v, int64_t lo, int64_t hi) {
   return std::min(std::max(v, lo), hi);
 }

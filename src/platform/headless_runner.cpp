@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "display/frame_output.h"
 #include "display/palette_png.h"
@@ -99,31 +100,65 @@ int ExportRankingPage(Game& g) {
   return result == ExportResult::Opened ? 0 : 1;
 }
 
+// The program's own folder, or the working folder when the system does not say.
 std::string ProgramFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
+  const std::string dir = FindProgramDir();
+  return dir.empty() ? std::string(".") : dir;
 }
 
-}  // namespace
-
-int RunHeadless(int argc, char** argv) {
+// The options of the command line, with the game folder made the working
+// folder; nothing, after a message, when the run cannot start.
+std::optional<HeadlessOptions> StartRun(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::erase(args, std::string("--headless"));
   std::string error;
   auto options = ParseHeadlessOptions(args, error);
   if (!options) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
-    return 2;
+    return std::nullopt;
   }
   ResolveCallerPaths(*options);
   const std::string folder = options->dataDir.empty() ? ProgramFolder() : options->dataDir;
   if (chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "tessara: cannot open the game folder %s\n", folder.c_str());
-    return 2;
+    return std::nullopt;
   }
   if (!options->pngDir.empty()) std::filesystem::create_directories(options->pngDir);
+  return options;
+}
 
+// One play through the start handler with the input the options ask for; the
+// exit status. The input lives as long as the play: the host's message pump feeds it.
+int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
+         const HeadlessOptions& options, const FrameRecorder& recorder) {
+  if (options.name) {
+    LoadRecords(g);
+    launcher.onRecordWindow = [&] { RegisterRecord(g, *options.name); };
+  }
+  std::string error;
+  if (!input.Prepare(g, host, launcher, options, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
+  try {
+    LoadStageScript(g);
+    Button4Click(g);
+  } catch (const ProcessEnded& ended) {
+    return ended.exitCode;
+  }
+  if (!input.Finish(g, options, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
+  recorder.PrintSummary(g);
+  return 0;
+}
+
+}  // namespace
+
+int RunHeadless(int argc, char** argv) {
+  const auto options = StartRun(argc, argv);
+  if (!options) return 2;
   auto game = std::make_unique<Game>();
   HeadlessHost host;
   HeadlessLauncher launcher;
@@ -138,25 +173,6 @@ int RunHeadless(int argc, char** argv) {
   game->observer = &recorder;
   game->s.StartupDone = 1;
   if (options->exportRanking) return ExportRankingPage(*game);
-  if (options->name) {
-    LoadRecords(*game);
-    launcher.onRecordWindow = [&] { RegisterRecord(*game, *options->name); };
-  }
   HeadlessPlayInput input;
-  if (!input.Prepare(*game, host, launcher, *options, error)) {
-    std::fprintf(stderr, "tessara: %s\n", error.c_str());
-    return 2;
-  }
-  try {
-    LoadStageScript(*game);
-    Button4Click(*game);
-  } catch (const ProcessEnded& ended) {
-    return ended.exitCode;
-  }
-  if (!input.Finish(*game, *options, error)) {
-    std::fprintf(stderr, "tessara: %s\n", error.c_str());
-    return 2;
-  }
-  recorder.PrintSummary(*game);
-  return 0;
+  return Play(*game, host, launcher, input, *options, recorder);
 }

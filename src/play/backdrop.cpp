@@ -48,7 +48,7 @@ void DrawBackdrop(Game& g) {
   DrawBands(g, s.DepthOffset);
   if (s.ShowSwatch == 1) {
     FillBox(g, 0, 0, 100, 100, s.SwatchColour);
-    DrawNumber(g, 4, 0, 100, 0, 0, 338, 38, s.SwatchColour, 3);
+    DrawFontNumber(g, 0, 100, s.SwatchColour, 3);
   }
   if (s.Section == 3) Descend(s);
 }

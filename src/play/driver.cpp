@@ -26,6 +26,7 @@
 #include "world/polar_tables.h"
 #include "world/sparks.h"
 #include "world/stage_script.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool StartPlay(Game& g) {
   s.ShowScore = 0;
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
-  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  PlayEffect(g, g.sound.SndFire);
   WarmUpEffects(g);
   HideCursor(g);
   BuildPolarTables(g);
@@ -113,7 +114,7 @@ void ResetPass(Game& g) {
   PlayState& s = g.s;
   LoadPalette(g, "pal256.pal");
   s.RestartRequested = 0;
-  if (g.driver.FirstPassDone && g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  if (g.driver.FirstPassDone) PlayEffect(g, g.sound.SndFire);
   g.driver.FirstPassDone = true;
   PlayMusic(g, 1);
   RewindBossMusic(g);

@@ -27,10 +27,6 @@ int32_t StepToward(int32_t position, int32_t target, int32_t step, bool& moved) 
   return target;
 }
 
-void RemoveEnemyShots(Game& g) {
-  for (int n = 0; n <= kEnemyShotSlots; ++n) g.enemyShots.Slot[n].Active = 0;
-}
-
 // A ring of 36 shots bursting from the screen point (320, 200).
 void Fireworks(Game& g) {
   for (int32_t k = 1; k <= 18; ++k) {
@@ -48,7 +44,7 @@ bool ResultScreen(Game& g) {
   s.ScoreX = std::min(s.ScoreX + 20, 260);
   Blit(g, 4, kCaptionLeft, kCaptionTop - s.ResultRise, 6, 273, 251, 331, kBlitKeyed);
   Blit(g, 4, s.ScoreLabelX, 220, 270, 262, 492, 309, kBlitKeyed);
-  DrawNumber(g, 4, s.ScoreX, 290, 0, 0, 338, 38, s.Score, 4);
+  DrawFontNumber(g, s.ScoreX, 290, s.Score, 4);
   if (s.ScoreX != 260) return true;
   if ((s.Score > s.FifthPlaceScore || s.ReplayMode > 0) && s.FrameNo % 10 < 7) {
     Blit(g, 4, 210, 370, 254, 308, 505, 358, kBlitKeyed);
@@ -109,13 +105,13 @@ bool EndingStep(Game& g) {
     // The craft was lost: the wipe closes at once over an empty field.
     s.WipeWidth = kWipeClosed;
     s.CraftX = 640;
-    RemoveEnemyShots(g);
+    ClearEnemyShots(g);
     s.Phase = 4;
   }
   if (s.WipeWidth < kWipeClosed) {
     s.WipeWidth += 30;
     if (s.WipeWidth > kWipeClosed) {
-      RemoveEnemyShots(g);
+      ClearEnemyShots(g);
       s.WipeWidth = kWipeClosed;
     }
   }

@@ -3,57 +3,60 @@
 
 namespace {
 
+constexpr int kScenerySheet = 3;
+
 struct Picture {
-  int sheet, left, top, right, bottom;
+  int sheet;
+  SheetRect rect;
 };
 
-// The still pictures of the kinds, sheet 3 unless noted; waving kinds have bands instead.
-bool StillPicture(int32_t kind, Picture& p) {
+// The still pictures of the kinds, all on the scenery sheet; waving kinds have bands instead.
+bool StillPicture(int32_t kind, SheetRect& p) {
   switch (kind) {
     case 1:
-      p = {3, 0, 262, 509, 318};
+      p = {0, 262, 509, 318};
       return true;
     case 2:
-      p = {3, 0, 353, 39, 451};
+      p = {0, 353, 39, 451};
       return true;
     case 3:
-      p = {3, 42, 321, 92, 449};
+      p = {42, 321, 92, 449};
       return true;
     case 4:
-      p = {3, 98, 356, 511, 451};
+      p = {98, 356, 511, 451};
       return true;
     case 11:
-      p = {3, 0, 148, 122, 204};
+      p = {0, 148, 122, 204};
       return true;
     case 12:
-      p = {3, 0, 208, 77, 252};
+      p = {0, 208, 77, 252};
       return true;
     case 13:
-      p = {3, 82, 214, 145, 252};
+      p = {82, 214, 145, 252};
       return true;
     case 14:
-      p = {3, 125, 150, 178, 180};
+      p = {125, 150, 178, 180};
       return true;
     case 15:
-      p = {3, 132, 187, 170, 206};
+      p = {132, 187, 170, 206};
       return true;
     case 21:
-      p = {3, 0, 77, 511, 105};
+      p = {0, 77, 511, 105};
       return true;
     case 22:
-      p = {3, 15, 5, 179, 61};
+      p = {15, 5, 179, 61};
       return true;
     case 23:
-      p = {3, 188, 146, 472, 220};
+      p = {188, 146, 472, 220};
       return true;
     case 31:
-      p = {3, 133, 322, 637, 353};
+      p = {133, 322, 637, 353};
       return true;
     case 33:
-      p = {3, 229, 6, 289, 66};
+      p = {229, 6, 289, 66};
       return true;
     case 34:
-      p = {3, 307, 9, 355, 66};
+      p = {307, 9, 355, 66};
       return true;
     default:
       return false;
@@ -68,23 +71,23 @@ struct Waving {
 
 bool WavingPicture(int32_t kind, Waving& w) {
   switch (kind) {
-    case 32:
-      w = {{4, 0, 385, 320, 390}, 5, 90, 3, 90, 3, 8};
+    case 32:  // the plant lies on the font sheet
+      w = {{kFontSheet, {0, 385, 320, 390}}, 5, 90, 3, 90, 3, 8};
       return true;
     case 35:
-      w = {{3, 534, 155, 572, 161}, 6, 84, 2, 45, 5, 10};
+      w = {{kScenerySheet, {534, 155, 572, 161}}, 6, 84, 2, 45, 5, 10};
       return true;
     case 36:
-      w = {{3, 482, 156, 530, 162}, 6, 84, 3, 45, 5, 10};
+      w = {{kScenerySheet, {482, 156, 530, 162}}, 6, 84, 3, 45, 5, 10};
       return true;
     case 37:
-      w = {{3, 452, 9, 466, 14}, 5, 35, 1, 90, 10, 10};
+      w = {{kScenerySheet, {452, 9, 466, 14}}, 5, 35, 1, 90, 10, 10};
       return true;
     case 38:
-      w = {{3, 416, 4, 441, 9}, 5, 50, 2, 90, 10, 10};
+      w = {{kScenerySheet, {416, 4, 441, 9}}, 5, 50, 2, 90, 10, 10};
       return true;
     case 39:
-      w = {{3, 371, 3, 404, 8}, 5, 55, 2, 90, 10, 10};
+      w = {{kScenerySheet, {371, 3, 404, 8}}, 5, 55, 2, 90, 10, 10};
       return true;
     default:
       return false;
@@ -92,9 +95,9 @@ bool WavingPicture(int32_t kind, Waving& w) {
 }
 
 void Draw(Game& g, const SceneryObject& o) {
-  Picture p{};
+  SheetRect p{};
   if (!StillPicture(o.SceneryKind, p)) return;
-  Blit(g, p.sheet, o.SceneryX, o.SceneryY, p.left, p.top, p.right, p.bottom, kBlitKeyed);
+  BlitKeyed(g, kScenerySheet, o.SceneryX, o.SceneryY, p);
 }
 
 void DrawWaving(Game& g, const SceneryObject& o) {
@@ -103,9 +106,9 @@ void DrawWaving(Game& g, const SceneryObject& o) {
   int32_t k = 0;
   for (int32_t offset = 0; offset <= w.lastOffset; offset += w.height, ++k) {
     const int32_t a = ((g.s.FrameNo + w.frameStep * k + w.phase) * w.angleStep) % 360;
-    const Picture& b = w.band;
-    Blit(g, b.sheet, o.SceneryX + PolarX(g, a, w.radius), o.SceneryY + offset, b.left,
-         b.top + offset, b.right, b.bottom + offset, kBlitKeyed);
+    const SheetRect& b = w.band.rect;
+    Blit(g, w.band.sheet, o.SceneryX + PolarX(g, a, w.radius), o.SceneryY + offset, b.Left,
+         b.Top + offset, b.Right, b.Bottom + offset, kBlitKeyed);
   }
 }
 
@@ -142,6 +145,8 @@ void MoveRising(Game& g, SceneryObject& o, int entry) {
   if (o.SceneryY < -100 || o.SceneryX < -100) MakeRising(g, o);
 }
 
+// The kinds are tested in turn on the entry's current kind, so an object
+// re-made as a later kind is drawn and moved once more in the same frame.
 void HandleRising(Game& g, SceneryObject& o, int entry) {
   for (int32_t kind = 37; kind <= 39; ++kind) {
     if (o.SceneryKind != kind) continue;
@@ -216,8 +221,8 @@ void GroundStrip(Game& g) {
   for (int32_t k = 1; k <= 28; ++k) {
     const int32_t shift = -((s.FrameNo * k + s.StripCount) % 1280) / 2;
     const int32_t y = 451 + k + s.StripDrop;
-    Blit(g, 3, shift, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
-    Blit(g, 3, shift + 639, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
+    Blit(g, kScenerySheet, shift, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
+    Blit(g, kScenerySheet, shift + 639, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
   }
 }
 

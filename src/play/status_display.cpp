@@ -1,6 +1,7 @@
 #include "play/status_display.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "play/game.h"
@@ -28,21 +29,24 @@ void SlideCaption(PlayState& s) {
   }
 }
 
+struct SectionCaption {
+  int x;
+  SheetRect picture;
+};
+
+// The captions of sections 1..3 on sheet 6, each with its screen x before sliding.
+constexpr std::array<SectionCaption, 3> kSectionCaptions{{
+    {435, {450, 27, 600, 62}},
+    {450, {450, 69, 600, 104}},
+    {435, {450, 111, 600, 146}},
+}};
+
 void DrawSectionCaption(Game& g) {
   const PlayState& s = g.s;
-  switch (s.SectionCaption) {
-    case 1:
-      Blit(g, 6, 435 + s.CaptionOffset, 1, 450, 27, 600, 62, kBlitKeyed);
-      break;
-    case 2:
-      Blit(g, 6, 450 + s.CaptionOffset, 1, 450, 69, 600, 104, kBlitKeyed);
-      break;
-    case 3:
-      Blit(g, 6, 435 + s.CaptionOffset, 1, 450, 111, 600, 146, kBlitKeyed);
-      break;
-    default:
-      break;
-  }
+  if (s.SectionCaption < 1 || s.SectionCaption > static_cast<int32_t>(kSectionCaptions.size()))
+    return;
+  const SectionCaption& c = kSectionCaptions[static_cast<size_t>(s.SectionCaption - 1)];
+  BlitKeyed(g, 6, c.x + s.CaptionOffset, 1, c.picture);
 }
 
 void DrawProgressBar(Game& g) {
@@ -57,7 +61,7 @@ void DrawProgressBar(Game& g) {
 }  // namespace
 
 void DrawScore(Game& g) {
-  if (g.s.ShowScore == 1) DrawNumber(g, 4, 10, 4, 0, 0, 338, 38, g.s.Score, 4);
+  if (g.s.ShowScore == 1) DrawFontNumber(g, 10, 4, g.s.Score, 4);
 }
 
 void DrawSectionDisplay(Game& g) {

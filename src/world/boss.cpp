@@ -14,8 +14,7 @@ namespace {
 // The body carries the anchor; after the entrance the anchor stays in the field.
 void MoveAnchor(Game& g, const Enemy& body) {
   BossState& b = g.boss;
-  b.BossX += PolarX(g, b.BossAngle, b.BossSpeed);
-  b.BossY += PolarY(g, b.BossAngle, b.BossSpeed);
+  PolarStep(g, b.BossAngle, b.BossSpeed, b.BossX, b.BossY);
   if (body.Age > 300) {
     b.BossX = std::clamp(b.BossX, -200, 2000);
     b.BossY = std::clamp(b.BossY, 0, 1800);
@@ -101,17 +100,13 @@ void HeadMotes(Game& g, const Enemy& e) {
 
 void HeadGlow(Game& g, const Enemy& e) {
   if (e.Age == 43) {
-    DrawEnemy(g, e, 84, 142, {246, 230, 265, 247});
+    DrawEnemy(g, e, 84, 142, kGlowFrames[0]);
   } else if (e.Age == 44) {
-    DrawEnemy(g, e, 80, 138, {244, 194, 270, 218});
+    DrawEnemy(g, e, 80, 138, kGlowFrames[1]);
   } else if (e.Age == 45) {
-    DrawEnemy(g, e, 76, 134, {274, 196, 308, 228});
+    DrawEnemy(g, e, 76, 134, kGlowFrames[2]);
   } else if (e.Age > 45) {
-    if (g.s.Cycle2 == 1) {
-      DrawEnemy(g, e, 70, 127, {133, 196, 184, 245});
-    } else {
-      DrawEnemy(g, e, 70, 127, {187, 196, 238, 245});
-    }
+    DrawEnemy(g, e, 70, 127, kGlowFrames[g.s.Cycle2 == 1 ? 3 : 4]);
   }
 }
 

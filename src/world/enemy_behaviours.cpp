@@ -27,9 +27,9 @@ EnemyBehaviour BehaviourOf(int32_t kind) {
     case 12:
     case 13:
       return UpdateEscort;
-    case 14:
-    case 15:
-    case 16:
+    case kBossMiddle:
+    case kBossBody:
+    case kBossHead:
       return UpdateBossPart;
     default:
       return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "display/display.h"
@@ -36,6 +37,16 @@ void Stamp3(Game& g, const Enemy& e);
 
 // A sprite of sheet 5, colour-keyed, at the enemy's pixel position plus (dx, dy).
 void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, const SheetRect& picture);
+
+// The glow of an opening mouth on sheet 5: three growing frames, then two
+// that alternate.
+inline constexpr std::array<SheetRect, 5> kGlowFrames{{
+    {246, 230, 265, 247},
+    {244, 194, 270, 218},
+    {274, 196, 308, 228},
+    {133, 196, 184, 245},
+    {187, 196, 238, 245},
+}};
 
 // Heading from the enemy toward the craft.
 int32_t Aim(const Game& g, const Enemy& e);

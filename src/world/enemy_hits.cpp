@@ -114,9 +114,9 @@ int32_t TestEnemyHit(Game& g, int32_t slot) {
     case 13:
       ScanColumn(g, e, 2, 0, 5, hit);
       break;
-    case 14:
-    case 15:
-    case 16:
+    case kBossMiddle:
+    case kBossBody:
+    case kBossHead:
       hit = TestBossHit(g, slot);
       break;
     default:
@@ -158,9 +158,9 @@ void ResolveEnemyHit(Game& g, int32_t slot, int32_t hit) {
     case 13:
       StrikeArmour(g, e, shot, 20);
       break;
-    case 14:
-    case 15:
-    case 16:
+    case kBossMiddle:
+    case kBossBody:
+    case kBossHead:
       StrikeBossPart(g, slot, hit);
       break;
     default:

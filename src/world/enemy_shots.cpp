@@ -62,7 +62,7 @@ void DrawBeam(Game& g, EnemyShot& shot) {
 
 // Only the top-left cell is dangerous, and for a beam two cells behind it.
 void MarkDanger(Game& g, const EnemyShot& shot) {
-  const int64_t cell = int64_t{shot.X} / 32 + CellGrid::kRowCells * (int64_t{shot.Y} / 32);
+  const int64_t cell = PixelCell(shot.X / 4, shot.Y / 4);
   g.shots.DangerGrid.Set(cell, 1);
   if (shot.Type == kEnemyShotBeam) {
     g.shots.DangerGrid.Set(cell + 8, 1);

@@ -39,11 +39,11 @@ void Steer(Enemy& e) {
 
 void DrawOpeningGlow(Game& g, const Enemy& e) {
   if (!(e.State == kStopped && e.Timer > 20)) return;
-  if (e.Timer == 22) DrawEnemy(g, e, 6, 6, {246, 230, 265, 247});
-  if (e.Timer == 23) DrawEnemy(g, e, 4, 4, {244, 194, 270, 218});
-  if (e.Timer == 24) DrawEnemy(g, e, 2, 2, {274, 196, 308, 228});
-  if (e.Timer > 24 && g.s.Cycle2 == 1) DrawEnemy(g, e, -10, -10, {133, 196, 184, 245});
-  if (e.Timer > 24 && g.s.Cycle2 == 2) DrawEnemy(g, e, -10, -10, {187, 196, 238, 245});
+  if (e.Timer == 22) DrawEnemy(g, e, 6, 6, kGlowFrames[0]);
+  if (e.Timer == 23) DrawEnemy(g, e, 4, 4, kGlowFrames[1]);
+  if (e.Timer == 24) DrawEnemy(g, e, 2, 2, kGlowFrames[2]);
+  if (e.Timer > 24 && g.s.Cycle2 == 1) DrawEnemy(g, e, -10, -10, kGlowFrames[3]);
+  if (e.Timer > 24 && g.s.Cycle2 == 2) DrawEnemy(g, e, -10, -10, kGlowFrames[4]);
 }
 
 void Draw(Game& g, const Enemy& e) {

@@ -14,7 +14,8 @@ constexpr int32_t kBossDestroyedPhase = 3;
 
 // The big ones burst in three places at once.
 bool HasTripleBlast(int32_t kind) {
-  return kind == 6 || kind == 11 || kind == 12 || kind == 14 || kind == 15 || kind == 16;
+  return kind == 6 || kind == 11 || kind == 12 || kind == kBossMiddle || kind == kBossBody ||
+         kind == kBossHead;
 }
 
 // Draws the blast frame held in Link; true once the last frame has been drawn.

@@ -77,7 +77,7 @@ void AnimateHomingEscort(Game& g, Enemy& e) {
 void UpdateEscort(Game& g, int32_t slot) {
   Enemy& e = g.enemies.Slot[slot];
   ++e.Age;
-  if (e.Flag == 0) PolarStep(g, e.Angle, e.Speed, e.X, e.Y);
+  if (e.Flag == 0) StepAlongHeading(g, e);
   // The leader's own Link is 0 and never tested.
   if (e.Kind != kEscortLeader && IsEnemySlot(e.Link) && g.enemies.Slot[e.Link].Kind == 0) {
     e.Counter = 1;

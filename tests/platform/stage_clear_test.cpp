@@ -9,11 +9,10 @@
 #include "play/driver.h"
 #include "play/frame_observer.h"
 #include "support/test_support.h"
+#include "world/boss.h"
 #include "world/stage_script.h"
 
 namespace {
-
-constexpr int kHead = 16, kMiddle = 14, kBody = 15;
 
 using SourceRect = std::tuple<int, int, int, int, int>;  // sheet, left, top, right, bottom
 
@@ -35,7 +34,8 @@ struct RunWatcher : FrameObserver, BlitProbe {
   }
   static bool AnyBossPartAlive(const Game& g) {
     for (const Enemy& e : g.enemies.Slot) {
-      if ((e.Kind == kHead || e.Kind == kMiddle || e.Kind == kBody) && e.State < kEnemyAliveBelow)
+      if ((e.Kind == kBossHead || e.Kind == kBossMiddle || e.Kind == kBossBody) &&
+          e.State < kEnemyAliveBelow)
         return true;
     }
     return false;
