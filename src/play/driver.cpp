@@ -261,7 +261,7 @@ bool RunFrame(Game& g) {
   if (!BeginFrame(g)) return false;                                 // 1-5
   if (s.Phase < 3 && s.FrameNo > 40) RunStageScript(g, s.FrameNo);  // 6
   ClearGrids(g);                                                    // 7
-  if (!ReadInput(g)) {               // 8
+  if (!ReadInput(g)) {                                              // 8
     g.driver.LoopEnded = true;
     return false;
   }
@@ -285,30 +285,30 @@ bool RunFrame(Game& g) {
   ExplodeCraft(g);                                                           // 25
   if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
   if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
-  UpdateShots(g);                                                            // 27
-  UpdateEnemies(g);                                                          // 28
-  if (s.Phase < 4) UpdateEnemyShots(g);                                      // 29
-  if (s.FrameNo == 40) ClearSparks(g);                                       // 30
-  if (s.FrameNo > 41) UpdateSparks(g, 1);                                    // 31
-  TestDangerGrid(g);                                                         // 32
-  TakeCraftHit(g);                                                           // 33
-  if (s.ChargeLevel > 0 && s.Dying == 0) {                                   // 34
+  UpdateShots(g);                           // 27
+  UpdateEnemies(g);                         // 28
+  if (s.Phase < 4) UpdateEnemyShots(g);     // 29
+  if (s.FrameNo == 40) ClearSparks(g);      // 30
+  if (s.FrameNo > 41) UpdateSparks(g, 1);   // 31
+  TestDangerGrid(g);                        // 32
+  TakeCraftHit(g);                          // 33
+  if (s.ChargeLevel > 0 && s.Dying == 0) {  // 34
     DrawCharge(g, s.CraftX + 55, s.CraftY - 2, s.ChargeLevel);
   }
-  ClipToOpeningWindow(g);                                                    // 35
-  if (s.FrameNo > 10) DrawScenery(g, 2);                                     // 36
-  DrawScore(g);                                                              // 37
-  DrawSectionDisplay(g);                                                     // 38
-  FullClip(g);                                                               // 39
-  DrawTimedCaptions(g, s.FrameNo);                                           // 40
-  DrawCurtain(g);                                                            // 41
-  StageClearTest(g);                                                         // 42
-  if (!EndingStep(g)) {                                                      // 43
+  ClipToOpeningWindow(g);                 // 35
+  if (s.FrameNo > 10) DrawScenery(g, 2);  // 36
+  DrawScore(g);                           // 37
+  DrawSectionDisplay(g);                  // 38
+  FullClip(g);                            // 39
+  DrawTimedCaptions(g, s.FrameNo);        // 40
+  DrawCurtain(g);                         // 41
+  StageClearTest(g);                      // 42
+  if (!EndingStep(g)) {                   // 43
     g.driver.LoopEnded = true;
     return false;
   }
-  DrawReplayCaption(g);                                                      // 44
-  FinishFrame(g);                                                            // 45-50
+  DrawReplayCaption(g);  // 44
+  FinishFrame(g);        // 45-50
   return true;
 }
 
