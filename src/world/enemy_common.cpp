@@ -3,11 +3,12 @@
 #include "display/display.h"
 #include "play/game.h"
 #include "world/aim_angle.h"
+#include "world/cell_grid.h"
 #include "world/enemy_shots.h"
 #include "world/polar_tables.h"
 
 int64_t EnemyCell(const Enemy& e, int32_t row, int32_t column) {
-  return int64_t{e.X} / 32 + column + CellGrid::kRowCells * (int64_t{e.Y} / 32 + row);
+  return PixelCell(PixelX(e), PixelY(e)) + column + CellGrid::kRowCells * int64_t{row};
 }
 
 void MarkDanger(Game& g, const Enemy& e, int32_t row, int32_t column) {
