@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The soak: PLAYS headless plays of the whole stage, each from its own random
 # trace with invincibility on, first one after another in one process
-# (tessara_soak, which also fails when the memory grows from play to play),
+# (tessara_soak, which also fails when the heap grows from play to play),
 # then each in a fresh `tessara --headless` process, as many at once as there
 # are cores. By default in the sanitizer build, so any report fails the soak.
 # Prints the frames per second and the peak memory of both.
@@ -14,7 +14,9 @@ source scripts/sanitizer-env.sh
 cmake --build "$build" --target tessara tessara_soak
 
 echo "== $plays plays in one process"
-"$build/tools/soak/tessara_soak" "$build/game" "$plays" | tail -n 4
+failed=0
+"$build/tools/soak/tessara_soak" "$build/game" "$plays" >"$build/soak.log" || failed=1
+tail -n 3 "$build/soak.log"
 
 echo "== $plays plays in fresh processes"
 work=$(mktemp -d)
@@ -26,7 +28,6 @@ seq 1 "$plays" | xargs -P "$(nproc)" -I{} sh -c '/usr/bin/time -f "%M %e" -o "$1
   "$0" --headless --trace "$1/$2.tr" --keys "$1/invincible.keys" >"$1/$2.out" 2>"$1/$2.err"' \
   "$build/game/tessara" "$work" {} || true
 
-failed=0
 for i in $(seq 1 "$plays"); do
   if [ "$(wc -l <"$work/$i.time")" -ne 1 ] || ! grep -q "phase=5" "$work/$i.out"; then
     echo "play $i failed:" && cat "$work/$i.time" "$work/$i.out" "$work/$i.err"

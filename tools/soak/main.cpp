@@ -2,10 +2,11 @@
 // each from a random trace with invincibility on, the way
 // `tessara --headless --trace T --keys K` plays one. Prints the frames per
 // second and the memory after each tenth play; fails when a play ends the
-// game or the memory grows from play to play.
+// game or the heap in use grows from play to play.
 //   tessara_soak GAME_FOLDER PLAYS [TRACE_FOLDER]
 // With TRACE_FOLDER it only writes the PLAYS traces and the key script there,
 // for plays in fresh processes.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,10 +25,17 @@
 #include "records/trace_file.h"
 #include "world/stage_script.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSARA_SOAK_ASAN 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 namespace {
 
-// Memory a play may leave behind for good before the soak counts it as growth.
-constexpr long kGrowthLimitKb = 1024;
+// Heap a play may leave behind for good before the soak counts it as growth.
+constexpr long kGrowthLimitKb = 64;
 // Plays before the baseline: the allocator and the libraries settle first.
 constexpr int kWarmUpPlays = 10;
 
@@ -43,6 +51,17 @@ long ResidentKb() {
   std::ifstream statm("/proc/self/statm");
   statm >> pages >> resident;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Bytes of heap in use: the allocator's own count, exact where the resident
+// size is not (the sanitizer keeps freed blocks for a while).
+long HeapInUseKb() {
+#ifdef TESSARA_SOAK_ASAN
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#endif
 }
 
 long PeakResidentKb() {
@@ -144,10 +163,12 @@ int main(int argc, char** argv) {
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     endings += phase == 5;
-    if (i == kWarmUpPlays) baselineKb = ResidentKb();
-    if (i % 10 == 0) std::printf("play %d: resident %ld kB\n", i, ResidentKb());
+    if (i == kWarmUpPlays) baselineKb = HeapInUseKb();
+    if (i % 10 == 0) {
+      std::printf("play %d: heap in use %ld kB, resident %ld kB\n", i, HeapInUseKb(), ResidentKb());
+    }
   }
-  const long grownKb = plays > kWarmUpPlays ? ResidentKb() - baselineKb : 0;
+  const long grownKb = plays > kWarmUpPlays ? HeapInUseKb() - baselineKb : 0;
   std::printf("plays=%d endings=%d frames=%ld seconds=%.1f fps=%.0f peak_kb=%ld grown_kb=%ld\n",
               plays, endings, counter.frames, seconds, counter.frames / seconds, PeakResidentKb(),
               grownKb);
@@ -155,7 +176,7 @@ int main(int argc, char** argv) {
   std::remove(options.keysFile.c_str());
   rmdir(scratch);
   if (grownKb > kGrowthLimitKb) {
-    std::fprintf(stderr, "tessara_soak: memory grew by %ld kB from play %d to play %d\n", grownKb,
+    std::fprintf(stderr, "tessara_soak: the heap grew by %ld kB from play %d to play %d\n", grownKb,
                  kWarmUpPlays, plays);
     return 1;
   }
