@@ -40,16 +40,18 @@ class NoDesktop : public PageOpener {
   bool OpenPage(const std::string&) override { return true; }
 };
 
-// Runs a step that may end the game through its fatal path (a message box and
-// the end of the process). Returns false when it ended the game; that end
-// must have shown the player a message.
+// Runs a step that may end the game (the process). Returns false when it
+// did. The fatal end (status 1) must have shown the player its message; the
+// other ends are chosen ones: the emergency exit chord (0) and a key script
+// that runs out inside a pause (2, told on standard error).
 template <class Step>
 bool SurvivesFatalEnd(FuzzGame& game, Step&& step) {
   try {
     step();
     return true;
-  } catch (const ProcessEnded&) {
-    if (game.host.messages.empty()) __builtin_trap();
+  } catch (const ProcessEnded& ended) {
+    if (ended.exitCode == 1 && game.host.messages.empty()) __builtin_trap();
+    if (ended.exitCode < 0 || ended.exitCode > 2) __builtin_trap();
     return false;
   }
 }
