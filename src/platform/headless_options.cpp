@@ -1,16 +1,15 @@
 #include "platform/headless_options.h"
 
-#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include "platform/number_text.h"
+
 namespace {
 
 bool ParseCount(const std::string& text, long minimum, long& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= minimum;
+  return ParseWholeNumber(text, out) && out >= minimum;
 }
 
 bool SetText(std::string& field, const std::string& value) {

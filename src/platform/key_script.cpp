@@ -1,14 +1,15 @@
 #include "platform/key_script.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/number_text.h"
 #include "play/game.h"
 #include "play/key_handlers.h"
+#include "records/text_util.h"
 
 namespace {
 
@@ -29,18 +30,6 @@ const std::map<std::string, ShiftState>& ModifierNames() {
   return names;
 }
 
-std::string Lowered(std::string word) {
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return word;
-}
-
-template <typename Number>
-bool ParseWhole(const std::string& word, Number& out) {
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && ptr == end && !word.empty();
-}
-
 bool IsCommentOrBlank(const std::string& line) {
   for (char c : line) {
     if (c == '#') return true;
@@ -54,8 +43,8 @@ std::string ParseLine(const std::string& line, ScriptedKey& event) {
   std::istringstream words(line);
   std::string frame, action, key;
   if (!(words >> frame >> action >> key)) return "expected FRAME down|up KEY";
-  if (!ParseWhole(frame, event.frame)) return "bad frame number '" + frame + "'";
-  action = Lowered(action);
+  if (!ParseWholeNumber(frame, event.frame)) return "bad frame number '" + frame + "'";
+  action = LowerAscii(action);
   if (action != "down" && action != "up") return "expected down or up, not '" + action + "'";
   event.down = action == "down";
   const std::optional<int> code = ParseKeyName(key);
@@ -63,7 +52,7 @@ std::string ParseLine(const std::string& line, ScriptedKey& event) {
   event.key = *code;
   event.shift = kNoShift;
   for (std::string word; words >> word;) {
-    const auto modifier = ModifierNames().find(Lowered(word));
+    const auto modifier = ModifierNames().find(LowerAscii(word));
     if (modifier == ModifierNames().end()) return "unknown modifier '" + word + "'";
     event.shift |= modifier->second;
   }
@@ -73,7 +62,7 @@ std::string ParseLine(const std::string& line, ScriptedKey& event) {
 }  // namespace
 
 std::optional<int> ParseKeyName(const std::string& word) {
-  const std::string lowered = Lowered(word);
+  const std::string lowered = LowerAscii(word);
   if (const auto named = KeyNames().find(lowered); named != KeyNames().end()) return named->second;
   if (lowered.size() == 1) {
     const unsigned char c = static_cast<unsigned char>(lowered[0]);
@@ -82,7 +71,7 @@ std::optional<int> ParseKeyName(const std::string& word) {
     return std::nullopt;
   }
   int code = 0;
-  if (ParseWhole(lowered, code) && code >= 1 && code <= 255) return code;
+  if (ParseWholeNumber(lowered, code) && code >= 1 && code <= 255) return code;
   return std::nullopt;
 }
 

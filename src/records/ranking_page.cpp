@@ -136,7 +136,8 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
   }
   if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
   const int32_t score = table.RowScore(1);
-  if (DigitsValue(table.RecordCode()) != MakeProofCode(score)) {
+  const int32_t code = MakeProofCode(score);
+  if (DigitsValue(table.RecordCode()) != code) {
     g.host->Beep();
     g.host->MessageBox(messages::kProofRefused, messages::kAppCaption);
     return ExportResult::ProofRefused;
@@ -145,7 +146,7 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
   RankingValues values;
   values.Name = Utf8FromCp932(table.RowName(1));
   values.Score = std::to_string(score);
-  values.Code = "LF" + std::to_string(MakeProofCode(score)) + "-" + g.records.UserId;
+  values.Code = "LF" + std::to_string(code) + "-" + g.records.UserId;
   values.Endpoint = settings.RankingEndpoint;
   values.UserId = g.records.UserId;
   if (!WritePage(FillRankingTemplate(RankingTemplate(settings.NewsPage), values))) {

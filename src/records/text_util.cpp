@@ -41,3 +41,8 @@ std::string EscapeHtml(const std::string& text) {
   }
   return out;
 }
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return text;
+}

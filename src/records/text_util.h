@@ -5,5 +5,8 @@
 // The text without its leading and trailing blanks and control characters.
 std::string TrimBlanks(const std::string& text);
 
+// The text with the letters A to Z made small; every other byte stays.
+std::string LowerAscii(std::string text);
+
 // The text made safe to stand inside an HTML element or a quoted attribute.
 std::string EscapeHtml(const std::string& text);

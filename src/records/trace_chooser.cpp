@@ -9,15 +9,11 @@
 
 #include "play/game.h"
 #include "records/messages.h"
+#include "records/text_util.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return text;
-}
 
 bool IsListed(const std::string& name, bool practiceBox) {
   const std::vector<std::string> files = ListTraceFiles(practiceBox);

@@ -16,16 +16,16 @@ void HomeOnCraft(Game& g, Enemy& e) {
   const int32_t cap = 4 * e.Timer;
   e.X += e.VX;
   e.Y += e.VY;
-  if (g.s.CraftX < e.X / 4) {
+  if (g.s.CraftX < PixelX(e)) {
     e.VX = std::max(e.VX - 4, -cap);
     e.Timer2 = std::max(e.Timer2 - 1, 0);
   }
-  if (e.X / 4 < g.s.CraftX) {
+  if (PixelX(e) < g.s.CraftX) {
     e.VX = std::min(e.VX + 4, cap);
     e.Timer2 = std::min(e.Timer2 + 1, 7);
   }
-  if (g.s.CraftY < e.Y / 4) e.VY = std::max(e.VY - 4, -cap);
-  if (e.Y / 4 < g.s.CraftY) e.VY = std::min(e.VY + 4, cap);
+  if (g.s.CraftY < PixelY(e)) e.VY = std::max(e.VY - 4, -cap);
+  if (PixelY(e) < g.s.CraftY) e.VY = std::min(e.VY + 4, cap);
 }
 
 SheetRect HomingPicture(int32_t frame) {
@@ -59,7 +59,7 @@ SheetRect HomingPicture(int32_t frame) {
 void AnimateHomingEscort(Game& g, Enemy& e) {
   if (e.Flag == 0) {
     if (g.s.Cycle2 == 1 && ++e.Frame > 3) e.Frame = 0;
-    if (e.X / 4 - 400 < g.s.CraftX && e.X < 2200) e.Flag = 1;
+    if (PixelX(e) - 400 < g.s.CraftX && e.X < 2200) e.Flag = 1;
   } else {
     if (++e.Frame > 13) e.Frame = 6;
     if (e.Frame == 5) e.X -= 128;

@@ -166,7 +166,7 @@ TEST_F(BossTest, HeadFiresThreeOfEveryFourVolleyTicks) {
     E(kHead).Age = 8 * (tick + 25) - 1;
     UpdateBossPart(*game, kHead);
   }
-  EXPECT_EQ(LiveEnemyShots(), 3);
+  EXPECT_EQ(ActiveEnemyShots(*game), 3);
   EXPECT_EQ(game->boss.BossVolley, 0);
 }
 

@@ -12,11 +12,6 @@ namespace {
 class EndingTest : public PatternedScene {
  protected:
   EndingState& e() { return game->ending; }
-  int ActiveShots() {
-    int n = 0;
-    for (int i = 1; i <= kEnemyShotSlots; ++i) n += game->enemyShots.Slot[i].Active;
-    return n;
-  }
   // Runs ending steps until the phase changes or the limit is reached; returns the steps.
   int StepUntilPhaseLeaves(int32_t phase, int limit) {
     int steps = 0;
@@ -91,11 +86,11 @@ TEST_F(EndingTest, ClearedStageWipesInThenAssemblesAndFiresTheFireworks) {
     ++frames;
   }
   EXPECT_EQ(frames, 22);
-  EXPECT_EQ(ActiveShots(), 0);  // the closed wipe takes the enemy shots away
+  EXPECT_EQ(ActiveEnemyShots(*game), 0);  // the closed wipe takes the enemy shots away
   EXPECT_EQ(BackPixel(*game, 0, 0), 0);
   StepUntilPhaseLeaves(4, 60);
   EXPECT_EQ(s().Phase, 5);
-  EXPECT_EQ(ActiveShots(), 36);
+  EXPECT_EQ(ActiveEnemyShots(*game), 36);
 }
 
 TEST_F(EndingTest, LostCraftClosesTheWipeAtOnceAndShowsNoFireworks) {
@@ -110,7 +105,7 @@ TEST_F(EndingTest, LostCraftClosesTheWipeAtOnceAndShowsNoFireworks) {
   EXPECT_EQ(s().CraftX, 640);
   StepUntilPhaseLeaves(4, 60);
   EXPECT_EQ(s().Phase, 5);
-  EXPECT_EQ(ActiveShots(), 0);
+  EXPECT_EQ(ActiveEnemyShots(*game), 0);
 }
 
 TEST_F(EndingTest, CraftLostWhileFlyingOffLeavesOutTheFireworks) {
@@ -120,7 +115,7 @@ TEST_F(EndingTest, CraftLostWhileFlyingOffLeavesOutTheFireworks) {
   s().Dying = 1;
   StepUntilPhaseLeaves(4, 60);
   EXPECT_EQ(s().Phase, 5);
-  EXPECT_EQ(ActiveShots(), 0);
+  EXPECT_EQ(ActiveEnemyShots(*game), 0);
 }
 
 TEST_F(EndingTest, ResultScreenShowsTheScoreThenEndsByItsCount) {

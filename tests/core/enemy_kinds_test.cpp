@@ -79,7 +79,7 @@ TEST_F(EnemyKindsTest, CirclerFollowsACraftFarToTheRight) {
 TEST_F(EnemyKindsTest, CirclerFiresItsFanAtTimer20) {
   const int s = SpawnEnemy(*game, 1, 400, 200, 180, 0, 0, 19, 40, 0, 0, 0);
   Frames(1);
-  ASSERT_EQ(LiveEnemyShots(), 3);
+  ASSERT_EQ(ActiveEnemyShots(*game), 3);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(EShot(i).Type, i + 1);
     EXPECT_EQ(EShot(i).Angle, 140 + 20 * i);
@@ -89,7 +89,7 @@ TEST_F(EnemyKindsTest, CirclerFiresItsFanAtTimer20) {
   }
   Frames(20);  // Timer 40 starts the count again
   EXPECT_EQ(E(s).Timer, 0);
-  EXPECT_EQ(LiveEnemyShots(), 3);
+  EXPECT_EQ(ActiveEnemyShots(*game), 3);
 }
 
 // Kind 2
@@ -101,7 +101,7 @@ TEST_F(EnemyKindsTest, CrosserWithin200PixelsTurnsAndFiresInItsFirstFrame) {
   EXPECT_EQ(E(near).Timer, 2);
   EXPECT_EQ(E(near).Frame, 1);
   EXPECT_EQ(E(near).Angle, (aim + 270) % 360);
-  ASSERT_EQ(LiveEnemyShots(), 1);
+  ASSERT_EQ(ActiveEnemyShots(*game), 1);
   EXPECT_EQ(EShot(1).Angle, aim);
   EXPECT_EQ(EShot(1).Speed, 50);
   EXPECT_EQ(EShot(1).Y, 800 + 40);
@@ -114,7 +114,7 @@ TEST_F(EnemyKindsTest, CrosserModesAddShotsOnTheirRhythm) {
   game->s.CraftY = 0;
   SpawnEnemy(*game, 2, 500, 300, 0, 0, 0, 0, 0, 0, 0, 2);
   Frames(40);
-  EXPECT_EQ(LiveEnemyShots(), 2);  // ages 20 and 40; the craft is too far for the turn
+  EXPECT_EQ(ActiveEnemyShots(*game), 2);  // ages 20 and 40; the craft is too far for the turn
 }
 
 // Kind 3
@@ -132,7 +132,7 @@ TEST_F(EnemyKindsTest, ArcerWaitsThenBendsAndFiresOnce) {
   Frames(100);
   EXPECT_EQ(E(s).Angle, 260);
   EXPECT_EQ(E(s).Frame, 4);
-  ASSERT_EQ(LiveEnemyShots(), 1);
+  ASSERT_EQ(ActiveEnemyShots(*game), 1);
   EXPECT_EQ(EShot(1).Speed, 40);
 }
 
@@ -177,7 +177,7 @@ TEST_F(EnemyKindsTest, GunshipTracksTheCraftAndFiresBeams) {
   const int s = SpawnEnemy(*game, 6, 500, 300, 180, 0, 0, 0, 0, 0, 0, 1);
   Frames(5);
   EXPECT_EQ(E(s).Y, 1200 - 5 * 10);
-  ASSERT_EQ(LiveEnemyShots(), 1);  // the beam at age 5
+  ASSERT_EQ(ActiveEnemyShots(*game), 1);  // the beam at age 5
   EXPECT_EQ(EShot(1).Type, kEnemyShotBeam);
   EXPECT_EQ(EShot(1).X, 2000 + 80);
 }
@@ -330,15 +330,15 @@ TEST_F(EnemyKindsTest, SprayerSpraysTwelveShotsThenRests) {
   const int s = SpawnEnemy(*game, 8, 400, 200, 180, 0, 1, 0, 0, 0, 0, 0);
   E(s).Timer = 50;
   Frames(12);
-  ASSERT_EQ(LiveEnemyShots(), 12);
+  ASSERT_EQ(ActiveEnemyShots(*game), 12);
   std::set<int32_t> headings;
   for (int i = 1; i <= 12; ++i) headings.insert(EShot(i).Angle);
   EXPECT_EQ(headings.size(), 12u);
   Frames(39);
-  EXPECT_EQ(LiveEnemyShots(), 12);
+  EXPECT_EQ(ActiveEnemyShots(*game), 12);
   EXPECT_EQ(E(s).Timer2, 0);
   Frames(1);
-  EXPECT_EQ(LiveEnemyShots(), 13);
+  EXPECT_EQ(ActiveEnemyShots(*game), 13);
 }
 
 // Kind 9

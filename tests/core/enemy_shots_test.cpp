@@ -15,7 +15,7 @@ TEST_F(EnemyShotsTest, RequestsOffTheFieldAreRefused) {
                         Case{-40, 500, false}, Case{100, -1, false}, Case{100, 1881, false}}) {
     ClearEnemyShots(*game);
     FireEnemyShot(*game, 1, c.x, c.y, 180, 50, 1);
-    EXPECT_EQ(LiveEnemyShots(), c.made ? 1 : 0) << c.x << "," << c.y;
+    EXPECT_EQ(ActiveEnemyShots(*game), c.made ? 1 : 0) << c.x << "," << c.y;
   }
 }
 
@@ -23,7 +23,7 @@ TEST_F(EnemyShotsTest, AFullTableDropsRequestsAndTheirBeamSound) {
   EnableSound();
   for (int i = 0; i < kEnemyShotSlots; ++i) FireEnemyShot(*game, 1, 2000, 800, 180, 50, 1);
   FireEnemyShot(*game, 1, 2000, 800, 180, 100, kEnemyShotBeam);
-  EXPECT_EQ(LiveEnemyShots(), kEnemyShotSlots);
+  EXPECT_EQ(ActiveEnemyShots(*game), kEnemyShotSlots);
   EXPECT_TRUE(Played().empty());
   EShot(17).Active = 0;
   game->sound.EffectPan = 1234;  // a beam leaves the pan as it was
@@ -114,7 +114,7 @@ TEST_F(EnemyShotsTest, PassResetClearsAllHundredEntries) {
   EShot(100).Active = 1;
   FireEnemyShot(*game, 1, 100, 100, 0, 0, 1);
   ClearEnemyShots(*game);
-  EXPECT_EQ(LiveEnemyShots(), 0);
+  EXPECT_EQ(ActiveEnemyShots(*game), 0);
 }
 
 }  // namespace

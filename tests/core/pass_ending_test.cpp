@@ -23,8 +23,7 @@ struct EndingWatcher : FrameObserver {
     if (!p.phases.empty() && p.phases.back() == g.s.Phase) return;
     p.phases.push_back(g.s.Phase);
     if (g.s.Phase != 5) return;
-    p.fireworks = 0;
-    for (int i = 1; i <= kEnemyShotSlots; ++i) p.fireworks += g.enemyShots.Slot[i].Active;
+    p.fireworks = ActiveEnemyShots(g);
     p.captionComplete = CaptionOnScreen(g.display);
   }
   // The caption of sheet 4 at (220, 200) over the black wipe, pixel for pixel.

@@ -67,12 +67,6 @@ class WorldScene : public ::testing::Test {
     game->shots.ShotGrid.Set(cell, static_cast<uint8_t>(slot));
   }
 
-  int LiveEnemyShots() {
-    int n = 0;
-    for (int i = 1; i <= kEnemyShotEntries; ++i) n += EShot(i).Active;
-    return n;
-  }
-
   // Gives the game a recording sound device and the effects the world plays.
   void EnableSound() {
     InitDirectSound(*game, &device);

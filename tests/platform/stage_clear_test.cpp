@@ -26,7 +26,7 @@ struct RunWatcher : FrameObserver, BlitProbe {
     phases.push_back(phase);
     if (phase == 3) bossGone = !AnyBossPartAlive(g);
     if (phase == 5) {
-      for (int i = 1; i <= kEnemyShotSlots; ++i) fireworks += g.enemyShots.Slot[i].Active;
+      fireworks += ActiveEnemyShots(g);
     }
   }
   void Blitted(int sheet, int left, int top, int right, int bottom) override {

@@ -9,6 +9,12 @@ TestGame::TestGame() : game(std::make_unique<Game>()) {
   game->launcher = &launcher;
 }
 
+int ActiveEnemyShots(const Game& g) {
+  int n = 0;
+  for (const EnemyShot& shot : g.enemyShots.Slot) n += shot.Active;
+  return n;
+}
+
 std::string GameFile(const std::string& name) {
   return std::string(TESSARA_GAME_DIR) + "/" + name;
 }

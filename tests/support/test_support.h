@@ -18,6 +18,9 @@ struct TestGame {
   HeadlessLauncher launcher;
 };
 
+// The enemy shots in flight.
+int ActiveEnemyShots(const Game& g);
+
 // Path of a file in the built game folder.
 std::string GameFile(const std::string& name);
 // A fresh empty folder for a test's own files; removed by the OS temp cleanup.
