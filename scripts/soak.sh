@@ -29,14 +29,16 @@ seq 1 "$plays" | xargs -P "$(nproc)" -I{} sh -c '/usr/bin/time -f "%M %e" -o "$1
   "$build/game/tessara" "$work" {} || true
 
 for i in $(seq 1 "$plays"); do
-  if [ "$(wc -l <"$work/$i.time")" -ne 1 ] || ! grep -q "phase=5" "$work/$i.out"; then
+  if [ "$(wc -l <"$work/$i.time")" -ne 1 ] || ! grep -q "^passes=" "$work/$i.out"; then
     echo "play $i failed:" && cat "$work/$i.time" "$work/$i.out" "$work/$i.err"
     failed=1
   fi
 done
+# A play whose craft never brings the escort down runs until its trace ends.
+endings=$(cat "$work"/*.out | grep -c " phase=5 " || true)
 frames=$(sed -n 's/.* frames=\([0-9]*\) .*/\1/p' "$work"/*.out | awk '{ n += $1 } END { print n }')
-tail -q -n 1 "$work"/*.time | awk -v plays="$plays" -v frames="$frames" '
+tail -q -n 1 "$work"/*.time | awk -v plays="$plays" -v frames="$frames" -v endings="$endings" '
   { if ($1 > peak) peak = $1; if (low == 0 || $1 < low) low = $1; seconds += $2 }
-  END { printf "plays=%d frames=%d fps=%.0f peak_kb=%d lowest_kb=%d\n",
-        plays, frames, frames / seconds, peak, low }'
+  END { printf "plays=%d endings=%d frames=%d fps=%.0f peak_kb=%d lowest_kb=%d\n",
+        plays, endings, frames, frames / seconds, peak, low }'
 exit $failed
