@@ -63,6 +63,20 @@ TEST_F(DriverTest, SkipIntroStartsAtFrame41) {
   EXPECT_EQ(probe.frameNos.front(), 41);
 }
 
+TEST_F(DriverTest, FlyInLeavesTheCraftAt79_242OnFrame40ThenPullsItBack) {
+  probe.limit = 93;  // frames -49 .. 43
+  std::vector<std::pair<int32_t, int32_t>> craftAt;
+  probe.onFrame = [&](Game& g) {
+    if (g.s.FrameNo >= 40) craftAt.emplace_back(g.s.CraftX, g.s.CraftY);
+  };
+  Button4Click(*game);
+  ASSERT_EQ(craftAt.size(), 4u);
+  EXPECT_EQ(craftAt[0], std::make_pair(79, 242));
+  // Frames 41 and 42 pull the craft back by (45 - frame) * 5 before it moves.
+  EXPECT_EQ(craftAt[1].first, 79 - 20);
+  EXPECT_EQ(craftAt[2].first, 79 - 20 - 15);
+}
+
 TEST_F(DriverTest, FrameTimeZeroPumpsExactlyOncePerFrame) {
   probe.limit = 20;
   int pumpsAtFirstFrame = 0;
