@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -19,10 +20,31 @@ std::string GameFile(const std::string& name) {
   return std::string(TESSARA_GAME_DIR) + "/" + name;
 }
 
+namespace {
+
+// The folders a test process made; they go when the process ends, so runs of
+// the suite leave nothing behind in /tmp.
+struct TempDirs {
+  std::vector<std::string> made;
+  ~TempDirs() {
+    std::error_code ignored;
+    for (const std::string& dir : made) std::filesystem::remove_all(dir, ignored);
+  }
+};
+
+TempDirs& MadeTempDirs() {
+  static TempDirs dirs;
+  return dirs;
+}
+
+}  // namespace
+
 std::string MakeTempDir() {
   char pattern[] = "/tmp/tessara_test_XXXXXX";
   const char* dir = mkdtemp(pattern);
-  return dir ? dir : "/tmp";
+  if (!dir) return "/tmp";
+  MadeTempDirs().made.emplace_back(dir);
+  return dir;
 }
 
 std::vector<unsigned char> ReadBytes(const std::string& path) {
