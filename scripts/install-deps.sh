@@ -12,6 +12,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev
   clang libclang-rt-14-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  zlib1g-dev libsamplerate0-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev ffmpeg
+  libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql chromium
+  desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
+  xvfb xauth xdotool imagemagick xdg-user-dirs wrk
 )
 
 missing=()
