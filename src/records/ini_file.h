@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The "Key=Value" lines of a settings file such as "tessara.ini". Blank lines,
+// lines starting with "#" or ";" and lines without "=" are skipped; keys and
+// values lose their surrounding blanks; a later line wins over an earlier one.
+// A file that is missing, unreadable or larger than kIniFileLimit gives no values.
+using IniValues = std::map<std::string, std::string>;
+
+constexpr size_t kIniFileLimit = 64 * 1024;
+
+IniValues ReadIniFile(const std::string& fileName);
+
+// The value of `key`, or `fallback` when the file does not set it.
+std::string IniValue(const IniValues& values, const std::string& key, const std::string& fallback);
