@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
+#include <numbers>
 #include <stdexcept>
 
 #include "effect_synth.h"
@@ -108,6 +111,101 @@ TEST(EffectWavTest, EveryEffectFitsTheGamesLimitAndNeverClips) {
     EXPECT_EQ(samples.back(), 128) << recipe.fileName;
     for (uint8_t s : samples) ASSERT_TRUE(s > 1 && s < 255) << recipe.fileName;
   }
+}
+
+std::vector<double> Levels(const std::vector<uint8_t>& samples) {
+  std::vector<double> levels;
+  for (uint8_t s : samples) levels.push_back((s - 128.0) / 128.0);
+  return levels;
+}
+
+// Power spectrum of a sound zero-padded to a power of two: bin k is k * rate / size Hz.
+std::vector<double> PowerSpectrum(const std::vector<double>& sound, size_t& size) {
+  size = 1;
+  while (size < sound.size()) size *= 2;
+  std::vector<std::complex<double>> x(size);
+  std::copy(sound.begin(), sound.end(), x.begin());
+  for (size_t i = 1, j = 0; i < size; ++i) {
+    size_t bit = size >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t len = 2; len <= size; len <<= 1) {
+    const auto w = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
+    for (size_t i = 0; i < size; i += len) {
+      std::complex<double> turn = 1;
+      for (size_t k = 0; k < len / 2; ++k, turn *= w) {
+        const auto even = x[i + k], odd = x[i + k + len / 2] * turn;
+        x[i + k] = even + odd;
+        x[i + k + len / 2] = even - odd;
+      }
+    }
+  }
+  std::vector<double> power(size / 2);
+  for (size_t k = 0; k < power.size(); ++k) power[k] = std::norm(x[k]);
+  return power;
+}
+
+// Share of the energy between two frequencies.
+double BandShare(const std::vector<uint8_t>& samples, double low, double high) {
+  size_t size = 0;
+  const std::vector<double> power = PowerSpectrum(Levels(samples), size);
+  double in = 0, all = 0;
+  for (size_t k = 1; k < power.size(); ++k) {
+    const double hz = static_cast<double>(k) * kEffectRate / static_cast<double>(size);
+    all += power[k];
+    if (hz >= low && hz < high) in += power[k];
+  }
+  return in / all;
+}
+
+const EffectRecipe& Recipe(const std::string& name) {
+  for (const EffectRecipe& recipe : EffectRecipes())
+    if (recipe.fileName == name) return recipe;
+  throw std::runtime_error("no effect " + name);
+}
+
+TEST(EffectSoundTest, NoEffectCarriesAnOffset) {
+  for (const EffectRecipe& recipe : EffectRecipes()) {
+    const std::vector<double> levels = Levels(recipe.make());
+    double mean = 0, power = 0;
+    for (double v : levels) {
+      mean += v;
+      power += v * v;
+    }
+    mean /= static_cast<double>(levels.size());
+    power /= static_cast<double>(levels.size());
+    // The offset against the sound itself; 8-bit rounding alone leaves about -60 dB.
+    EXPECT_LT(10 * std::log10(mean * mean / power), -45.0) << recipe.fileName;
+  }
+}
+
+TEST(EffectSoundTest, HeavySoundsHaveBodyAbove200Hz) {
+  for (const char* name : {"dokan.wav", "beem2.wav"}) {
+    const auto samples = Recipe(name).make();
+    EXPECT_GT(BandShare(samples, 200, 2000), 0.5) << name;
+    EXPECT_GT(BandShare(samples, 20, 200), 0.1) << name;  // the low end stays
+  }
+}
+
+// The tone's frequency over a short stretch, from its rising zero crossings.
+double PitchAround(const std::vector<uint8_t>& samples, double seconds) {
+  const auto from = static_cast<size_t>(seconds * kEffectRate);
+  const size_t span = kEffectRate / 20;
+  int crossings = 0;
+  for (size_t i = from + 1; i < from + span; ++i)
+    crossings += samples[i - 1] < 128 && samples[i] >= 128;
+  return crossings * 20.0;
+}
+
+TEST(EffectSoundTest, ChargeRisesUntilTheShotIsFullAndThenHolds) {
+  const auto tame = Recipe("tame.wav").make();
+  constexpr double kFull = 17 * 0.045;
+  const double top = PitchAround(tame, kFull);
+  EXPECT_LT(PitchAround(tame, kFull / 2), top * 0.7);
+  EXPECT_NEAR(PitchAround(tame, kFull + 0.4), top, top * 0.05);
+  EXPECT_NEAR(PitchAround(tame, kFull + 1.2), top, top * 0.05);
 }
 
 }  // namespace
