@@ -1,7 +1,6 @@
 #include "records/ranking_page.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "play/game.h"
 #include "records/cp932.h"
@@ -120,11 +119,7 @@ namespace {
 bool WritePage(const std::vector<std::string>& page) {
   std::string text;
   for (const std::string& line : page) text += line + "\r\n";
-  const std::string bytes = Cp932FromUtf8(text);
-  std::ofstream out(kPageFile, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  return ReplaceFile(kPageFile, Cp932FromUtf8(text));
 }
 
 }  // namespace
