@@ -139,7 +139,7 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
   }
   const RankingSettings settings = LoadRankingSettings();
   RankingValues values;
-  values.Name = Utf8FromCp932(table.RowName(1));
+  values.Name = DropControls(Utf8FromCp932(table.RowName(1)));
   values.Score = std::to_string(score);
   values.Code = "LF" + std::to_string(code) + "-" + g.records.UserId;
   values.Endpoint = settings.RankingEndpoint;

@@ -4,6 +4,7 @@
 #include "records/cp932.h"
 #include "records/messages.h"
 #include "records/record_file.h"
+#include "records/text_util.h"
 #include "records/trace_file.h"
 
 std::string CutName(const std::string& cp932) {
@@ -35,7 +36,7 @@ int EnterRow(RecordTable& table, int32_t score, const std::string& rowText) {
 }  // namespace
 
 int RegisterRecord(Game& g, const std::string& name) {
-  const std::string rowText = RowTextFor(g.s.Score, CutName(Cp932FromUtf8(name)));
+  const std::string rowText = RowTextFor(g.s.Score, CutName(Cp932FromUtf8(DropControls(name))));
   int entered = 0;
   bool traceKept = true;
   // Entered into the table as the file holds it now, so that the records of

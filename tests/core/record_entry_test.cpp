@@ -66,6 +66,8 @@ TEST_F(RecordEntry, RowTextFollowsTheFieldRules) {
       {200, "0123456789abcdefXYZ", "0200 0123456789abcdef"},
       {250, "あいうえおかきくけこ", "0250 あいうえおかきく"},  // 8 characters, 16 bytes
       {300, "aあいうえおかきくけこ", "0300 aあいうえおかき"},  // 15 bytes: no half character
+      {400, "a\r\nb\tc\x7f", "0400 abc"},                      // control characters are dropped
+      {500, "\x1b[1mふじ", "0500 [1mふじ"},
       {12345, "big", "9999 big"},
   };
   for (const Case& c : cases) {
