@@ -10,6 +10,7 @@
 #include "records/proof.h"
 #include "records/record_file.h"
 #include "records/text_util.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
   if (ReadFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) < 0) {
     return ExportResult::NoRecordFile;
   }
-  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  PlayEffect(g, g.sound.SndFire);
   const int32_t score = table.RowScore(1);
   const int32_t code = MakeProofCode(score);
   if (DigitsValue(table.RecordCode()) != code) {
