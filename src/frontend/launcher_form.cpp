@@ -32,6 +32,7 @@
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "world/stage_script.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void TForm1::CreateSounds() {
   } catch (const SoundError& error) {
     host_.MessageBox(error.what(), "");
   }
-  if (g_.sound.SoundUnavailable == 0) g_.sound.SndTame->Play();
+  PlayEffect(g_, g_.sound.SndTame);
 }
 
 void TForm1::CentreAndShow() {
