@@ -28,6 +28,7 @@
 #include "records/record_file.h"
 #include "records/replay_buttons.h"
 #include "records/settings_file.h"
+#include "records/sound_settings.h"
 #include "records/user_file.h"
 #include "sound/effects.h"
 #include "sound/music.h"
@@ -141,6 +142,7 @@ void TForm1::FormCreate(const std::string& programDir) {
   LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
+  ApplySoundSettings(g_, *this, LoadSoundSettings());
   WarnWithoutSound();
   g_.s.StartupDone = 1;
   Timer2.start();
