@@ -60,7 +60,7 @@ XVFB_PID=$!
 sleep 1
 
 export XDG_DATA_HOME="$WORK/user"
-(cd "$WORK" && SDL_AUDIODRIVER=dummy exec ./tessara) &
+(cd "$WORK" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec ./tessara) &
 GAME_PID=$!
 
 shot() { sleep "${2:-1}"; import -window root "$OUT/$1.png"; echo "$OUT/$1.png"; }
