@@ -84,7 +84,9 @@ void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out
 __attribute__((target("avx512f"))) void ConvertAvx512(const uint8_t* pixels,
                                                       const uint32_t* colours, uint32_t* out,
                                                       size_t count) {
+  // Unrolled, the arrays below become registers; as loops they live on the stack.
   __m512i t[16];
+#pragma GCC unroll 16
   for (int k = 0; k < 16; ++k) t[k] = _mm512_loadu_si512(colours + 16 * k);
   const __m512i bit5 = _mm512_set1_epi32(32), bit6 = _mm512_set1_epi32(64);
   const __m512i bit7 = _mm512_set1_epi32(128);
@@ -94,11 +96,14 @@ __attribute__((target("avx512f"))) void ConvertAvx512(const uint8_t* pixels,
     const __m512i idx = _mm512_maskz_cvtepu8_epi32(
         0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)));
     __m512i c[8];
+#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) c[k] = _mm512_permutex2var_epi32(t[2 * k], idx, t[2 * k + 1]);
     const __mmask16 m5 = _mm512_test_epi32_mask(idx, bit5);
     const __mmask16 m6 = _mm512_test_epi32_mask(idx, bit6);
     const __mmask16 m7 = _mm512_test_epi32_mask(idx, bit7);
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) c[k] = _mm512_mask_blend_epi32(m5, c[2 * k], c[2 * k + 1]);
+#pragma GCC unroll 2
     for (int k = 0; k < 2; ++k) c[k] = _mm512_mask_blend_epi32(m6, c[2 * k], c[2 * k + 1]);
     _mm512_storeu_si512(out + i, _mm512_mask_blend_epi32(m7, c[0], c[1]));
   }
