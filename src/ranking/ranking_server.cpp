@@ -175,12 +175,13 @@ void RankingServer::Parts::TakeScore(const httplib::Request& req, httplib::Respo
                                      const httplib::ContentReader& reader) {
   std::string body;
   bool tooLarge = false;
-  reader([&](const char* data, size_t length) {
+  // The reader fails at once, before any byte, when the announced length is over the cap.
+  const bool read = reader([&](const char* data, size_t length) {
     tooLarge = body.size() + length > kFormBodyBytes;
     if (!tooLarge) body.append(data, length);
     return !tooLarge;
   });
-  if (tooLarge) return Refuse(res, 413, refusals::kTooLarge);
+  if (!read || tooLarge) return Refuse(res, 413, refusals::kTooLarge);
   if (!AddressAllowed(req, res)) return;
   if (req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") != 0) {
     return Refuse(res, 400, refusals::kBadRequest);
