@@ -9,10 +9,11 @@ namespace {
 
 constexpr size_t kIdBytes = 128;
 
-const std::string& Field(const std::map<std::string, std::string>& fields, const char* name) {
-  static const std::string empty;
+// The page puts every value on a line of its own, so a browser sends the
+// hidden fields with the line breaks around them: they go, with any blanks.
+std::string Field(const std::map<std::string, std::string>& fields, const char* name) {
   const auto found = fields.find(name);
-  return found == fields.end() ? empty : found->second;
+  return found == fields.end() ? std::string() : TrimBlanks(found->second);
 }
 
 size_t CodePoints(const std::string& utf8) {
@@ -62,7 +63,7 @@ int64_t DecimalValue(const std::string& text, size_t maxDigits) {
 }
 
 EntryCheck CheckEntryForm(const std::map<std::string, std::string>& cp932Fields) {
-  const auto& scoreText = Field(cp932Fields, "score");
+  const std::string scoreText = Field(cp932Fields, "score");
   if (scoreText.empty()) return Refuse(refusals::kNoScore);
   const int64_t score = DecimalValue(scoreText, 4);
   if (score < 0) return Refuse(refusals::kBadScore);
@@ -71,15 +72,15 @@ EntryCheck CheckEntryForm(const std::map<std::string, std::string>& cp932Fields)
     check.kind = EntryCheck::Kind::RankingRequest;
     return check;
   }
-  const auto& id = Field(cp932Fields, "id");
+  const std::string id = Field(cp932Fields, "id");
   if (!GoodId(id)) return Refuse(refusals::kBadId);
   if (const char* refusal =
           CheckCode(Field(cp932Fields, "code"), static_cast<int32_t>(score), id)) {
     return Refuse(refusal);
   }
   EntryCheck check;
-  check.entry.name = TrimBlanks(Utf8FromCp932(Field(cp932Fields, "name")));
-  check.entry.message = TrimBlanks(Utf8FromCp932(Field(cp932Fields, "msg")));
+  check.entry.name = Utf8FromCp932(Field(cp932Fields, "name"));
+  check.entry.message = Utf8FromCp932(Field(cp932Fields, "msg"));
   if (check.entry.name.empty()) return Refuse(refusals::kNoName);
   if (CodePoints(check.entry.name) > kNameCharacters) return Refuse(refusals::kLongName);
   if (CodePoints(check.entry.message) > kMessageCharacters) return Refuse(refusals::kLongMessage);

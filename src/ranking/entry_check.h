@@ -21,7 +21,8 @@ struct EntryCheck {
 constexpr int kNameCharacters = 20;
 constexpr int kMessageCharacters = 40;
 
-// Reads the fields `name`, `msg`, `score`, `code` and `id`. A score of 0 (the
+// Reads the fields `name`, `msg`, `score`, `code` and `id`, each without the
+// blanks and line breaks around it. A score of 0 (the
 // page's second form) asks for the ranking. An entry needs a score of 0 to
 // 9999, a code "LF" + the proof code of that score + "-" + the same
 // identifier as `id`, a name of 1 to 20 characters and a message of at most

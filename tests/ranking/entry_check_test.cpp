@@ -14,15 +14,15 @@ using Fields = std::map<std::string, std::string>;
 Fields GoodEntry() {
   return {{"name", Cp932FromUtf8("\r\nゆき～\r\n")},
           {"msg", Cp932FromUtf8("がんばった")},
-          {"score", "257"},
-          {"code", PageCode(257, "0123abcd")},
-          {"id", "0123abcd"}};
+          {"score", "\r\n257\r\n"},
+          {"code", "\r\n" + PageCode(257, "0123abcd") + "\r\n"},
+          {"id", "\r\n0123abcd\r\n"}};
 }
 
 TEST(EntryCheck, TakesThePageFormDecodedFromCp932) {
   const EntryCheck check = CheckEntryForm(GoodEntry());
   ASSERT_EQ(check.kind, EntryCheck::Kind::Entry) << check.refusal;
-  EXPECT_EQ(check.entry.name, "ゆき～");  // the page's line breaks around the name go
+  EXPECT_EQ(check.entry.name, "ゆき～");  // the page's line breaks around each value go
   EXPECT_EQ(check.entry.message, "がんばった");
   EXPECT_EQ(check.entry.score, 257);
   EXPECT_EQ(check.entry.id, "0123abcd");
