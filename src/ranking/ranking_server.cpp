@@ -72,9 +72,18 @@ RankingServer::RankingServer(RankingStore& store, const ServiceLimits& limits, R
 
 RankingServer::~RankingServer() = default;
 
+// The library listens with a backlog of 5, so a burst of new connections is
+// dropped; listening again on the bound socket makes the queue long enough.
 int RankingServer::Bind(const std::string& host, int port) {
-  if (port == 0) return parts_->http.bind_to_any_port(host);
-  return parts_->http.bind_to_port(host, port) ? port : -1;
+  int listening = -1;
+  parts_->http.set_socket_options([&listening](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
+  });
+  const int bound = port == 0 ? parts_->http.bind_to_any_port(host)
+                              : (parts_->http.bind_to_port(host, port) ? port : -1);
+  if (bound > 0 && listening >= 0) ::listen(listening, SOMAXCONN);
+  return bound;
 }
 
 bool RankingServer::Run() {
@@ -89,7 +98,7 @@ void RankingServer::Parts::Route() {
   const int threads = limits.httpThreads;
   http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   http.set_payload_max_length(kFormBodyBytes);
-  http.set_keep_alive_max_count(100);
+  http.set_keep_alive_max_count(1000);
   http.set_read_timeout(10);
   http.set_write_timeout(10);
   http.set_default_headers({{"X-Content-Type-Options", "nosniff"},

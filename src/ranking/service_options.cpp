@@ -36,7 +36,7 @@ bool ParseListen(const std::string& text, ServiceOptions& o) {
 }
 
 bool ParseCount(const std::string& text, int& count) {
-  const int64_t value = DecimalValue(text, 6);
+  const int64_t value = DecimalValue(text, 9);
   if (value < 1) return false;
   count = static_cast<int>(value);
   return true;

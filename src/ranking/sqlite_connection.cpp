@@ -1,15 +1,21 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "ranking/ranking_store.h"
 #include "ranking/sql_dialect.h"
 
 namespace {
 
+// SQLite lets one writer in at a time and makes the others poll with sleeps.
+// Writers of one process queue on this lock instead, so the file's own lock
+// is only contended by other processes.
 class SqliteConnection : public SqlConnection {
  public:
-  explicit SqliteConnection(const std::string& path) {
+  SqliteConnection(const std::string& path, std::shared_ptr<std::mutex> writer)
+      : writer_(std::move(writer)) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
       const std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -26,10 +32,17 @@ class SqliteConnection : public SqlConnection {
     sqlite3_close(db_);
   }
 
-  void Begin() override { RunScript("BEGIN IMMEDIATE"); }
-  void Commit() override { RunScript("COMMIT"); }
+  void Begin() override {
+    writing_ = std::unique_lock(*writer_);
+    RunScript("BEGIN IMMEDIATE");
+  }
+  void Commit() override {
+    RunScript("COMMIT");
+    writing_ = {};
+  }
   void Rollback() override {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    writing_ = {};
   }
   void LockSchema() override {}  // BEGIN IMMEDIATE already excludes every other writer
   bool Usable() const override { return true; }
@@ -95,6 +108,8 @@ class SqliteConnection : public SqlConnection {
     throw StoreError(std::string("sqlite ") + what + ": " + sqlite3_errmsg(db_));
   }
 
+  std::shared_ptr<std::mutex> writer_;
+  std::unique_lock<std::mutex> writing_;
   sqlite3* db_ = nullptr;
   std::map<std::string, sqlite3_stmt*> statements_;
 };
@@ -102,5 +117,7 @@ class SqliteConnection : public SqlConnection {
 }  // namespace
 
 SqlDialect SqliteDialect(const std::string& path) {
-  return {[path] { return std::make_unique<SqliteConnection>(path); }, "INTEGER PRIMARY KEY"};
+  auto writer = std::make_shared<std::mutex>();
+  return {[path, writer] { return std::make_unique<SqliteConnection>(path, writer); },
+          "INTEGER PRIMARY KEY"};
 }

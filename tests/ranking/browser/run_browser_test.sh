@@ -3,11 +3,15 @@
 # build, and headless Chromium (driven by playwright-core) submits it.
 # Usage: run_browser_test.sh GAME_DIR SOURCE_DIR NODE_DIR
 # NODE_DIR keeps the npm packages between runs. Exit 77 (skipped) only when
-# the packages cannot be fetched.
+# Node.js is missing or the packages cannot be fetched.
 set -euo pipefail
 game=$1 source=$2 node_dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  echo "SKIPPED: the browser test needs Node.js 20 or later with npm"
+  exit 77
+fi
 mkdir -p "$node_dir"
 if ! cmp -s "$here/package-lock.json" "$node_dir/package-lock.json" ||
    [ ! -d "$node_dir/node_modules/playwright-core" ]; then
