@@ -28,10 +28,12 @@
 #include "records/record_file.h"
 #include "records/replay_buttons.h"
 #include "records/settings_file.h"
+#include "records/sound_settings.h"
 #include "records/user_file.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "world/stage_script.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -140,6 +142,7 @@ void TForm1::FormCreate(const std::string& programDir) {
   LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
+  ApplySoundSettings(g_, *this, LoadSoundSettings());
   WarnWithoutSound();
   g_.s.StartupDone = 1;
   Timer2.start();
@@ -152,7 +155,7 @@ void TForm1::CreateSounds() {
   } catch (const SoundError& error) {
     host_.MessageBox(error.what(), "");
   }
-  if (g_.sound.SoundUnavailable == 0) g_.sound.SndTame->Play();
+  PlayEffect(g_, g_.sound.SndTame);
 }
 
 void TForm1::CentreAndShow() {

@@ -12,6 +12,14 @@ bool ParseCount(const std::string& text, long minimum, long& out) {
   return ParseWholeNumber(text, out) && out >= minimum;
 }
 
+// The frame times of the launcher's three speeds.
+bool ParseSpeed(const std::string& text, int& out) {
+  long value = 0;
+  if (!ParseWholeNumber(text, value) || (value != 45 && value != 40 && value != 30)) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 bool SetText(std::string& field, const std::string& value) {
   field = value;
   return !value.empty();
@@ -34,6 +42,8 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--keys", [](HeadlessOptions& o, const std::string& v) { return SetText(o.keysFile, v); }},
       {"--save-trace",
        [](HeadlessOptions& o, const std::string& v) { return SetText(o.saveTraceFile, v); }},
+      {"--wav", [](HeadlessOptions& o, const std::string& v) { return SetText(o.wavFile, v); }},
+      {"--speed", [](HeadlessOptions& o, const std::string& v) { return ParseSpeed(v, o.speed); }},
       {"--name",
        [](HeadlessOptions& o, const std::string& v) {
          o.name = v;
@@ -83,8 +93,9 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
 }
 
 void ResolveCallerPaths(HeadlessOptions& options) {
-  for (std::string* path : {&options.dataDir, &options.stateLog, &options.pngDir,
-                            &options.traceFile, &options.keysFile, &options.saveTraceFile}) {
+  for (std::string* path :
+       {&options.dataDir, &options.stateLog, &options.pngDir, &options.traceFile, &options.keysFile,
+        &options.saveTraceFile, &options.wavFile}) {
     if (!path->empty()) *path = std::filesystem::absolute(*path).string();
   }
 }

@@ -13,6 +13,7 @@
 #include "display/palette_png.h"
 #include "platform/headless_options.h"
 #include "platform/headless_play_input.h"
+#include "platform/headless_sound_file.h"
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/headless_host.h"
@@ -106,6 +107,14 @@ std::string ProgramFolder() {
   return dir.empty() ? std::string(".") : dir;
 }
 
+// The --png folder, made when missing; false when pictures cannot go there.
+bool MakePictureFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder, error) &&
+         ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 // The options of the command line, with the game folder made the working
 // folder; nothing, after a message, when the run cannot start.
 std::optional<HeadlessOptions> StartRun(int argc, char** argv) {
@@ -123,7 +132,10 @@ std::optional<HeadlessOptions> StartRun(int argc, char** argv) {
     std::fprintf(stderr, "tessara: cannot open the game folder %s\n", folder.c_str());
     return std::nullopt;
   }
-  if (!options->pngDir.empty()) std::filesystem::create_directories(options->pngDir);
+  if (!options->pngDir.empty() && !MakePictureFolder(options->pngDir)) {
+    std::fprintf(stderr, "tessara: cannot write pictures into %s\n", options->pngDir.c_str());
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -154,6 +166,32 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
   return 0;
 }
 
+// Connects the sound file when the options ask for one; false after a message.
+bool OpenSoundFile(Game& g, HeadlessSoundFile& file, const HeadlessOptions& options) {
+  if (options.wavFile.empty()) return true;
+  std::string error;
+  try {
+    if (file.Open(g, options.wavFile, error)) {
+      g.observer = &file;
+      return true;
+    }
+  } catch (const SoundError& failure) {
+    error = failure.what();
+  } catch (const ProcessEnded&) {
+    error = "the sound effects cannot be loaded";
+  }
+  std::fprintf(stderr, "tessara: %s\n", error.c_str());
+  return false;
+}
+
+int CloseSoundFile(HeadlessSoundFile& file, const HeadlessOptions& options, int status) {
+  if (options.wavFile.empty()) return status;
+  std::string error;
+  if (file.Close(error)) return status;
+  std::fprintf(stderr, "tessara: %s\n", error.c_str());
+  return status == 0 ? 2 : status;
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
@@ -173,6 +211,9 @@ int RunHeadless(int argc, char** argv) {
   game->observer = &recorder;
   game->s.StartupDone = 1;
   if (options->exportRanking) return ExportRankingPage(*game);
+  HeadlessSoundFile soundFile(recorder, options->speed);
+  if (!OpenSoundFile(*game, soundFile, *options)) return 2;
   HeadlessPlayInput input;
-  return Play(*game, host, launcher, input, *options, recorder);
+  const int status = Play(*game, host, launcher, input, *options, recorder);
+  return CloseSoundFile(soundFile, *options, status);
 }
