@@ -3,6 +3,7 @@
 
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void InitDisplay(Game& g) {
 }
 
 void LoadPalette(Game& g, const std::string& fileName) {
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
+  std::FILE* file = std::fopen(DataFile(g, fileName).c_str(), "rb");
   if (!file) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
   std::array<uint8_t, kPaletteReadLimit> bytes{};
   const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);

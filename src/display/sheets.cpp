@@ -6,6 +6,7 @@
 #include "display/bmp_reader.h"
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string BuiltInPicture(int sheet) {
 
 IndexedPicture ReadPictureOrEnd(Game& g, const std::string& fileName) {
   const std::string missing = "FILE NOT FOUND " + fileName;
-  std::ifstream in(fileName, std::ios::binary);
+  std::ifstream in(DataFile(g, fileName), std::ios::binary);
   if (!in) EndGameWithMessage(g, missing);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                    std::istreambuf_iterator<char>()};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/library_noise.h"
+
 namespace {
 
 // Frames rendered per synth call; the audio callback may ask for more.
@@ -24,6 +26,7 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
                                                          int sampleRate, std::string& error) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);

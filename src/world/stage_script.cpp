@@ -5,6 +5,7 @@
 
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
 }
 
 void LoadStageScript(Game& g) {
-  if (ReadStageScript(g.script, kStageScriptFile) != kStageScriptTotal) {
+  if (ReadStageScript(g.script, DataFile(g, kStageScriptFile)) != kStageScriptTotal) {
     EndGameWithMessage(g, kStageScriptBadText);
   }
 }
