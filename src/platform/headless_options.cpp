@@ -11,6 +11,14 @@ bool ParseCount(const std::string& text, long minimum, long& out) {
   return ParseWholeNumber(text, out) && out >= minimum;
 }
 
+// The frame times of the launcher's three speeds.
+bool ParseSpeed(const std::string& text, int& out) {
+  long value = 0;
+  if (!ParseWholeNumber(text, value) || (value != 45 && value != 40 && value != 30)) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 bool SetText(std::string& field, const std::string& value) {
   field = value;
   return !value.empty();
@@ -39,6 +47,10 @@ const std::vector<Spec>& HeadlessOptionTable() {
        [](HeadlessOptions& o, Value v) { return SetText(o.keysFile, v); }},
       {"--save-trace", "FILE", "after the play, write the recorded inputs to FILE",
        [](HeadlessOptions& o, Value v) { return SetText(o.saveTraceFile, v); }},
+      {"--wav", "FILE", "write the play's sound, effects and music, as a 48 kHz 16-bit WAV",
+       [](HeadlessOptions& o, Value v) { return SetText(o.wavFile, v); }},
+      {"--speed", "MS", "frame time for the sound of --wav: 45, 40 or 30 ms (default 45)",
+       [](HeadlessOptions& o, Value v) { return ParseSpeed(v, o.speed); }},
       {"--name", "TEXT", "enter a record earned by the play under TEXT (UTF-8)",
        [](HeadlessOptions& o, Value v) {
          o.name = v;
@@ -58,8 +70,9 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
 }
 
 void ResolveCallerPaths(HeadlessOptions& options) {
-  for (std::string* path : {&options.dataDir, &options.stateLog, &options.pngDir,
-                            &options.traceFile, &options.keysFile, &options.saveTraceFile}) {
+  for (std::string* path :
+       {&options.dataDir, &options.stateLog, &options.pngDir, &options.traceFile, &options.keysFile,
+        &options.saveTraceFile, &options.wavFile}) {
     if (!path->empty()) *path = std::filesystem::absolute(*path).string();
   }
 }

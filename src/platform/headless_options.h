@@ -20,6 +20,8 @@ struct HeadlessOptions {
   bool practice = false;            // the easy setting (PracticeMode 1)
   std::optional<std::string> name;  // register a record under this name (UTF-8)
   bool exportRanking = false;       // write the ranking page instead of playing
+  std::string wavFile;              // write the sound of the play here (48 kHz 16-bit stereo)
+  int speed = 45;  // frame time in ms the sound or video is rendered at: 45, 40, 30
 };
 
 // Makes every file and folder named on the command line absolute against the

@@ -15,6 +15,7 @@
 #include "platform/game_place.h"
 #include "platform/headless_options.h"
 #include "platform/headless_play_input.h"
+#include "platform/headless_sound_file.h"
 #include "platform/instance_lock.h"
 #include "play/driver.h"
 #include "play/game.h"
@@ -168,6 +169,32 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
   return 0;
 }
 
+// Connects the sound file when the options ask for one; false after a message.
+bool OpenSoundFile(Game& g, HeadlessSoundFile& file, const HeadlessOptions& options) {
+  if (options.wavFile.empty()) return true;
+  std::string error;
+  try {
+    if (file.Open(g, options.wavFile, error)) {
+      g.observer = &file;
+      return true;
+    }
+  } catch (const SoundError& failure) {
+    error = failure.what();
+  } catch (const ProcessEnded&) {
+    error = "the sound effects cannot be loaded";
+  }
+  std::fprintf(stderr, "tessara: %s\n", error.c_str());
+  return false;
+}
+
+int CloseSoundFile(HeadlessSoundFile& file, const HeadlessOptions& options, int status) {
+  if (options.wavFile.empty()) return status;
+  std::string error;
+  if (file.Close(error)) return status;
+  std::fprintf(stderr, "tessara: %s\n", error.c_str());
+  return status == 0 ? 2 : status;
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
@@ -195,6 +222,9 @@ int RunHeadless(int argc, char** argv) {
   game->observer = &recorder;
   game->s.StartupDone = 1;
   if (options->exportRanking) return ExportRankingPage(*game);
+  HeadlessSoundFile soundFile(recorder, options->speed);
+  if (!OpenSoundFile(*game, soundFile, *options)) return 2;
   HeadlessPlayInput input;
-  return Play(*game, host, launcher, input, *options, recorder);
+  const int status = Play(*game, host, launcher, input, *options, recorder);
+  return CloseSoundFile(soundFile, *options, status);
 }
