@@ -234,7 +234,9 @@ void TForm1::Button6Click(QObject* sender) {
                          : name == "Button7" ? "sousa.txt"
                          : name == "Button8" ? "sonota.txt"
                                              : "tiv.txt";
-  const TextFile text = ReadTextFile(DataFile(g_, UiText(fileName).toStdString()));
+  // A translated text that is missing falls back to the Japanese one.
+  TextFile text = ReadTextFile(DataFile(g_, UiText(fileName).toStdString()));
+  if (!text.opened) text = ReadTextFile(DataFile(g_, fileName));
   if (!text.opened) {
     host_.MessageBox(CannotOpenMessage(fileName), "");
     return;

@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "frontend/frontend_fixture.h"
@@ -94,6 +95,13 @@ TEST(English, TheLauncherShowsEnglishAndItsTextsInEnglish) {
   f.Button("Button7")->click();
   const QString text = f.textWindow->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
   EXPECT_TRUE(text.startsWith(QStringLiteral("                  Tessara - Controls")));
+  // Without its English version a text is shown in Japanese.
+  std::filesystem::remove(f.Path("sousa_en.txt"));
+  const size_t told = f.host.messages.size();
+  f.Button("Button7")->click();
+  EXPECT_TRUE(f.textWindow->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains(
+      QStringLiteral("操作説明")));
+  EXPECT_EQ(f.host.messages.size(), told);
 }
 
 TEST(English, TheLanguageComesFromTheIniFileThenTheLocale) {
