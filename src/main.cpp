@@ -1,4 +1,6 @@
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -6,7 +8,9 @@
 #include "platform/command_line.h"
 #include "platform/headless_runner.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   switch (KindOfCommand(args)) {
     case CommandKind::Help:
@@ -27,4 +31,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   return RunLauncher(argv[0], *options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file-size limit makes a write fail (and the old file stay) instead of
+  // ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tessara: %s\n", error.what());
+    return 3;
+  }
 }

@@ -32,10 +32,12 @@
 #include "records/record_file.h"
 #include "records/replay_buttons.h"
 #include "records/settings_file.h"
+#include "records/sound_settings.h"
 #include "records/user_file.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "world/stage_script.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -154,6 +156,7 @@ void TForm1::FormCreate(const GamePlace& place) {
   LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
+  ApplySoundSettings(g_, *this, LoadSoundSettings());
   WarnWithoutSound();
   if (place.workDir.empty()) host_.MessageBox(kNoRecordsKept, "");
   g_.s.StartupDone = 1;
@@ -167,7 +170,7 @@ void TForm1::CreateSounds() {
   } catch (const SoundError& error) {
     host_.MessageBox(error.what(), "");
   }
-  if (g_.sound.SoundUnavailable == 0) g_.sound.SndTame->Play();
+  PlayEffect(g_, g_.sound.SndTame);
 }
 
 void TForm1::CentreAndShow() {

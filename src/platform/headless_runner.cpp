@@ -116,6 +116,14 @@ bool WritesIntoFolder(const HeadlessOptions& options) {
   return options.name.has_value() || options.exportRanking;
 }
 
+// The --png folder, made when missing; false when pictures cannot go there.
+bool MakePictureFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder, error) &&
+         ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 // The options of the command line, with the game folder made the working
 // folder; nothing, after a message, when the run cannot start.
 std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
@@ -138,7 +146,10 @@ std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
     std::fprintf(stderr, "tessara: no writable folder (%s); records will not be kept\n",
                  UserDataDir().c_str());
   }
-  if (!options->pngDir.empty()) std::filesystem::create_directories(options->pngDir);
+  if (!options->pngDir.empty() && !MakePictureFolder(options->pngDir)) {
+    std::fprintf(stderr, "tessara: cannot write pictures into %s\n", options->pngDir.c_str());
+    return std::nullopt;
+  }
   return options;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/soundfont.h"
 #include "play/game.h"
+#include "records/sound_settings.h"
 
 bool HeadlessSoundFile::Open(Game& g, const std::string& path, std::string& error) {
   path_ = path;
@@ -14,6 +15,7 @@ bool HeadlessSoundFile::Open(Game& g, const std::string& path, std::string& erro
   std::string warning;
   sound_ = std::make_unique<OfflineSound>(g, FindSoundfont(), warning);
   if (!warning.empty()) std::fprintf(stderr, "tessara: %s; the music is off\n", warning.c_str());
+  ApplySoundSettings(g, *g.launcher, LoadSoundSettings());
   return true;
 }
 

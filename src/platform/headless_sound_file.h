@@ -14,9 +14,10 @@ class HeadlessSoundFile : public FrameObserver {
  public:
   HeadlessSoundFile(FrameObserver& inner, int frameMs) : inner_(inner), frameMs_(frameMs) {}
 
-  // Connects the sound to the game and creates the file; false with a
-  // message when the file cannot be created. A missing soundfont only
-  // silences the music, with a warning on standard error.
+  // Connects the sound to the game, with the volumes and music setting of
+  // "tessara.ini", and creates the file; false with a message when the file
+  // cannot be created. A missing soundfont only silences the music, with a
+  // warning on standard error.
   bool Open(Game& g, const std::string& path, std::string& error);
   // Writes the sizes; false with a message when a write failed.
   bool Close(std::string& error);

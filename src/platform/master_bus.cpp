@@ -12,8 +12,8 @@ constexpr int kChunk = 512;
 // The gains of the two groups at full volume. They leave room for several
 // effects to start on the same sample on top of the music before the
 // limiter has to act, and put the two groups at about equal loudness.
-constexpr float kEffectsHeadroom = 0.5f;
-constexpr float kMusicHeadroom = 0.7f;
+constexpr float kEffectsHeadroom = 0.7f;
+constexpr float kMusicHeadroom = 0.5f;
 
 }  // namespace
 
@@ -61,10 +61,12 @@ void MasterBus::Connect(Game& g) {
   InitDirectSound(g, &mixer_);
   g.sound.trackPlayer = track_.get();
   g.sound.MediaPlayer1 = boss_.get();
+  g.sound.volumes = this;
 }
 
 void MasterBus::Disconnect(Game& g) {
   if (g.sound.device == &mixer_) DoneDirectSound(g);
+  if (g.sound.volumes == this) g.sound.volumes = nullptr;
   if (g.sound.trackPlayer == track_.get()) g.sound.trackPlayer = nullptr;
   if (g.sound.MediaPlayer1 == boss_.get()) {
     g.sound.MediaPlayer1 = nullptr;

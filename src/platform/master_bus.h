@@ -14,12 +14,12 @@ struct Game;
 // Everything the game hears, summed in one place: the effect voices and the
 // two music players, each group at its own gain under fixed headroom, then a
 // soft limiter. The sound device and the offline render both pull from it.
-class MasterBus {
+class MasterBus : public VolumeControl {
  public:
   // The effects and, when `soundfont` can be loaded, the two music players.
   // Without them the music is silent and `musicError` says why.
   MasterBus(AudioLock& lock, int rate, const std::string& soundfont, std::string& musicError);
-  ~MasterBus();
+  ~MasterBus() override;
   MasterBus(const MasterBus&) = delete;
   MasterBus& operator=(const MasterBus&) = delete;
 
@@ -28,7 +28,7 @@ class MasterBus {
   void Render(float* stereo, int frames);
 
   // The player's volumes, 0 (silent) to 100 (full); taken on the next block.
-  void SetVolumes(int effectsPercent, int musicPercent);
+  void SetVolumes(int effectsPercent, int musicPercent) override;
 
   // Hands the effects and music to the game, as the launcher's start-up
   // expects to find them; Disconnect takes back whatever is still ours.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "display/display.h"
 #include "play/game.h"
 #include "records/data_file.h"
+#include "records/file_io.h"
 
 namespace {
 
@@ -29,11 +29,10 @@ void PumpMessages(Game& g, int times) {
 }  // namespace
 
 bool ReadEffectFile(const std::string& fileName, std::vector<uint8_t>& samples) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
   std::vector<uint8_t> bytes(kEffectMaxFileBytes);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  const size_t n = static_cast<size_t>(in.gcount());
+  const long read = ReadFileInto(fileName, bytes.data(), bytes.size());
+  if (read < 0) return false;
+  const size_t n = static_cast<size_t>(read);
   if (n >= kEffectTailBytes)
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(n - kEffectTailBytes),
               bytes.begin() + static_cast<std::ptrdiff_t>(n), kEffectTailSample);

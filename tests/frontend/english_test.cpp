@@ -56,8 +56,9 @@ void ExpectFits(QWidget* window, const QSize& size, const char* language) {
     EXPECT_LE(needed, room) << name << ": " << text.toStdString();
     const QRect placed(widget->mapTo(window, QPoint(0, 0)), widget->size());
     // The launcher's Label4 is centred over a panel wider than its text.
-    if (name != "Label4")
+    if (name != "Label4") {
       EXPECT_TRUE(client.contains(placed)) << name << ": " << text.toStdString();
+    }
   }
 }
 
