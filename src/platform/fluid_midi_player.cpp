@@ -1,7 +1,10 @@
 #include "platform/fluid_midi_player.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "records/file_io.h"
+
+#include "platform/library_noise.h"
 
 namespace {
 
@@ -15,13 +18,9 @@ constexpr size_t kMaxMidiBytes = 16 * 1024 * 1024;
 constexpr int kTailMs = 2500;
 
 std::vector<uint8_t> ReadSmallFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::vector<uint8_t> bytes;
-  if (!in || static_cast<size_t>(in.tellg()) > kMaxMidiBytes) return {};
-  bytes.resize(static_cast<size_t>(in.tellg()));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return in ? bytes : std::vector<uint8_t>{};
+  std::string file;
+  if (ReadWholeFile(path, kMaxMidiBytes, file) != ReadStatus::Ok) return {};
+  return {file.begin(), file.end()};
 }
 
 void Send(fluid_synth_t* synth, const MidiMessage& m) {
@@ -63,6 +62,7 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
                                                          int sampleRate, std::string& error) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);

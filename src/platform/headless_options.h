@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/option_table.h"
+
 // The options of `tessara --headless`. Their meaning is a contract that outside
 // tools rely on: new options may be added, existing ones never change meaning.
 struct HeadlessOptions {
@@ -30,3 +32,6 @@ void ResolveCallerPaths(HeadlessOptions& options);
 // and puts a message for the user into `error`.
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
                                                     std::string& error);
+
+// Every option of the headless mode, with its help line.
+const std::vector<OptionSpec<HeadlessOptions>>& HeadlessOptionTable();

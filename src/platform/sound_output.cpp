@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "platform/library_noise.h"
 #include "platform/soundfont.h"
 #include "play/game.h"
 
@@ -13,6 +15,10 @@ namespace {
 
 constexpr int kRequestedRate = 44100;
 
+// The one line a start without a sound device prints.
+void SaySilent() {
+  std::fprintf(stderr, "tessara: no sound device (%s); the game runs silent\n", SDL_GetError());
+}
 }  // namespace
 
 void SoundOutput::DeviceLock::Lock() {
@@ -34,7 +40,10 @@ void SoundOutput::Callback(void* self, uint8_t* stream, int length) {
 std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& options) {
   // The game's own Ctrl-C handling stays as it is.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::optional<StderrHush> hush(std::in_place);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    hush.reset();
+    SaySilent();
     InitDirectSound(g, nullptr);
     return nullptr;
   }
@@ -49,7 +58,9 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   SDL_AudioSpec have{};
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
       nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  hush.reset();
   if (device == 0) {
+    SaySilent();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     InitDirectSound(g, nullptr);
     return nullptr;
