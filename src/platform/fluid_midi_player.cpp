@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "records/file_io.h"
-
 #include "platform/library_noise.h"
+#include "records/file_io.h"
 
 namespace {
 
