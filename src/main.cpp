@@ -1,18 +1,36 @@
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "frontend/launcher_app.h"
+#include "platform/command_line.h"
 #include "platform/headless_runner.h"
 
 namespace {
 
 int Run(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) return RunHeadless(argc, argv);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  switch (KindOfCommand(args)) {
+    case CommandKind::Help:
+      std::fputs(HelpText().c_str(), stdout);
+      return 0;
+    case CommandKind::Version:
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    case CommandKind::Headless:
+      return RunHeadless(argc, argv);
+    case CommandKind::Window:
+      break;
   }
-  return RunLauncher(argc, argv);
+  std::string error;
+  const auto options = ParseWindowOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "tessara: %s\n%s", error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  return RunLauncher(argv[0], *options);
 }
 
 }  // namespace

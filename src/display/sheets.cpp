@@ -4,6 +4,7 @@
 #include "display/bmp_reader.h"
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
 #include "records/file_io.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string BuiltInPicture(int sheet) {
 IndexedPicture ReadPictureOrEnd(Game& g, const std::string& fileName) {
   const std::string missing = "FILE NOT FOUND " + fileName;
   std::string file;
-  const ReadStatus status = ReadWholeFile(fileName, kSheetFileLimit, file);
+  const ReadStatus status = ReadWholeFile(DataFile(g, fileName), kSheetFileLimit, file);
   if (status == ReadStatus::Missing) EndGameWithMessage(g, missing);
   if (status == ReadStatus::TooLarge) EndGameWithMessage(g, missing + "\n" + kSheetTooLarge);
   const std::vector<uint8_t> bytes(file.begin(), file.end());

@@ -1,5 +1,6 @@
 #include "frontend/form_controls.h"
 
+#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 
 #include "frontend/game_font.h"
 #include "frontend/qt_application.h"
+#include "frontend/ui_text.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& bounds, Bevel 
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(UiText(text), parent);
   label->setObjectName(name);
   label->move(left, top);
   label->adjustSize();
@@ -86,10 +88,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
                         const QString& caption, const QString& hint) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new QPushButton(UiText(caption), parent);
   button->setObjectName(name);
   button->setGeometry(bounds);
-  button->setToolTip(hint);
+  button->setToolTip(UiText(hint));
   button->setAutoDefault(false);
   new EnterPressesButton(button);
   return button;
@@ -97,20 +99,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, int left, int top,
                         const QString& caption, const QString& hint) {
-  auto* box = new QCheckBox(caption, parent);
+  auto* box = new QCheckBox(UiText(caption), parent);
   box->setObjectName(name);
   box->move(left, top);
-  box->setToolTip(hint);
+  box->setToolTip(UiText(hint));
   box->adjustSize();
   return box;
 }
 
 QRadioButton* MakeRadioButton(QWidget* parent, const char* name, int left, int top,
                               const QString& caption, const QString& hint) {
-  auto* button = new QRadioButton(caption, parent);
+  auto* button = new QRadioButton(UiText(caption), parent);
   button->setObjectName(name);
   button->move(left, top);
-  button->setToolTip(hint);
+  button->setToolTip(UiText(hint));
   button->adjustSize();
   return button;
 }
@@ -126,7 +128,9 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QRect& bounds,
 }
 
 QPixmap LoadPicture(const QString& fileName, bool keyIndexZero) {
-  QImage image(fileName);
+  // The data folder, once start-up has set it; the working folder before.
+  const bool dataSet = !QDir::searchPaths(QStringLiteral("data")).isEmpty();
+  QImage image(dataSet ? QStringLiteral("data:") + fileName : fileName);
   if (image.isNull()) return {};
   if (keyIndexZero && image.format() == QImage::Format_Indexed8 && image.colorCount() > 0) {
     image.setColor(0, qRgba(0, 0, 0, 0));

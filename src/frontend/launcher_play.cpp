@@ -12,6 +12,7 @@
 #include "frontend/play_view.h"
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
+#include "frontend/ui_text.h"
 
 int TForm1::HiddenIndex(LauncherControl control) {
   switch (control) {
@@ -113,7 +114,11 @@ void TForm1::LeavePlayWindow() {
 }
 
 void TForm1::ShowDrawRate(const std::string& text) {
-  Label4->setText(QString::fromStdString(text).trimmed());
+  // The rate comes as "描写速度 N/秒"; its words follow the launcher's language.
+  QString rate = QString::fromStdString(text).trimmed();
+  rate.replace(QStringLiteral("描写速度 "), UiText("描写速度 "));
+  rate.replace(QStringLiteral("/秒"), UiText("/秒"));
+  Label4->setText(rate);
 }
 
 void TForm1::ShowRecordWindow() {

@@ -4,6 +4,8 @@
 
 #include "records/file_io.h"
 
+#include "platform/library_noise.h"
+
 namespace {
 
 // Frames rendered per synth call; the audio callback may ask for more.
@@ -25,6 +27,7 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
                                                          int sampleRate, std::string& error) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);

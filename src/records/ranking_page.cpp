@@ -4,6 +4,7 @@
 
 #include "play/game.h"
 #include "records/cp932.h"
+#include "records/data_file.h"
 #include "records/file_io.h"
 #include "records/messages.h"
 #include "records/page_opener.h"
@@ -138,7 +139,7 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
     g.host->MessageBox(messages::kProofRefused, messages::kAppCaption);
     return ExportResult::ProofRefused;
   }
-  const RankingSettings settings = LoadRankingSettings();
+  const RankingSettings settings = LoadRankingSettings(OwnOrDataFile(g, kIniFileName));
   RankingValues values;
   values.Name = DropControls(Utf8FromCp932(table.RowName(1)));
   values.Score = std::to_string(score);

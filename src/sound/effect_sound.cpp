@@ -5,6 +5,7 @@
 
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
 #include "records/file_io.h"
 
 namespace {
@@ -46,7 +47,8 @@ TDSSound::TDSSound(Game& g, const std::string& fileName) : sound_(g.sound) {
   if (sound_.SoundUnavailable == 1) return;
   std::vector<uint8_t> samples;
   // The effects are part of the game: it cannot go on without one.
-  if (!ReadEffectFile(fileName, samples)) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
+  if (!ReadEffectFile(DataFile(g, fileName), samples))
+    EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
   // A header-only file is an effect of no length: it stays silent.
   if (samples.empty()) return;
   int32_t result = 0;

@@ -5,6 +5,7 @@
 
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
 #include "records/file_io.h"
 
 namespace {
@@ -106,7 +107,7 @@ int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
 }
 
 void LoadStageScript(Game& g) {
-  if (ReadStageScript(g.script, kStageScriptFile) != kStageScriptTotal) {
+  if (ReadStageScript(g.script, DataFile(g, kStageScriptFile)) != kStageScriptTotal) {
     EndGameWithMessage(g, kStageScriptBadText);
   }
 }
