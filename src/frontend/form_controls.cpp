@@ -2,12 +2,37 @@
 
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 
 #include "frontend/game_font.h"
 #include "frontend/qt_application.h"
 #include "frontend/ui_text.h"
+
+namespace {
+
+// Enter and Return press the button that has the focus, as Space does. The
+// buttons are not auto-default: in the record window that would make Enter
+// in the name box press a button too.
+class EnterPressesButton : public QObject {
+ public:
+  explicit EnterPressesButton(QPushButton* button) : QObject(button), button_(button) {
+    button->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != button_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QPushButton* button_;
+};
+
+}  // namespace
 
 namespace controls {
 
@@ -68,6 +93,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
   button->setGeometry(bounds);
   button->setToolTip(UiText(hint));
   button->setAutoDefault(false);
+  new EnterPressesButton(button);
   return button;
 }
 

@@ -127,4 +127,5 @@ class TForm1 : public QWidget, public LauncherWindow {
   QRect savedBounds_;
   // The window was asked to close during a play; it closes once the play is over.
   bool closePending_ = false;
+  bool codeBoxWaiting_ = false;
 };

@@ -128,6 +128,13 @@ void TForm1::ShowRecordWindow() {
 // Once shown, the code box stays until the game is closed.
 void TForm1::ShowCodeBox() {
   Edit2->show();
+  if (playView_->isVisible()) {
+    // During a play the box waits behind the picture, as it would behind a
+    // full-screen play, and takes the keyboard once the launcher is back.
+    Edit2->stackUnder(playView_);
+    codeBoxWaiting_ = true;
+    return;
+  }
   Edit2->raise();
   Edit2->setFocus();
 }
@@ -139,4 +146,9 @@ void TForm1::RestoreLauncher() {
   setGeometry(savedBounds_);
   show();
   activateWindow();
+  if (codeBoxWaiting_) {
+    codeBoxWaiting_ = false;
+    Edit2->raise();
+    Edit2->setFocus();
+  }
 }
