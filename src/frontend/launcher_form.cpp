@@ -60,6 +60,8 @@ TForm1::TForm1(Game& g, QtHost& host)
   BuildControls();
   ConnectHandlers();
   qApp->installEventFilter(this);
+  playKeys_.toggleFullScreen = [this] { ToggleFullScreen(); };
+  playKeys_.screenshot = [this] { TakeScreenshot(); };
   host_.afterPump = [this] {
     // A close asked for during a play ends the play at the next frame, whatever
     // the pass reset made of StopPlay in between; a pause is let go for it.
@@ -140,6 +142,7 @@ void TForm1::FormCreate(const std::string& programDir) {
   LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
+  LoadPlaySettings();
   WarnWithoutSound();
   g_.s.StartupDone = 1;
   Timer2.start();
@@ -277,7 +280,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
   if (isKey && watched != nullptr && watched == windowHandle()) {
-    DeliverKeyEvent(g_, *static_cast<QKeyEvent*>(event));
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (g_.s.PlayRunning == 1 && playKeys_.Take(g_, key)) return true;
+    DeliverKeyEvent(g_, key);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "frontend/play_settings.h"
+#include "frontend/play_window_keys.h"
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
@@ -88,6 +90,13 @@ class TForm1 : public QWidget, public LauncherWindow {
   void SetLauncherFrame();
   void PumpMessages(int times);
   void PlaceCraftPictureLeft();
+  // The play's window: full screen or a window as the play settings say.
+  void LoadPlaySettings();
+  void ShowPlayWindow();
+  void ToggleFullScreen();
+  void KeepPlayWindowSize();
+  void SavePlaySettings();
+  void TakeScreenshot();
   // Indexes into the hidden boxes, which have no widget.
   static int HiddenIndex(LauncherControl control);
 
@@ -121,6 +130,9 @@ class TForm1 : public QWidget, public LauncherWindow {
   // CheckBox2, CheckBox3, CheckBox5, CheckBox6: state only, never shown.
   std::array<bool, 4> hiddenBoxes_{false, true, false, false};
   QRect savedBounds_;
+  PlaySettings playSettings_;
+  PlaySettings storedPlaySettings_;
+  PlayWindowKeys playKeys_;
   // The window was asked to close during a play; it closes once the play is over.
   bool closePending_ = false;
 };

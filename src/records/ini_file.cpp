@@ -1,5 +1,7 @@
 #include "records/ini_file.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +20,32 @@ bool ReadBounded(const std::string& fileName, std::string& text) {
   return text.size() <= kIniFileLimit;
 }
 
+// The key of a "Key=Value" line, empty for blank, comment and other lines.
+std::string LineKey(const std::string& rawLine) {
+  const std::string line = TrimBlanks(rawLine);
+  const size_t equals = line.find('=');
+  if (line.empty() || line[0] == '#' || line[0] == ';' || equals == std::string::npos) return {};
+  return TrimBlanks(line.substr(0, equals));
+}
+
+// The whole file is written beside the old one and then renamed over it, so
+// a failed write never leaves half a settings file.
+bool ReplaceFile(const std::string& fileName, const std::string& text) {
+  const std::string temporary = fileName + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), fileName.c_str()) == 0) return true;
+  std::remove(temporary.c_str());
+  return false;
+}
+
 }  // namespace
 
 IniValues ReadIniFile(const std::string& fileName) {
@@ -27,12 +55,38 @@ IniValues ReadIniFile(const std::string& fileName) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
-    line = TrimBlanks(line);
-    const size_t equals = line.find('=');
-    if (line.empty() || line[0] == '#' || line[0] == ';' || equals == std::string::npos) continue;
-    values[TrimBlanks(line.substr(0, equals))] = TrimBlanks(line.substr(equals + 1));
+    const std::string key = LineKey(line);
+    if (!key.empty()) values[key] = TrimBlanks(line.substr(line.find('=') + 1));
   }
   return values;
+}
+
+bool WriteIniValues(const std::string& fileName, const IniValues& changes) {
+  std::string text;
+  if (!ReadBounded(fileName, text)) {
+    // A file too large to be a settings file, or one that exists but cannot
+    // be read, is left alone rather than lost.
+    std::error_code error;
+    if (text.size() > kIniFileLimit || std::filesystem::exists(fileName, error) || error) {
+      return false;
+    }
+    text.clear();
+  }
+  std::istringstream lines(text);
+  std::string written, line;
+  IniValues missing = changes;
+  while (std::getline(lines, line)) {
+    const auto change = changes.find(LineKey(line));
+    if (change == changes.end()) {
+      written += line + "\n";
+      continue;
+    }
+    const bool crlf = !line.empty() && line.back() == '\r';
+    written += change->first + "=" + change->second + (crlf ? "\r\n" : "\n");
+    missing.erase(change->first);
+  }
+  for (const auto& [key, value] : missing) written += key + "=" + value + "\n";
+  return ReplaceFile(fileName, written);
 }
 
 std::string IniValue(const IniValues& values, const std::string& key, const std::string& fallback) {
