@@ -26,8 +26,10 @@ int RunLauncher(int argc, char** argv) {
   QtHost host;
   game->host = &host;
   // The sound device is opened when the process starts; without one the game is silent.
-  std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game);
-  SdlJoystick joystick;
+  SoundOptions soundOptions;
+  soundOptions.musicLater = true;
+  std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game, soundOptions);
+  SdlJoystick joystick(UserMappingFile());
   game->joystick = &joystick;
 
   // The windows exist before the launcher's start-up runs, so that its buttons
@@ -39,6 +41,19 @@ int RunLauncher(int argc, char** argv) {
   TForm4 recordWindow(*game);
   Tfrm_trace traceChooser(*game, &launcher);
   launcher.SetCompanions(&textWindow, &recordWindow, &traceChooser);
+  if (sound) {
+    launcher.loadMusic = [&sound](std::function<void()> loaded) {
+      sound->LoadMusicInBackground([&sound, loaded = std::move(loaded)] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&sound, loaded] {
+              sound->AttachMusic();
+              loaded();
+            },
+            Qt::QueuedConnection);
+      });
+    };
+  }
 
   launcher.FormCreate(FindProgramDir());
   textWindow.LoadPictures();

@@ -22,6 +22,7 @@
 #include "frontend/text_form.h"
 #include "play/driver.h"
 #include "play/game.h"
+#include "play/joystick.h"
 #include "records/page_opener.h"
 #include "records/proof.h"
 #include "records/ranking_page.h"
@@ -39,7 +40,6 @@ constexpr int kClientWidth = 518;
 constexpr int kClientHeight = 385;
 constexpr int kHintPauseMs = 300;
 constexpr int kSlideStepPixels = 5;
-constexpr int kStartupPumps = 2000;
 constexpr int kCraftPictureHeight = 65;
 
 const char* const kSoundWarning =
@@ -69,6 +69,7 @@ TForm1::TForm1(Game& g, QtHost& host)
       g_.s.StopPlay = true;
       g_.s.PauseRequested = 0;
     }
+    PollStartButton(g_);
   };
 }
 
@@ -113,8 +114,10 @@ void TForm1::ConnectHandlers() {
   connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
-void TForm1::PumpMessages(int times) {
-  for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+// Whatever is pending, the window's first paint among it, is handled; nothing waits.
+void TForm1::PumpMessages() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
 }
 
 void TForm1::PlaceCraftPictureLeft() {
@@ -132,7 +135,9 @@ void TForm1::FormCreate(const std::string& programDir) {
   g_.s.StartupDone = 0;
   g_.s.UseVramSurfaces = 0;
   CentreAndShow();
-  PumpMessages(kStartupPumps);
+  musicLoaded_ = !loadMusic;
+  if (loadMusic) loadMusic([this] { MusicLoaded(); });
+  PumpMessages();
   g_.s.SkipIntro = 0;
   g_.s.ShowScore = 0;
   g_.records.RewardUnlocked = 0;
@@ -140,10 +145,10 @@ void TForm1::FormCreate(const std::string& programDir) {
   LoadRecords(g_);
   g_.script.ScriptPos = 1;
   LoadStageScript(g_);
-  PumpMessages(kStartupPumps);
+  PumpMessages();
   LoadSettings(g_, *this);
   LoadPlaySettings();
-  WarnWithoutSound();
+  if (musicLoaded_) WarnWithoutSound();
   g_.s.StartupDone = 1;
   Timer2.start();
 }
@@ -175,9 +180,22 @@ void TForm1::WarnWithoutSound() {
   repaint();
 }
 
+// The music arrives during or after the start-up: the warning about it and
+// the launcher's music wait for it.
+void TForm1::MusicLoaded() {
+  musicLoaded_ = true;
+  if (g_.s.StartupDone == 1) WarnWithoutSound();
+  if (startupTimerFired_) EndStartUp();
+}
+
 void TForm1::Timer2Timer() {
-  Button4->setEnabled(true);
   Timer2.stop();
+  startupTimerFired_ = true;
+  if (musicLoaded_) EndStartUp();
+}
+
+void TForm1::EndStartUp() {
+  Button4->setEnabled(true);
   PlayMusic(g_, 4);
   const std::string error = LoadBossMusic(g_);
   if (!error.empty()) {

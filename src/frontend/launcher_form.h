@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,10 @@ class TForm1 : public QWidget, public LauncherWindow {
   void FormDestroy();
 
   PlayView& Screen() { return *playView_; }
+  // Starts loading the music and calls its argument, on this thread, once the
+  // music players are in place (or cannot be). Unset: the music is there already.
+  std::function<void(std::function<void()>)> loadMusic;
+
   // Who opens the ranking page; the desktop's browser unless told otherwise.
   void SetPageOpener(PageOpener* opener) { pageOpener_ = opener; }
 
@@ -88,7 +93,9 @@ class TForm1 : public QWidget, public LauncherWindow {
   void CentreAndShow();
   void WarnWithoutSound();
   void SetLauncherFrame();
-  void PumpMessages(int times);
+  void PumpMessages();
+  void MusicLoaded();
+  void EndStartUp();
   void PlaceCraftPictureLeft();
   // The play's window: full screen or a window as the play settings say.
   void LoadPlaySettings();
@@ -135,4 +142,7 @@ class TForm1 : public QWidget, public LauncherWindow {
   PlayWindowKeys playKeys_;
   // The window was asked to close during a play; it closes once the play is over.
   bool closePending_ = false;
+  // The start-up ends when both its timer has fired and the music is loaded.
+  bool musicLoaded_ = false;
+  bool startupTimerFired_ = false;
 };

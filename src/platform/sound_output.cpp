@@ -66,25 +66,47 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   output->mixer_ = std::make_unique<EffectMixer>(output->lock_, have.freq);
 
   output->soundfont_ = FindSoundfont(options.soundfont);
-  std::string error = output->soundfont_.empty() ? "no General MIDI soundfont found" : "";
-  if (error.empty()) {
-    output->track_ = FluidMidiPlayer::Create(output->lock_, output->soundfont_, have.freq, error);
-    if (output->track_)
-      output->boss_ = FluidMidiPlayer::Create(output->lock_, output->soundfont_, have.freq, error);
-  }
-  if (!error.empty()) {
-    std::fprintf(stderr, "tessara: %s (set TESSARA_SOUNDFONT); the music is off\n", error.c_str());
-    output->track_.reset();
-  }
-
   InitDirectSound(g, output->mixer_.get());
-  g.sound.trackPlayer = output->track_.get();
-  g.sound.MediaPlayer1 = output->boss_.get();
+  if (!options.musicLater) {
+    output->LoadMusicPlayers(output->loadedTrack_, output->loadedBoss_, output->loadError_);
+    output->AttachMusic();
+  }
   SDL_PauseAudioDevice(device, 0);
   return output;
 }
 
+void SoundOutput::LoadMusicPlayers(std::unique_ptr<FluidMidiPlayer>& track,
+                                   std::unique_ptr<FluidMidiPlayer>& boss, std::string& error) {
+  error = soundfont_.empty() ? "no General MIDI soundfont found" : "";
+  if (error.empty()) track = FluidMidiPlayer::Create(lock_, soundfont_, rate_, error);
+  if (track) boss = FluidMidiPlayer::Create(lock_, soundfont_, rate_, error);
+  if (!error.empty()) track.reset();
+}
+
+void SoundOutput::LoadMusicInBackground(std::function<void()> loaded) {
+  loader_ = std::thread([this, loaded = std::move(loaded)] {
+    LoadMusicPlayers(loadedTrack_, loadedBoss_, loadError_);
+    loaded();
+  });
+}
+
+void SoundOutput::AttachMusic() {
+  if (loader_.joinable()) loader_.join();
+  if (!loadError_.empty()) {
+    std::fprintf(stderr, "tessara: %s (set TESSARA_SOUNDFONT); the music is off\n",
+                 loadError_.c_str());
+  }
+  {
+    AudioLockGuard guard(lock_);
+    track_ = std::move(loadedTrack_);
+    boss_ = std::move(loadedBoss_);
+  }
+  game_.sound.trackPlayer = track_.get();
+  game_.sound.MediaPlayer1 = boss_.get();
+}
+
 SoundOutput::~SoundOutput() {
+  if (loader_.joinable()) loader_.join();
   SDL_CloseAudioDevice(lock_.device);
   lock_.device = 0;
   if (game_.sound.device == mixer_.get()) DoneDirectSound(game_);

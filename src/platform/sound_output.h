@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/effect_mixer.h"
 #include "platform/fluid_midi_player.h"
@@ -13,6 +15,9 @@ struct SoundOptions {
   std::string soundfont;
   // Frames per audio callback: the latency of an effect, at most one of these.
   int bufferFrames = 512;
+  // The music players are made later by LoadMusicInBackground, so that a
+  // large soundfont does not hold up the start.
+  bool musicLater = false;
 };
 
 // The audio device of the process: the effect mixer and the two music players
@@ -32,6 +37,12 @@ class SoundOutput {
   int BufferFrames() const { return bufferFrames_; }
   const std::string& Soundfont() const { return soundfont_; }
 
+  // Loads the soundfont into both music players on a thread of its own and
+  // calls `loaded` on that thread when done. AttachMusic, on the game's
+  // thread, then hands the players to the game.
+  void LoadMusicInBackground(std::function<void()> loaded);
+  void AttachMusic();
+
  private:
   friend std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& options);
   class DeviceLock : public AudioLock {
@@ -43,6 +54,8 @@ class SoundOutput {
 
   explicit SoundOutput(Game& g) : game_(g) {}
   static void Callback(void* self, uint8_t* stream, int length);
+  void LoadMusicPlayers(std::unique_ptr<FluidMidiPlayer>& track,
+                        std::unique_ptr<FluidMidiPlayer>& boss, std::string& error);
 
   Game& game_;
   DeviceLock lock_;
@@ -51,6 +64,9 @@ class SoundOutput {
   std::string soundfont_;
   std::unique_ptr<EffectMixer> mixer_;
   std::unique_ptr<FluidMidiPlayer> track_, boss_;
+  std::thread loader_;
+  std::unique_ptr<FluidMidiPlayer> loadedTrack_, loadedBoss_;
+  std::string loadError_;
 };
 
 // Opens the default audio device at process start and connects the effects
