@@ -70,9 +70,13 @@ done
 
 start_game
 LAUNCHER="$(launcher_window)"
-# The start button is enabled one second after the start-up.
-sleep 3
-xdotool mousemove --window "$LAUNCHER" 410 286 click 1
+# The start button is enabled once the start-up's timer has fired and the
+# music is loaded: click until the window goes full screen.
+for _ in $(seq 60); do
+  xdotool mousemove --window "$LAUNCHER" 410 286 click 1
+  sleep 0.5
+  xdotool getwindowgeometry "$LAUNCHER" | grep -q 1920x1080 && break
+done
 # Past the opening; Ctrl+M keeps the craft alive for the whole measurement.
 sleep 2
 xdotool key ctrl+m

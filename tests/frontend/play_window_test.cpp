@@ -15,6 +15,12 @@
 
 namespace {
 
+// Keys to a window may be queued; they are handled before the next frame.
+void Click(LauncherFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(f.launcher->windowHandle(), key, modifiers);
+  QCoreApplication::processEvents();
+}
+
 bool CursorHidden() {
   return QGuiApplication::overrideCursor() != nullptr &&
          QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor;
@@ -71,16 +77,15 @@ TEST_F(PlayWindowTest, F11AndAltEnterSwitchAtOnceAndTheChoiceIsKept) {
   bool cursorHiddenAgain = false;
   int restart = -1;
   f.DuringPlay([&] {
-    QWindow* window = f.launcher->windowHandle();
-    QTest::keyClick(window, Qt::Key_F11);
+    Click(f, Qt::Key_F11);
     windowed =
         !f.launcher->isFullScreen() && !f.launcher->windowFlags().testFlag(Qt::FramelessWindowHint);
     cursorShownInWindow = !CursorHidden();
-    QTest::keyClick(f.launcher->windowHandle(), Qt::Key_Return, Qt::AltModifier);
+    Click(f, Qt::Key_Return, Qt::AltModifier);
     backToFullScreen = f.launcher->isFullScreen();
     cursorHiddenAgain = CursorHidden();
     restart = f.game->s.RestartRequested;
-    QTest::keyClick(f.launcher->windowHandle(), Qt::Key_F11);
+    Click(f, Qt::Key_F11);
     f.game->s.StopPlay = true;
   });
   f.Button("Button4")->click();
@@ -117,7 +122,7 @@ TEST_F(PlayWindowTest, F12SavesTheShownFrameUnderThePicturesFolder) {
   int pausedAfter = -1;
   f.DuringPlay([&] {
     f.game->s.PauseRequested = 0;
-    QTest::keyClick(f.launcher->windowHandle(), Qt::Key_F12);
+    Click(f, Qt::Key_F12);
     const PixelPlane& pixels = f.launcher->Screen().ShownPixels();
     shown.assign(pixels.begin(), pixels.end());
     pausedAfter = f.game->s.PauseRequested;
@@ -142,7 +147,7 @@ TEST_F(PlayWindowTest, AnUnwritablePicturesFolderBeepsAndThePlayGoesOn) {
   EXPECT_EQ(PicturesFolder(), f.Path("Pictures"));
   int runningAfter = 0;
   f.DuringPlay([&] {
-    QTest::keyClick(f.launcher->windowHandle(), Qt::Key_F12);
+    Click(f, Qt::Key_F12);
     runningAfter = f.game->s.PlayRunning;
     f.game->s.StopPlay = true;
   });
