@@ -11,7 +11,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
 RUNS="${2:-5}"
 SECONDS_MEASURED="${3:-20}"
 GAME="$BUILD/game"
@@ -50,8 +50,13 @@ stop_game() {
 }
 # Busy polling of the window list: each look is a few milliseconds.
 launcher_window() {
+  local found
   for _ in $(seq 3000); do
-    xdotool search --onlyvisible --name "復刻版" 2>/dev/null | head -1 && return 0
+    found="$(xdotool search --onlyvisible --name "復刻版" 2>/dev/null | head -1 || true)"
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
   done
   return 1
 }
@@ -72,11 +77,13 @@ start_game
 LAUNCHER="$(launcher_window)"
 # The start button is enabled once the start-up's timer has fired and the
 # music is loaded: click until the window goes full screen.
+started=""
 for _ in $(seq 60); do
   xdotool mousemove --window "$LAUNCHER" 410 286 click 1
   sleep 0.5
-  xdotool getwindowgeometry "$LAUNCHER" | grep -q 1920x1080 && break
+  if xdotool getwindowgeometry "$LAUNCHER" | grep -q 1920x1080; then started=1; break; fi
 done
+[ -n "$started" ] || { echo "the play did not start" >&2; exit 1; }
 # Past the opening; Ctrl+M keeps the craft alive for the whole measurement.
 sleep 2
 xdotool key ctrl+m
@@ -86,6 +93,7 @@ game0="$(cpu_ticks "$GAME_PID")"
 x0="$(cpu_ticks "$XVFB_PID")"
 sleep "$SECONDS_MEASURED"
 game1="$(cpu_ticks "$GAME_PID")"
+xdotool getwindowgeometry "$LAUNCHER" | grep -q 1920x1080 || echo "the play ended early" >&2
 x1="$(cpu_ticks "$XVFB_PID")"
 share() { echo "scale=1; 100 * ($2 - $1) / $HZ / $SECONDS_MEASURED" | bc; }
 echo "play over ${SECONDS_MEASURED} s: game $(share "$game0" "$game1")% of one core," \
