@@ -101,15 +101,9 @@ void PictureScaler::SetGeometry(PictureGeometry geometry) {
     if (tap.weight != 0) blendedColumns_.push_back({static_cast<int>(columnSource_.size()), tap});
     columnSource_.push_back(tap.a);
   }
-  for (int i = 0; i < 2; ++i) {
-    scratch_[i].assign(static_cast<size_t>(geometry_.rect.width), 0);
-    scratchRow_[i] = -1;
-  }
 }
 
-void PictureScaler::Widen(const uint8_t* sourceRow, uint32_t* out) {
-  for (int x = 0; x < kScreenWidth; ++x) converted_[x] = colours_[sourceRow[x]];
-  const uint32_t* row = converted_.data();
+void PictureScaler::Widen(const uint32_t* row, uint32_t* out) const {
   const uint16_t* source = columnSource_.data();
   const size_t width = columnSource_.size();
   for (size_t x = 0; x < width; ++x) out[x] = row[source[x]];
@@ -118,15 +112,16 @@ void PictureScaler::Widen(const uint8_t* sourceRow, uint32_t* out) {
   }
 }
 
-const uint32_t* PictureScaler::WidenedRow(const uint8_t* pixels, int sourceRow) {
+const uint32_t* PictureScaler::Converted(const uint8_t* pixels, int sourceRow) {
   for (int i = 0; i < 2; ++i) {
-    if (scratchRow_[i] == sourceRow) return scratch_[i].data();
+    if (convertedRow_[i] == sourceRow) return converted_[i].data();
   }
   // Rows come in ascending order, so the older of the two is the one to drop.
-  const int slot = scratchRow_[0] < scratchRow_[1] ? 0 : 1;
-  Widen(pixels + sourceRow * kScreenWidth, scratch_[slot].data());
-  scratchRow_[slot] = sourceRow;
-  return scratch_[slot].data();
+  const int slot = convertedRow_[0] < convertedRow_[1] ? 0 : 1;
+  const uint8_t* source = pixels + sourceRow * kScreenWidth;
+  for (int x = 0; x < kScreenWidth; ++x) converted_[slot][x] = colours_[source[x]];
+  convertedRow_[slot] = sourceRow;
+  return converted_[slot].data();
 }
 
 void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out,
@@ -135,29 +130,23 @@ void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, u
     const PaletteEntry& e = palette[i];
     colours_[i] = 0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
   }
-  scratchRow_[0] = scratchRow_[1] = -1;
+  convertedRow_[0] = convertedRow_[1] = -1;
   const size_t rowBytes = static_cast<size_t>(geometry_.rect.width) * sizeof(uint32_t);
-  // With blended rows every source row is widened once into the two scratch
-  // rows; without, straight into its first output row.
-  const bool blends = std::any_of(geometry_.rows.begin(), geometry_.rows.end(),
-                                  [](const ScaleTap& tap) { return tap.weight != 0; });
   const uint32_t* lastPlain = nullptr;
   int lastPlainSource = -1;
   for (const ScaleTap& tap : geometry_.rows) {
-    if (blends) {
-      const uint32_t* a = WidenedRow(pixels, tap.a);
-      if (tap.weight == 0) {
-        std::memcpy(out, a, rowBytes);
-      } else {
-        const uint32_t* b = WidenedRow(pixels, tap.b);
-        for (int x = 0; x < geometry_.rect.width; ++x) out[x] = Blend(a[x], b[x], tap.weight);
-      }
-    } else if (tap.a == lastPlainSource) {
+    if (tap.weight == 0 && tap.a == lastPlainSource) {
       std::memcpy(out, lastPlain, rowBytes);
-    } else {
-      Widen(pixels + tap.a * kScreenWidth, out);
+    } else if (tap.weight == 0) {
+      Widen(Converted(pixels, tap.a), out);
       lastPlain = out;
       lastPlainSource = tap.a;
+    } else {
+      // A seam row is blended at the source width, then widened like any other.
+      const uint32_t* a = Converted(pixels, tap.a);
+      const uint32_t* b = Converted(pixels, tap.b);
+      for (int x = 0; x < kScreenWidth; ++x) mixed_[x] = Blend(a[x], b[x], tap.weight);
+      Widen(mixed_.data(), out);
     }
     out += stride;
   }

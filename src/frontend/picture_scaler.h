@@ -42,7 +42,8 @@ PictureGeometry ComputePictureGeometry(ScaleMode mode, int viewWidth, int viewHe
 
 // Turns 640x480 palette indexes into the scaled 0xFFRRGGBB picture: each
 // source row is converted once, widened once, and repeated by copying whole
-// output rows. Buffers are made when the geometry changes, never per frame.
+// output rows; a seam row of Sharp is blended at the source width first. Buffers are made when the
+// geometry changes, never per frame.
 class PictureScaler {
  public:
   void SetGeometry(PictureGeometry geometry);
@@ -51,8 +52,8 @@ class PictureScaler {
   void Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out, int stride);
 
  private:
-  void Widen(const uint8_t* sourceRow, uint32_t* out);
-  const uint32_t* WidenedRow(const uint8_t* pixels, int sourceRow);
+  void Widen(const uint32_t* row, uint32_t* out) const;
+  const uint32_t* Converted(const uint8_t* pixels, int sourceRow);
 
   // Each output column's nearest source column, and the few columns that blend.
   struct BlendedColumn {
@@ -63,8 +64,9 @@ class PictureScaler {
   std::vector<uint16_t> columnSource_;
   std::vector<BlendedColumn> blendedColumns_;
   std::vector<uint32_t> colours_ = std::vector<uint32_t>(256);
-  std::vector<uint32_t> converted_ = std::vector<uint32_t>(kScreenWidth);
-  // Two widened rows for the blended output rows, keyed by source row.
-  std::vector<uint32_t> scratch_[2];
-  int scratchRow_[2] = {-1, -1};
+  // Two source rows in 32-bit colour, keyed by row, and a blend of two.
+  std::vector<uint32_t> converted_[2] = {std::vector<uint32_t>(kScreenWidth),
+                                         std::vector<uint32_t>(kScreenWidth)};
+  int convertedRow_[2] = {-1, -1};
+  std::vector<uint32_t> mixed_ = std::vector<uint32_t>(kScreenWidth);
 };

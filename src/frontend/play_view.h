@@ -8,8 +8,9 @@
 #include "play/host.h"
 
 // The play's screen: each presented 640x480 frame is scaled by the chosen
-// mode into one reused image of the picture's own size, which is drawn
-// unscaled with black bars around it. Only the picture's rectangle is
+// mode straight into the window's own image when painted (else into one
+// reused image of the picture's size, drawn unscaled), with black bars
+// around it. Only the picture's rectangle is
 // repainted for a new frame.
 class PlayView : public QWidget, public Presenter {
  public:
@@ -21,7 +22,7 @@ class PlayView : public QWidget, public Presenter {
   ScaleMode Mode() const { return mode_; }
   // Where the picture lies in the view, and the picture itself.
   QRect PictureRect() const;
-  const QImage& Picture() const { return picture_; }
+  const QImage& Picture() const;
   // The frame being shown, as palette indexes and the palette it was shown with.
   const PixelPlane& ShownPixels() const { return shown_; }
   const std::array<PaletteEntry, 256>& ShownPalette() const { return shownPalette_; }
@@ -32,12 +33,14 @@ class PlayView : public QWidget, public Presenter {
 
  private:
   void Rescale();
-  void RenderShown();
+  QImage* DirectTarget(QPainter& painter, const QRegion& region, QPoint& at) const;
 
   ScaleMode mode_ = ScaleMode::Aspect;
   QSize scaledFor_;
-  PictureScaler scaler_;
-  QImage picture_;
+  // Scaling keeps scratch rows; the picture is made only when asked for.
+  mutable PictureScaler scaler_;
+  mutable QImage picture_;
+  mutable bool pictureCurrent_ = false;
   PixelPlane shown_{};
   std::array<PaletteEntry, 256> shownPalette_{};
 };
