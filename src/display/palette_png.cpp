@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include <fstream>
+#include "records/file_io.h"
 
 namespace {
 
@@ -65,10 +65,7 @@ std::vector<uint8_t> EncodePalettePng(const uint8_t* pixels, const PaletteEntry*
 
 bool WritePalettePng(const std::string& path, const uint8_t* pixels, const PaletteEntry* palette) {
   const std::vector<uint8_t> png = EncodePalettePng(pixels, palette);
-  if (png.empty()) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out);
+  return !png.empty() && ReplaceFile(path, std::string(png.begin(), png.end()));
 }
 
 bool WritePalettePng(const std::string& path, const Display& display) {

@@ -26,6 +26,7 @@ class QRadioButton;
 class PlayView;
 class QtHost;
 struct Game;
+struct GamePlace;
 
 // The launcher, the game's main window. Between plays it holds the options
 // and the buttons; during a play it is the borderless full-screen window the
@@ -40,6 +41,9 @@ class TForm1 : public QWidget, public LauncherWindow {
 
   // Start-up of the game, with the folder of the program as the game folder.
   void FormCreate(const std::string& programDir);
+  // Start-up with the folders already chosen; without a writable one the
+  // player is told once that nothing will be kept.
+  void FormCreate(const GamePlace& place);
   // Shutdown: settings saved, effects freed, sound device released.
   void FormDestroy();
 
@@ -145,4 +149,5 @@ class TForm1 : public QWidget, public LauncherWindow {
   // The start-up ends when both its timer has fired and the music is loaded.
   bool musicLoaded_ = false;
   bool startupTimerFired_ = false;
+  bool codeBoxWaiting_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "frontend/form_controls.h"
 #include "frontend/game_font.h"
+#include "frontend/ui_text.h"
 #include "records/trace_chooser.h"
 
 using namespace controls;
@@ -37,7 +38,7 @@ void MakeTopLine(QWidget* parent, const char* name, int left, int top, int width
 
 Tfrm_trace::Tfrm_trace(Game& g, QWidget* anchor) : g_(g), anchor_(anchor) {
   setObjectName("frm_trace");
-  setWindowTitle(QStringLiteral("「Tessara」トレース"));
+  setWindowTitle(UiText("「Tessara」トレース"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(496, 322);
@@ -61,7 +62,7 @@ void Tfrm_trace::BuildControls() {
   FileListBox1->installEventFilter(this);
   connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
 
-  CheckBox1 = new QCheckBox(QStringLiteral("練習モードのトレースを表示"), this);
+  CheckBox1 = new QCheckBox(UiText("練習モードのトレースを表示"), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setGeometry(199, 33, 257, 25);
   SetTextColour(CheckBox1, kGreen);

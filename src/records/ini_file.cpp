@@ -1,10 +1,9 @@
 #include "records/ini_file.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "records/file_io.h"
 #include "records/text_util.h"
 
 namespace {
@@ -28,24 +27,6 @@ std::string LineKey(const std::string& rawLine) {
   return TrimBlanks(line.substr(0, equals));
 }
 
-// The whole file is written beside the old one and then renamed over it, so
-// a failed write never leaves half a settings file.
-bool ReplaceFile(const std::string& fileName, const std::string& text) {
-  const std::string temporary = fileName + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), fileName.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
-}
-
 }  // namespace
 
 IniValues ReadIniFile(const std::string& fileName) {
@@ -63,14 +44,11 @@ IniValues ReadIniFile(const std::string& fileName) {
 
 bool WriteIniValues(const std::string& fileName, const IniValues& changes) {
   std::string text;
-  if (!ReadBounded(fileName, text)) {
-    // A file too large to be a settings file, or one that exists but cannot
-    // be read, is left alone rather than lost.
-    std::error_code error;
-    if (text.size() > kIniFileLimit || std::filesystem::exists(fileName, error) || error) {
-      return false;
-    }
-    text.clear();
+  const ReadStatus status = ReadWholeFile(fileName, kIniFileLimit, text);
+  // A file too large to be a settings file, or one that is there but cannot
+  // be read, is left alone rather than lost.
+  if (status == ReadStatus::TooLarge || (status == ReadStatus::Missing && FileExists(fileName))) {
+    return false;
   }
   std::istringstream lines(text);
   std::string written, line;

@@ -52,7 +52,8 @@ TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherLine) {
   EXPECT_EQ(IniValue(values, "FullScreen", ""), "0");
   EXPECT_EQ(IniValue(values, "WindowWidth", ""), "800");
   EXPECT_EQ(IniValue(values, "Scale", ""), "sharp");
-  EXPECT_FALSE(std::filesystem::exists("tessara.ini.new"));
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
 TEST_F(IniFileTest, WritingMakesAMissingFileAndLeavesAnOversizedOneAlone) {
