@@ -42,11 +42,10 @@ void CopyIntoSheet(const IndexedPicture& picture, PixelPlane& sheet, int x, int 
   const int64_t h = std::min<int64_t>(std::min(height, picture.Height), int64_t{kScreenHeight} - y);
   const int64_t fromX = std::max<int64_t>(0, -int64_t{x});
   const int64_t fromY = std::max<int64_t>(0, -int64_t{y});
+  if (fromX >= w) return;
   for (int64_t row = fromY; row < h; ++row) {
-    for (int64_t col = fromX; col < w; ++col) {
-      sheet[(y + row) * kScreenWidth + (x + col)] =
-          picture.At(static_cast<int>(col), static_cast<int>(row));
-    }
+    const uint8_t* from = &picture.Pixels[row * picture.Width + fromX];
+    std::copy(from, from + (w - fromX), &sheet[(y + row) * kScreenWidth + (x + fromX)]);
   }
 }
 

@@ -29,11 +29,14 @@ int32_t RadiusColumn(int32_t radius) {
 }  // namespace
 
 void BuildPolarTables(Game& g) {
-  for (int r = 0; r < kPolarRadii; ++r) {
-    for (int a = 0; a < kPolarAngles; ++a) {
-      const long double turn = (a + 90) * kTablePi / 180;
-      g.polar.PolarX[a][r] = RoundSingle(r * std::sin(turn));
-      g.polar.PolarY[a][r] = RoundSingle(std::cos(turn) * r);
+  // One sine and cosine per angle: the long double ones are slow, and the
+  // products come out the same.
+  for (int a = 0; a < kPolarAngles; ++a) {
+    const long double turn = (a + 90) * kTablePi / 180;
+    const long double sine = std::sin(turn), cosine = std::cos(turn);
+    for (int r = 0; r < kPolarRadii; ++r) {
+      g.polar.PolarX[a][r] = RoundSingle(r * sine);
+      g.polar.PolarY[a][r] = RoundSingle(cosine * r);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string>
@@ -124,9 +125,18 @@ ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& byt
   struct stat st {};
   if (::fstat(file.get(), &st) != 0) return ReadStatus::Missing;
   if (static_cast<unsigned long long>(st.st_size) > limit) return ReadStatus::TooLarge;
-  // The size is only a hint: the file may grow while it is read.
-  bytes.resize(limit + 1);
-  bytes.resize(ReadUpTo(file.get(), bytes.data(), bytes.size()));
+  // The size is only a hint: the file may grow while it is read. The buffer
+  // starts at the size (one byte more shows growth) rather than at the limit:
+  // zeroing a limit of megabytes for every small file is what reading cost.
+  size_t done = 0;
+  size_t capacity = static_cast<size_t>(st.st_size) + 1;
+  for (;;) {
+    bytes.resize(capacity);
+    done += ReadUpTo(file.get(), bytes.data() + done, capacity - done);
+    if (done < capacity || capacity > limit) break;
+    capacity = std::min(limit + 1, capacity * 2);
+  }
+  bytes.resize(done);
   if (bytes.size() > limit) {
     bytes.clear();
     return ReadStatus::TooLarge;
