@@ -3,6 +3,9 @@
 // bytes) are drawn with Blit and StretchBlit under a clip rectangle.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "display/display.h"
 #include "fuzz_support.h"
 
@@ -11,12 +14,20 @@ namespace {
 // Every drawing call may change the back buffer inside the clip rectangle
 // (and the scratch sheet), nothing else.
 void RequireDrawnInsideClip(const Display& before, const Display& after) {
+  // Row by row over the parts left and right of the clip: a compare per pixel
+  // would cost more than the drawing itself.
+  const auto same = [&](int y, int from, int to) {
+    if (from >= to) return true;
+    const size_t at = static_cast<size_t>(y) * kScreenWidth + from;
+    return std::memcmp(&before.BackBuffer[at], &after.BackBuffer[at], to - from) == 0;
+  };
+  const int left = std::clamp(after.ClipLeft, 0, kScreenWidth);
+  const int right = std::clamp(after.ClipRight + 1, left, kScreenWidth);
   for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const bool inside = x >= after.ClipLeft && x <= after.ClipRight && y >= after.ClipTop &&
-                          y <= after.ClipBottom;
-      const size_t at = static_cast<size_t>(y) * kScreenWidth + x;
-      if (!inside) Require(before.BackBuffer[at] == after.BackBuffer[at]);
+    if (y < after.ClipTop || y > after.ClipBottom) {
+      Require(same(y, 0, kScreenWidth));
+    } else {
+      Require(same(y, 0, left) && same(y, right, kScreenWidth));
     }
   }
   for (int sheet = 0; sheet < kSheetCount - 1; ++sheet) {

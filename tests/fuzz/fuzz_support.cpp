@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 
+#include "display/pixel_kernels.h"
 #include "play/driver.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,12 @@ const std::string& EnterFuzzFolder() {
         fs::copy_file(entry.path(), fs::path(pattern) / entry.path().filename());
     }
     if (chdir(pattern) != 0) std::abort();
+    // The widest kernels keep their tables in stack arrays, and under the
+    // address sanitizer every access to them is checked: a frame costs many
+    // times what it does on the SSE2 path. The kernels do not branch on the
+    // data (the unit tests hold every path to the same pixels), so the
+    // fuzzer loses nothing by the cheaper one.
+    UsePixelPath(PixelPath::Sse2);
     std::atexit([] { fs::remove_all(gFolder); });
     return std::string(pattern);
   }();

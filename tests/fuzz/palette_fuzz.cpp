@@ -15,7 +15,8 @@ class RgbPresenter : public Presenter {
     ConvertToRgb32(pixels, palette, rgb.data());
     ++count;
   }
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(kScreenPixels);
+  // Kept from input to input: a new megabyte each time would cost more than the file.
+  static inline std::vector<uint32_t> rgb = std::vector<uint32_t>(kScreenPixels);
   int count = 0;
 };
 
@@ -28,7 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RgbPresenter screen;
   g.display.Screen = &screen;
   if (!SurvivesFatalEnd(game, [&] { InitDisplay(g); })) return 0;
-  for (int i = 0; i < kScreenPixels; ++i) g.display.BackBuffer[i] = static_cast<uint8_t>(i);
+  static const PixelPlane everyIndex = [] {
+    PixelPlane plane;
+    for (int i = 0; i < kScreenPixels; ++i) plane[i] = static_cast<uint8_t>(i);
+    return plane;
+  }();
+  g.display.BackBuffer = everyIndex;
   PresentFrame(g);
   Require(screen.count == 1);
   // Each colour comes from its own three bytes (red, blue, green), zero past the end.
