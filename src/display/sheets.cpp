@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <vector>
+#include <span>
 
 #include "display/bmp_reader.h"
 #include "display/display.h"
@@ -27,7 +27,7 @@ IndexedPicture ReadPictureOrEnd(Game& g, const std::string& fileName) {
   const ReadStatus status = ReadWholeFile(DataFile(g, fileName), kSheetFileLimit, file);
   if (status == ReadStatus::Missing) EndGameWithMessage(g, missing);
   if (status == ReadStatus::TooLarge) EndGameWithMessage(g, missing + "\n" + kSheetTooLarge);
-  const std::vector<uint8_t> bytes(file.begin(), file.end());
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
   IndexedPicture picture;
   std::string reason;
   if (!DecodeIndexedBmp(bytes, picture, reason)) EndGameWithMessage(g, missing + "\n" + reason);
