@@ -34,6 +34,15 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--keys", [](HeadlessOptions& o, const std::string& v) { return SetText(o.keysFile, v); }},
       {"--save-trace",
        [](HeadlessOptions& o, const std::string& v) { return SetText(o.saveTraceFile, v); }},
+      {"--speed",
+       [](HeadlessOptions& o, const std::string& v) {
+         return ParseWholeNumber(v, o.speed) && (o.speed == 45 || o.speed == 40 || o.speed == 30);
+       }},
+      {"--video", [](HeadlessOptions& o, const std::string& v) { return SetText(o.videoFile, v); }},
+      {"--video-scale",
+       [](HeadlessOptions& o, const std::string& v) {
+         return ParseCount(v, 1, o.videoScale) && o.videoScale <= 4;
+       }},
       {"--name",
        [](HeadlessOptions& o, const std::string& v) {
          o.name = v;
@@ -50,6 +59,7 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
   static const std::map<std::string, FlagSetter> options = {
       {"--practice", [](HeadlessOptions& o) { o.practice = true; }},
       {"--export-ranking", [](HeadlessOptions& o) { o.exportRanking = true; }},
+      {"--verify", [](HeadlessOptions& o) { o.verify = true; }},
   };
   return options;
 }
@@ -83,8 +93,9 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
 }
 
 void ResolveCallerPaths(HeadlessOptions& options) {
-  for (std::string* path : {&options.dataDir, &options.stateLog, &options.pngDir,
-                            &options.traceFile, &options.keysFile, &options.saveTraceFile}) {
+  for (std::string* path :
+       {&options.dataDir, &options.stateLog, &options.pngDir, &options.traceFile, &options.keysFile,
+        &options.saveTraceFile, &options.videoFile}) {
     if (!path->empty()) *path = std::filesystem::absolute(*path).string();
   }
 }

@@ -18,6 +18,10 @@ struct HeadlessOptions {
   bool practice = false;            // the easy setting (PracticeMode 1)
   std::optional<std::string> name;  // register a record under this name (UTF-8)
   bool exportRanking = false;       // write the ranking page instead of playing
+  long speed = 45;                  // frame time in ms of a rendered video: 45, 40 or 30
+  bool verify = false;              // replay the trace and compare it with its replay block
+  std::string videoFile;            // render the replay as a video (.mp4, .webm, .mkv)
+  long videoScale = 2;              // whole-number picture scale of the video, 1..4
 };
 
 // Makes every file and folder named on the command line absolute against the
