@@ -43,6 +43,11 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
        [](HeadlessOptions& o, const std::string& v) {
          return ParseCount(v, 1, o.videoScale) && o.videoScale <= 4;
        }},
+      {"--next-keys",
+       [](HeadlessOptions& o, const std::string& v) {
+         o.nextKeysFiles.push_back(v);
+         return !v.empty();
+       }},
       {"--name",
        [](HeadlessOptions& o, const std::string& v) {
          o.name = v;
@@ -98,4 +103,5 @@ void ResolveCallerPaths(HeadlessOptions& options) {
         &options.saveTraceFile, &options.videoFile}) {
     if (!path->empty()) *path = std::filesystem::absolute(*path).string();
   }
+  for (std::string& path : options.nextKeysFiles) path = std::filesystem::absolute(path).string();
 }

@@ -22,6 +22,7 @@ struct HeadlessOptions {
   bool verify = false;              // replay the trace and compare it with its replay block
   std::string videoFile;            // render the replay as a video (.mp4, .webm, .mkv)
   long videoScale = 2;              // whole-number picture scale of the video, 1..4
+  std::vector<std::string> nextKeysFiles;  // further plays after the first, one per key script
 };
 
 // Makes every file and folder named on the command line absolute against the

@@ -74,10 +74,9 @@ void AddRest(HashInput& h, const Game& g) {
   for (int i = 1; i <= kCaptionPieces; ++i) {
     h.Add(e.PieceX[i], e.PieceY[i], e.PieceStepX[i], e.PieceStepY[i]);
   }
+  // The opening captions are left out: their positions are set on frame -49
+  // before they are read, and a pass that skips the opening never reads them.
   h.Add(g.script.ScriptPos, g.script.ScriptEnded);
-  for (int i = 1; i < static_cast<int>(g.captions.OpeningX.size()); ++i) {
-    h.Add(g.captions.OpeningX[i], g.captions.OpeningY[i]);
-  }
 }
 
 CarriedState TakeCarried(const Game& g) {
@@ -138,6 +137,10 @@ bool EndsBeforeFrame(PassEnd end) {
 }
 
 }  // namespace
+
+int32_t ShownFrames(const PassLog& log) {
+  return log.frames - (log.end == PassEnd::ResultFire ? 1 : 0);
+}
 
 uint32_t StateHash(const Game& g) {
   HashInput h;

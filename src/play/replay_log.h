@@ -71,6 +71,10 @@ struct ReplayLog {
   CarriedState playerState;  // the player's own, put back after an exact replay
 };
 
+// The frames a pass presented: all it began, but for the one that fire on the
+// result screen ended before it was shown.
+int32_t ShownFrames(const PassLog& log);
+
 // The state hash: everything of the world and the play state that a replay
 // must reproduce, the generator included; not the input flags of the frame.
 uint32_t StateHash(const Game& g);

@@ -18,12 +18,14 @@ constexpr int kScoreAt = 9015;
 constexpr int kLastHashAt = 9019;
 constexpr int kFlagsAt = 9023;  // SkipIntro, PracticeMode, FullBackground, MusicOff, ShowSwatch
 constexpr int kSwatchColourAt = 9028;
-constexpr int kMotesAt = 9032;            // 12 x int16
-constexpr int kSparkLifeAt = 9056;        // 50 x int8
-constexpr int kSparkTypeAt = 9106;        // 50 x uint8
-constexpr int kCheckpointCountAt = 9156;  // uint16
-constexpr int kKeyCountAt = 9158;         // uint16
-constexpr int kListsAt = 9160;            // checkpoints (4 bytes each), then keys (6 bytes each)
+constexpr int kMotesAt = 9032;  // 12 x int16
+// A warp slot's Life sinks by one in every pass whose opening the skip chord
+// cuts short, so it takes a full 32 bits.
+constexpr int kSparkLifeAt = 9056;        // 50 x int32
+constexpr int kSparkTypeAt = 9256;        // 50 x uint8
+constexpr int kCheckpointCountAt = 9306;  // uint16
+constexpr int kKeyCountAt = 9308;         // uint16
+constexpr int kListsAt = 9310;            // checkpoints (4 bytes each), then keys (6 bytes each)
 constexpr int kCheckpointBytes = 4;
 constexpr int kKeyBytes = 6;
 
@@ -66,7 +68,7 @@ void PutCarried(File& f, const CarriedState& c) {
     Put(f, kMotesAt + 2 * j, static_cast<uint32_t>(c.MoteRadius[j]), 2);
   }
   for (int i = 0; i < kCarriedSparks; ++i) {
-    f[kSparkLifeAt + i] = static_cast<uint8_t>(c.SparkLife[i]);
+    Put(f, kSparkLifeAt + 4 * i, static_cast<uint32_t>(c.SparkLife[i]), 4);
     f[kSparkTypeAt + i] = static_cast<uint8_t>(c.SparkType[i]);
   }
 }
@@ -90,9 +92,9 @@ bool GetCarried(const File& f, CarriedState& c) {
     ok = ok && c.MoteRadius[j] >= -10 && c.MoteRadius[j] < 100;
   }
   for (int i = 0; i < kCarriedSparks; ++i) {
-    c.SparkLife[i] = GetSigned(f, kSparkLifeAt + i, 1);
+    c.SparkLife[i] = GetSigned(f, kSparkLifeAt + 4 * i, 4);
     c.SparkType[i] = f[kSparkTypeAt + i];
-    ok = ok && c.SparkLife[i] >= -1 && c.SparkLife[i] <= 15 && c.SparkType[i] <= 4;
+    ok = ok && c.SparkLife[i] <= 15 && c.SparkType[i] <= 4;
   }
   return ok;
 }
