@@ -2,14 +2,16 @@
 # Starts the real game under a virtual X server and takes screenshots of the
 # launcher, the text window, the record window, the trace chooser and a play.
 # Usage: scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
-# The game runs on a copy of the game folder, so the build's own record and
-# settings files stay untouched. A first place of 300 is put in that copy's
+# The game runs on a copy of the game folder (copied, never linked), so the
+# build's own record and settings files stay untouched. A first place of 300 is put in that copy's
 # record table so that the reward button opens the chooser.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)" || { echo "no build folder ${1:-}" >&2; exit 1; }
 OUT="${2:-$BUILD/screenshots}"
+mkdir -p "$OUT"
+OUT="$(cd "$OUT" && pwd)"
 GAME="$BUILD/game"
 [ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
 
@@ -25,9 +27,22 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 WORK="$(mktemp -d /tmp/tessara_shots_XXXXXX)"
-for f in "$GAME"/*; do ln -s "$f" "$WORK/$(basename "$f")"; done
-rm "$WORK/tessara"
-cp "$GAME/tessara" "$WORK/tessara"
+XVFB_PID=""
+GAME_PID=""
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+# Only the game's own files, copied: the sample table below must never reach
+# the build's record files.
+for f in "$GAME"/*; do
+  case "$(basename "$f")" in
+    tivx_sht.dat* | rensyu.dat* | tr.dat | tr_ren.dat | settei.dat | score.htm | *.tr | *.trr) ;;
+    *) [ -f "$f" ] && cp "$f" "$WORK/" ;;
+  esac
+done
 # Row 1 "0300 TIV", rows 2-5 "0100 TIV" .. "0020 TIV", no proof code.
 for score in 0300 0100 0060 0040 0020; do
   printf '\x08%-30s' "$score TIV"
@@ -37,23 +52,15 @@ head -c 25 /dev/zero >> "$WORK/tivx_sht.dat"
 head -c 10000 /dev/zero > "$WORK/My_Trace.tr"
 head -c 10000 /dev/zero > "$WORK/friend.tr"
 
-mkdir -p "$OUT"
 DISPLAY_NUMBER=97
 while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
 export DISPLAY=":$DISPLAY_NUMBER"
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
-GAME_PID=""
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 sleep 1
 
 export XDG_DATA_HOME="$WORK/user"
-(cd "$WORK" && SDL_AUDIODRIVER=dummy exec ./tessara) &
+(cd "$WORK" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec ./tessara) &
 GAME_PID=$!
 
 shot() { sleep "${2:-1}"; import -window root "$OUT/$1.png"; echo "$OUT/$1.png"; }

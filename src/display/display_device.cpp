@@ -3,6 +3,8 @@
 
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
+#include "records/file_io.h"
 
 namespace {
 
@@ -20,15 +22,13 @@ void InitDisplay(Game& g) {
 }
 
 void LoadPalette(Game& g, const std::string& fileName) {
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (!file) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
   std::array<uint8_t, kPaletteReadLimit> bytes{};
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  const long got = ReadFileInto(DataFile(g, fileName), bytes.data(), bytes.size());
+  if (got < 0) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
 
   // The file stores each colour as red, blue, green; what is missing stays 0.
   auto byteAt = [&](size_t offset) -> uint8_t {
-    return offset < got && offset < kPaletteBytes ? bytes[offset] : 0;
+    return offset < static_cast<size_t>(got) && offset < kPaletteBytes ? bytes[offset] : 0;
   };
   for (size_t i = 0; i < g.display.PaletteEntries.size(); ++i) {
     PaletteEntry& e = g.display.PaletteEntries[i];

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "display/pixel_kernels.h"
+
 uint64_t FrameHash(const PixelPlane& pixels) {
   uint64_t hash = 14695981039346656037ull;
   for (uint8_t byte : pixels) {
@@ -17,5 +19,5 @@ void ConvertToRgb32(const uint8_t* pixels, const PaletteEntry* palette, uint32_t
     const PaletteEntry& e = palette[i];
     colours[i] = 0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
   }
-  for (int i = 0; i < kScreenPixels; ++i) out[i] = colours[pixels[i]];
+  ActiveKernels().Convert(pixels, colours.data(), out, kScreenPixels);
 }

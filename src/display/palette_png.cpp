@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <vector>
+
+#include "records/file_io.h"
 
 namespace {
 
@@ -91,7 +92,5 @@ bool WritePalettePng(const std::string& path, const Display& display) {
   PutChunk(png, "IDAT", StoredZlib(FilteredRows(display)));
   PutChunk(png, "IEND", {});
 
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out);
+  return ReplaceFile(path, std::string(png.begin(), png.end()));
 }

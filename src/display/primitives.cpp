@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstring>
 
 #include "display/display.h"
+#include "display/pixel_kernels.h"
 #include "play/game.h"
 
 namespace {
@@ -17,16 +19,15 @@ int64_t ClampInto(int64_t v, int64_t lo, int64_t hi) {
 
 void CopyRect(const PixelPlane& src, int64_t left, int64_t top, int64_t right, int64_t bottom,
               PixelPlane& dst, int64_t x, int64_t y, bool keyed) {
-  const int64_t width = right - left;
-  for (int64_t row = top; row < bottom; ++row) {
-    const uint8_t* from = src.data() + row * kScreenWidth + left;
-    uint8_t* to = dst.data() + (y + row - top) * kScreenWidth + x;
-    if (!keyed) {
-      std::copy(from, from + width, to);
-      continue;
-    }
-    for (int64_t i = 0; i < width; ++i) {
-      if (from[i] != 0) to[i] = from[i];
+  const auto width = static_cast<size_t>(right - left);
+  const uint8_t* from = src.data() + top * kScreenWidth + left;
+  uint8_t* to = dst.data() + y * kScreenWidth + x;
+  const auto copyKeyed = ActiveKernels().CopyKeyed;
+  for (int64_t row = top; row < bottom; ++row, from += kScreenWidth, to += kScreenWidth) {
+    if (keyed) {
+      copyKeyed(from, to, width);
+    } else {
+      std::memcpy(to, from, width);
     }
   }
 }
@@ -91,8 +92,14 @@ void FillBox(Game& g, int x1, int y1, int x2, int y2, int index) {
   // The corners are not reordered: a box given right to left or bottom up is empty.
   if (right < left || bottom < top) return;
   const auto colour = static_cast<uint8_t>(index);
-  for (int64_t row = top; row <= bottom; ++row) {
-    uint8_t* line = d.BackBuffer.data() + row * kScreenWidth;
-    std::fill(line + left, line + right + 1, colour);
+  uint8_t* first = d.BackBuffer.data() + top * kScreenWidth + left;
+  const auto width = static_cast<size_t>(right - left + 1);
+  // Boxes as wide as the screen are one run of bytes: the scenery bands.
+  if (width == kScreenWidth) {
+    std::memset(first, colour, width * static_cast<size_t>(bottom - top + 1));
+    return;
+  }
+  for (int64_t row = top; row <= bottom; ++row, first += kScreenWidth) {
+    std::memset(first, colour, width);
   }
 }

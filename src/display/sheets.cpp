@@ -1,13 +1,18 @@
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "display/bmp_reader.h"
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
+#include "records/file_io.h"
 
 namespace {
+
+// The largest picture a sheet takes (640 x 480 at 8 bits) is far smaller;
+// anything beyond this is not a picture of the game.
+constexpr size_t kSheetFileLimit = 16 * 1024 * 1024;
+constexpr const char* kSheetTooLarge = "16MBを超えるファイルは画像として読めません";
 
 // The pictures built into the game for sheets 1 and 2; the other sheets have none.
 std::string BuiltInPicture(int sheet) {
@@ -18,11 +23,11 @@ std::string BuiltInPicture(int sheet) {
 
 IndexedPicture ReadPictureOrEnd(Game& g, const std::string& fileName) {
   const std::string missing = "FILE NOT FOUND " + fileName;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) EndGameWithMessage(g, missing);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
-  if (in.bad()) EndGameWithMessage(g, missing);
+  std::string file;
+  const ReadStatus status = ReadWholeFile(DataFile(g, fileName), kSheetFileLimit, file);
+  if (status == ReadStatus::Missing) EndGameWithMessage(g, missing);
+  if (status == ReadStatus::TooLarge) EndGameWithMessage(g, missing + "\n" + kSheetTooLarge);
+  const std::vector<uint8_t> bytes(file.begin(), file.end());
   IndexedPicture picture;
   std::string reason;
   if (!DecodeIndexedBmp(bytes, picture, reason)) EndGameWithMessage(g, missing + "\n" + reason);

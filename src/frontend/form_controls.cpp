@@ -1,11 +1,38 @@
 #include "frontend/form_controls.h"
 
+#include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 
 #include "frontend/game_font.h"
 #include "frontend/qt_application.h"
+#include "frontend/ui_text.h"
+
+namespace {
+
+// Enter and Return press the button that has the focus, as Space does. The
+// buttons are not auto-default: in the record window that would make Enter
+// in the name box press a button too.
+class EnterPressesButton : public QObject {
+ public:
+  explicit EnterPressesButton(QPushButton* button) : QObject(button), button_(button) {
+    button->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != button_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QPushButton* button_;
+};
+
+}  // namespace
 
 namespace controls {
 
@@ -52,7 +79,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& bounds, Bevel 
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(UiText(text), parent);
   label->setObjectName(name);
   label->move(left, top);
   label->adjustSize();
@@ -61,30 +88,31 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
                         const QString& caption, const QString& hint) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new QPushButton(UiText(caption), parent);
   button->setObjectName(name);
   button->setGeometry(bounds);
-  button->setToolTip(hint);
+  button->setToolTip(UiText(hint));
   button->setAutoDefault(false);
+  new EnterPressesButton(button);
   return button;
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, int left, int top,
                         const QString& caption, const QString& hint) {
-  auto* box = new QCheckBox(caption, parent);
+  auto* box = new QCheckBox(UiText(caption), parent);
   box->setObjectName(name);
   box->move(left, top);
-  box->setToolTip(hint);
+  box->setToolTip(UiText(hint));
   box->adjustSize();
   return box;
 }
 
 QRadioButton* MakeRadioButton(QWidget* parent, const char* name, int left, int top,
                               const QString& caption, const QString& hint) {
-  auto* button = new QRadioButton(caption, parent);
+  auto* button = new QRadioButton(UiText(caption), parent);
   button->setObjectName(name);
   button->move(left, top);
-  button->setToolTip(hint);
+  button->setToolTip(UiText(hint));
   button->adjustSize();
   return button;
 }
@@ -100,7 +128,9 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QRect& bounds,
 }
 
 QPixmap LoadPicture(const QString& fileName, bool keyIndexZero) {
-  QImage image(fileName);
+  // The data folder, once start-up has set it; the working folder before.
+  const bool dataSet = !QDir::searchPaths(QStringLiteral("data")).isEmpty();
+  QImage image(dataSet ? QStringLiteral("data:") + fileName : fileName);
   if (image.isNull()) return {};
   if (keyIndexZero && image.format() == QImage::Format_Indexed8 && image.colorCount() > 0) {
     image.setColor(0, qRgba(0, 0, 0, 0));

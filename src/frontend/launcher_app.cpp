@@ -1,5 +1,6 @@
 #include "frontend/launcher_app.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "frontend/game_font.h"
@@ -7,20 +8,55 @@
 #include "frontend/play_view.h"
 #include "frontend/qt_application.h"
 #include "frontend/qt_host.h"
+#include "frontend/quiet_start.h"
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
+#include "frontend/ui_text.h"
+#include "platform/command_line.h"
+#include "platform/game_place.h"
+#include "platform/instance_lock.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sound_output.h"
 #include "play/game.h"
+#include "records/data_file.h"
+#include "records/file_io.h"
 #include "records/user_file.h"
 
-int RunLauncher(int argc, char** argv) {
-  QApplication app(argc, argv);
+namespace {
+
+// The player's own tessara.ini in the working folder, else the shipped one.
+std::string IniFileOf(const GamePlace& place) {
+  const std::string own = place.workDir + "/" + kIniFileName;
+  return !place.workDir.empty() && FileExists(own) ? own : place.dataDir + "/" + kIniFileName;
+}
+
+}  // namespace
+
+int RunLauncher(const char* programName, const WindowOptions& options) {
+  QuietStart(options.verbose);
+  if (!DisplayExpected()) {
+    std::fputs(kNoDisplayLine, stderr);
+    return 1;
+  }
+  // Qt's own options are not offered: the command line is the game's.
+  int qtArgc = 1;
+  char* qtArgv[] = {const_cast<char*>(programName), nullptr};
+  QApplication app(qtArgc, qtArgv);
+  WindowSystemUp();
   QApplication::setApplicationName(QStringLiteral("Tessara"));
   QApplication::setApplicationDisplayName(QStringLiteral("Tessara"));
   QApplication::setFont(GameFont(12));
   QApplication::setQuitOnLastWindowClosed(false);
+
+  const GamePlace place = FindGamePlace(FindProgramDir(), UserDataDir());
+  InstallLanguage(ChooseLanguage(IniFileOf(place)));
+  // A second copy on the same folder leaves before it touches any file.
+  const InstanceLock lock(place.workDir);
+  if (lock.state() == InstanceLock::State::Busy) {
+    ShowAlreadyRunning();
+    return 1;
+  }
 
   auto game = std::make_unique<Game>();
   QtHost host;
@@ -40,7 +76,7 @@ int RunLauncher(int argc, char** argv) {
   Tfrm_trace traceChooser(*game, &launcher);
   launcher.SetCompanions(&textWindow, &recordWindow, &traceChooser);
 
-  launcher.FormCreate(FindProgramDir());
+  launcher.FormCreate(place);
   textWindow.LoadPictures();
   recordWindow.LoadPictures();
   // Closed already while the start-up pumped its messages: nothing to run.

@@ -1,5 +1,7 @@
 #pragma once
 
+struct WindowOptions;
+
 // Runs the game with its launcher window until the launcher is closed;
 // returns the process exit code.
-int RunLauncher(int argc, char** argv);
+int RunLauncher(const char* programName, const WindowOptions& options);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,18 +21,23 @@
 #include "frontend/record_form.h"
 #include "frontend/text_file.h"
 #include "frontend/text_form.h"
+#include "frontend/ui_text.h"
+#include "platform/game_place.h"
 #include "play/driver.h"
 #include "play/game.h"
+#include "records/data_file.h"
 #include "records/page_opener.h"
 #include "records/proof.h"
 #include "records/ranking_page.h"
 #include "records/record_file.h"
 #include "records/replay_buttons.h"
 #include "records/settings_file.h"
+#include "records/sound_settings.h"
 #include "records/user_file.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "world/stage_script.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -47,13 +53,16 @@ const char* const kSoundWarning =
     "（サウンドボードが無いか、ソフトシンセが原因の場合があります。ソフトシンセは使用でき\r\n"
     "ません。）\r\n\r\nこのメッセーはＢＧＭをＯＦＦに設定すると表示されなくなります。";
 
+const char* const kNoRecordsKept =
+    "記録を保存できる場所がありません。今回の得点や設定は保存されません。";
+
 }  // namespace
 
 TForm1::TForm1(Game& g, QtHost& host)
     : g_(g), host_(host), desktopOpener_(std::make_unique<DesktopOpener>()) {
   pageOpener_ = desktopOpener_.get();
   setObjectName("Form1");
-  setWindowTitle(QStringLiteral(" 「Tessara」 復刻版  (Windows7,8対応 Ver 1.04）"));
+  setWindowTitle(UiText(" 「Tessara」 復刻版  (Windows7,8対応 Ver 1.04）"));
   setFont(GameFont(12));
   SetLauncherFrame();
   controls::SetBackground(this, controls::ButtonFace());
@@ -120,7 +129,14 @@ void TForm1::PlaceCraftPictureLeft() {
 }
 
 void TForm1::FormCreate(const std::string& programDir) {
-  EnterProgramDir(g_, programDir);
+  FormCreate(FindGamePlace(programDir, UserDataDir()));
+}
+
+void TForm1::FormCreate(const GamePlace& place) {
+  EnterGamePlace(g_, place);
+  const std::string& data = g_.records.DataDir;
+  QDir::setSearchPaths(QStringLiteral("data"),
+                       {QString::fromStdString(data.empty() ? g_.records.ProgramDir : data)});
   LoadPictures();
   LoadUserFile(g_);
   g_.s.MusicOff = 0;
@@ -140,7 +156,9 @@ void TForm1::FormCreate(const std::string& programDir) {
   LoadStageScript(g_);
   PumpMessages(kStartupPumps);
   LoadSettings(g_, *this);
+  ApplySoundSettings(g_, *this, LoadSoundSettings());
   WarnWithoutSound();
+  if (place.workDir.empty()) host_.MessageBox(kNoRecordsKept, "");
   g_.s.StartupDone = 1;
   Timer2.start();
 }
@@ -152,7 +170,7 @@ void TForm1::CreateSounds() {
   } catch (const SoundError& error) {
     host_.MessageBox(error.what(), "");
   }
-  if (g_.sound.SoundUnavailable == 0) g_.sound.SndTame->Play();
+  PlayEffect(g_, g_.sound.SndTame);
 }
 
 void TForm1::CentreAndShow() {
@@ -219,7 +237,9 @@ void TForm1::Button6Click(QObject* sender) {
                          : name == "Button7" ? "sousa.txt"
                          : name == "Button8" ? "sonota.txt"
                                              : "tiv.txt";
-  const TextFile text = ReadTextFile(fileName);
+  // A translated text that is missing falls back to the Japanese one.
+  TextFile text = ReadTextFile(DataFile(g_, UiText(fileName).toStdString()));
+  if (!text.opened) text = ReadTextFile(DataFile(g_, fileName));
   if (!text.opened) {
     host_.MessageBox(CannotOpenMessage(fileName), "");
     return;

@@ -23,6 +23,7 @@ class QRadioButton;
 class PlayView;
 class QtHost;
 struct Game;
+struct GamePlace;
 
 // The launcher, the game's main window. Between plays it holds the options
 // and the buttons; during a play it is the borderless full-screen window the
@@ -37,6 +38,9 @@ class TForm1 : public QWidget, public LauncherWindow {
 
   // Start-up of the game, with the folder of the program as the game folder.
   void FormCreate(const std::string& programDir);
+  // Start-up with the folders already chosen; without a writable one the
+  // player is told once that nothing will be kept.
+  void FormCreate(const GamePlace& place);
   // Shutdown: settings saved, effects freed, sound device released.
   void FormDestroy();
 
@@ -123,4 +127,5 @@ class TForm1 : public QWidget, public LauncherWindow {
   QRect savedBounds_;
   // The window was asked to close during a play; it closes once the play is over.
   bool closePending_ = false;
+  bool codeBoxWaiting_ = false;
 };

@@ -12,6 +12,7 @@
 #include "frontend/play_view.h"
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
+#include "frontend/ui_text.h"
 
 int TForm1::HiddenIndex(LauncherControl control) {
   switch (control) {
@@ -113,7 +114,11 @@ void TForm1::LeavePlayWindow() {
 }
 
 void TForm1::ShowDrawRate(const std::string& text) {
-  Label4->setText(QString::fromStdString(text).trimmed());
+  // The rate comes as "描写速度 N/秒"; its words follow the launcher's language.
+  QString rate = QString::fromStdString(text).trimmed();
+  rate.replace(QStringLiteral("描写速度 "), UiText("描写速度 "));
+  rate.replace(QStringLiteral("/秒"), UiText("/秒"));
+  Label4->setText(rate);
 }
 
 void TForm1::ShowRecordWindow() {
@@ -123,6 +128,13 @@ void TForm1::ShowRecordWindow() {
 // Once shown, the code box stays until the game is closed.
 void TForm1::ShowCodeBox() {
   Edit2->show();
+  if (playView_->isVisible()) {
+    // During a play the box waits behind the picture, as it would behind a
+    // full-screen play, and takes the keyboard once the launcher is back.
+    Edit2->stackUnder(playView_);
+    codeBoxWaiting_ = true;
+    return;
+  }
   Edit2->raise();
   Edit2->setFocus();
 }
@@ -134,4 +146,9 @@ void TForm1::RestoreLauncher() {
   setGeometry(savedBounds_);
   show();
   activateWindow();
+  if (codeBoxWaiting_) {
+    codeBoxWaiting_ = false;
+    Edit2->raise();
+    Edit2->setFocus();
+  }
 }

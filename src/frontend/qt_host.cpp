@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "frontend/qt_application.h"
+#include "frontend/ui_text.h"
 
 QtHost::QtHost() {
   clock_.start();
@@ -84,7 +85,7 @@ void QtHost::Beep() {
 void QtHost::MessageBox(const std::string& text, const std::string& caption) {
   const QString title =
       caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
-  QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::NoIcon, title, UiText(QString::fromStdString(text)), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
 }

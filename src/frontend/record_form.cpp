@@ -8,6 +8,7 @@
 #include "frontend/form_controls.h"
 #include "frontend/game_font.h"
 #include "frontend/text_form.h"
+#include "frontend/ui_text.h"
 #include "play/game.h"
 #include "records/cp932.h"
 #include "records/proof.h"
@@ -34,13 +35,13 @@ QLabel* MakeTitle(QWidget* parent, const char* name, int left, const QString& te
 }  // namespace
 
 QString ScoreCaption(int score) {
-  return QStringLiteral("あなたの得点 ") +
+  return UiText("あなたの得点 ") +
          QString::number(score).rightJustified(4, QLatin1Char('0')).left(4);
 }
 
 TForm4::TForm4(Game& g) : g_(g) {
   setObjectName("Form4");
-  setWindowTitle(QStringLiteral("Tessaraの記録"));
+  setWindowTitle(UiText("Tessaraの記録"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);

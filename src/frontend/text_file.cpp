@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "frontend/ui_text.h"
 #include "records/cp932.h"
 
 TextFile ReadTextFile(const std::string& fileName) {
@@ -20,5 +21,7 @@ TextFile ReadTextFile(const std::string& fileName) {
 }
 
 std::string CannotOpenMessage(const std::string& fileName) {
-  return "ファイル \"" + fileName + "\" を開けません。";
+  return UiText("ファイル \"%1\" を開けません。")
+      .arg(QString::fromStdString(fileName))
+      .toStdString();
 }

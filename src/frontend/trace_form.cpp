@@ -10,6 +10,7 @@
 
 #include "frontend/form_controls.h"
 #include "frontend/game_font.h"
+#include "frontend/ui_text.h"
 #include "frontend/video_export_dialog.h"
 #include "records/trace_chooser.h"
 
@@ -39,7 +40,7 @@ void MakeTopLine(QWidget* parent, const char* name, int left, int top, int width
 
 Tfrm_trace::Tfrm_trace(Game& g, QWidget* anchor) : g_(g), anchor_(anchor) {
   setObjectName("frm_trace");
-  setWindowTitle(QStringLiteral("「Tessara」トレース"));
+  setWindowTitle(UiText("「Tessara」トレース"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(496, 322);
@@ -66,7 +67,7 @@ void Tfrm_trace::BuildControls() {
   connect(FileListBox1, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { OfferVideoExport(at); });
 
-  CheckBox1 = new QCheckBox(QStringLiteral("練習モードのトレースを表示"), this);
+  CheckBox1 = new QCheckBox(UiText("練習モードのトレースを表示"), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setGeometry(199, 33, 257, 25);
   SetTextColour(CheckBox1, kGreen);
@@ -166,7 +167,7 @@ void Tfrm_trace::OfferVideoExport(const QPoint& at) {
   QMenu menu(this);
   QAction* video = menu.addAction(QStringLiteral("動画として書き出す…"));
   if (menu.exec(FileListBox1->viewport()->mapToGlobal(at)) == video) {
-    ExportTraceAsVideo(this, trace, PracticeBoxChecked());
+    ExportTraceAsVideo(this, g_, trace, PracticeBoxChecked());
   }
 }
 

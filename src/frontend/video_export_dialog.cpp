@@ -1,6 +1,6 @@
 #include "frontend/video_export_dialog.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "platform/video_export.h"
+#include "play/game.h"
 
 namespace {
 
@@ -31,11 +32,14 @@ QString ChooseOutput(QWidget* parent, const std::string& traceFile) {
 
 }  // namespace
 
-bool ExportTraceAsVideo(QWidget* parent, const std::string& traceFile, bool practice) {
+bool ExportTraceAsVideo(QWidget* parent, const Game& g, const std::string& traceFile,
+                        bool practice) {
   const QString out = ChooseOutput(parent, traceFile);
   if (out.isEmpty()) return false;
   VideoJob job;
   job.traceFile = traceFile;
+  job.programDir = g.records.ProgramDir;
+  job.dataDir = g.records.DataDir;
   job.video.outFile = out.toStdString();
   job.practice = practice;
 
@@ -62,7 +66,7 @@ bool ExportTraceAsVideo(QWidget* parent, const std::string& traceFile, bool prac
       progress.setMaximum(static_cast<int>(state.total));
       progress.setValue(static_cast<int>(std::min(state.done.load(), state.total.load() - 1)));
     }
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
   }
   delete worker;
   progress.reset();

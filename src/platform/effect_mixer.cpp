@@ -1,22 +1,11 @@
 #include "platform/effect_mixer.h"
 
 #include <algorithm>
-#include <array>
 
-namespace {
-
-constexpr int kFractionBits = 32;
-
-float SampleValue(uint8_t sample) {
-  return (static_cast<float>(sample) - 128.0f) / 128.0f;
-}
-
-}  // namespace
+#include "platform/effect_resampler.h"
 
 EffectMixer::EffectMixer(AudioLock& lock, int outputRate)
-    : lock_(lock),
-      outputRate_(outputRate),
-      step_((uint64_t{kSourceRate} << kFractionBits) / static_cast<uint64_t>(outputRate)) {}
+    : lock_(lock), outputRate_(outputRate), fadeFrames_(std::max(1, outputRate * kFadeMs / 1000)) {}
 
 EffectMixer::~EffectMixer() {
   AudioLockGuard guard(lock_);
@@ -27,13 +16,14 @@ std::unique_ptr<SoundBuffer> EffectMixer::CreateBuffer(const std::string& name,
                                                        std::span<const uint8_t> samples,
                                                        int32_t& result) {
   (void)name;
-  if (samples.empty()) {
+  auto levels =
+      std::make_shared<const std::vector<float>>(ResampleEffect(samples, kSourceRate, outputRate_));
+  if (levels->empty()) {
     result = kEmptyBuffer;
     return nullptr;
   }
   result = 0;
-  return std::make_unique<Voice>(
-      *this, std::make_shared<const std::vector<uint8_t>>(samples.begin(), samples.end()));
+  return std::make_unique<Voice>(*this, std::move(levels));
 }
 
 std::unique_ptr<SoundBuffer> EffectMixer::DuplicateBuffer(const SoundBuffer& master,
@@ -46,10 +36,10 @@ std::unique_ptr<SoundBuffer> EffectMixer::DuplicateBuffer(const SoundBuffer& mas
 void EffectMixer::Mix(float* stereo, int frames) {
   std::fill(stereo, stereo + 2 * static_cast<ptrdiff_t>(frames), 0.0f);
   for (Voice* voice : voices_)
-    if (voice->playing_) voice->MixInto(stereo, frames, step_);
+    if (voice->Active()) voice->MixInto(stereo, frames);
 }
 
-EffectMixer::Voice::Voice(EffectMixer& mixer, std::shared_ptr<const std::vector<uint8_t>> samples)
+EffectMixer::Voice::Voice(EffectMixer& mixer, std::shared_ptr<const std::vector<float>> samples)
     : mixer_(&mixer), samples_(std::move(samples)) {
   AudioLockGuard guard(mixer_->lock_);
   mixer_->voices_.push_back(this);
@@ -87,56 +77,65 @@ void EffectMixer::Voice::PlayOnce() {
   playing_ = true;
 }
 
+// A voice that has not yet been heard since it started stops in silence.
 void EffectMixer::Voice::Stop() {
   if (mixer_ == nullptr) return;
   AudioLockGuard guard(mixer_->lock_);
+  if (playing_ && position_ > 0) {
+    fadePosition_ = position_;
+    fadeLeft_ = mixer_->fadeFrames_;
+    fadeGain_ = gain_;
+  }
   playing_ = false;
 }
 
 void EffectMixer::Voice::SetPosition(uint32_t sample) {
   if (mixer_ == nullptr) return;
   AudioLockGuard guard(mixer_->lock_);
-  position_ = uint64_t{std::min<uint32_t>(sample, static_cast<uint32_t>(samples_->size()))}
-              << kFractionBits;
+  const uint64_t frame =
+      uint64_t{sample} * static_cast<uint64_t>(mixer_->outputRate_) / kSourceRate;
+  position_ = static_cast<size_t>(std::min<uint64_t>(frame, samples_->size()));
 }
 
 uint32_t EffectMixer::Voice::Position() const {
   if (mixer_ == nullptr) return 0;
   AudioLockGuard guard(mixer_->lock_);
-  return static_cast<uint32_t>(position_ >> kFractionBits);
+  return static_cast<uint32_t>(uint64_t{position_} * kSourceRate /
+                               static_cast<uint64_t>(mixer_->outputRate_));
 }
 
-// Linear interpolation between neighbouring samples. A voice stops and
-// rewinds the moment its last sample is mixed, so the next play starts from
-// the beginning and the status is exact between two mixes.
-void EffectMixer::Voice::MixInto(float* stereo, int frames, uint64_t step) {
-  static const std::array<float, 256> kLevels = [] {
-    std::array<float, 256> levels{};
-    for (int i = 0; i < 256; ++i) levels[i] = SampleValue(static_cast<uint8_t>(i));
-    return levels;
-  }();
-  const std::vector<uint8_t>& samples = *samples_;
-  const uint64_t end = uint64_t{samples.size()} << kFractionBits;
-  // The last sample has no right-hand neighbour: it is held, not interpolated.
-  const uint64_t lastPair = (uint64_t{samples.size()} - 1) << kFractionBits;
+// A voice stops and rewinds the moment its last sample is mixed, so the next
+// play starts from the beginning and the status is exact between two mixes.
+void EffectMixer::Voice::MixInto(float* stereo, int frames) {
+  if (fadeLeft_ > 0) MixFade(stereo, frames);
+  if (!playing_) return;
+  const std::vector<float>& samples = *samples_;
+  const size_t count = std::min(static_cast<size_t>(frames), samples.size() - position_);
+  const float* from = samples.data() + position_;
   const float left = gain_.left, right = gain_.right;
-  int frame = 0;
-  for (; frame < frames && position_ < lastPair; ++frame) {
-    const size_t index = static_cast<size_t>(position_ >> kFractionBits);
-    const float fraction = static_cast<float>(position_ & 0xFFFFFFFFu) * 0x1p-32f;
-    const float current = kLevels[samples[index]];
-    const float value = current + (kLevels[samples[index + 1]] - current) * fraction;
-    stereo[2 * frame] += value * left;
-    stereo[2 * frame + 1] += value * right;
-    position_ += step;
+  for (size_t i = 0; i < count; ++i) {
+    stereo[2 * i] += from[i] * left;
+    stereo[2 * i + 1] += from[i] * right;
   }
-  const float last = kLevels[samples.back()];
-  for (; frame < frames && position_ < end; ++frame) {
-    stereo[2 * frame] += last * left;
-    stereo[2 * frame + 1] += last * right;
-    position_ += step;
-  }
-  if (position_ < end) return;
+  position_ += count;
+  if (position_ < samples.size()) return;
   playing_ = false;
   position_ = 0;
+}
+
+// The stopped sound goes on under a straight ramp down to silence.
+void EffectMixer::Voice::MixFade(float* stereo, int frames) {
+  const std::vector<float>& samples = *samples_;
+  const float step = 1.0f / static_cast<float>(mixer_->fadeFrames_);
+  const int count = static_cast<int>(
+      std::min<size_t>({static_cast<size_t>(frames), static_cast<size_t>(fadeLeft_),
+                        samples.size() - fadePosition_}));
+  for (int i = 0; i < count; ++i) {
+    const float value = samples[fadePosition_ + static_cast<size_t>(i)] *
+                        static_cast<float>(fadeLeft_ - i - 1) * step;
+    stereo[2 * i] += value * fadeGain_.left;
+    stereo[2 * i + 1] += value * fadeGain_.right;
+  }
+  fadePosition_ += static_cast<size_t>(count);
+  fadeLeft_ = fadePosition_ < samples.size() ? fadeLeft_ - count : 0;
 }

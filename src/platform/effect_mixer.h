@@ -10,11 +10,15 @@
 #include "sound/sound_backend.h"
 
 // The effect voices of the game, mixed into interleaved stereo float output
-// at the device rate. The game thread changes voices only under the audio
-// lock; Mix runs on the audio thread, which holds that lock while it runs.
+// at the device rate. Every effect is converted to that rate once, when its
+// buffer is made. The game thread changes voices only under the audio lock;
+// Mix runs on the audio thread, which holds that lock while it runs.
 class EffectMixer : public SoundDevice {
  public:
   static constexpr int kSourceRate = 22050;
+  // A voice stopped while it sounds dies away over this long instead of
+  // breaking off.
+  static constexpr int kFadeMs = 4;
 
   EffectMixer(AudioLock& lock, int outputRate);
   ~EffectMixer() override;
@@ -39,20 +43,21 @@ class EffectMixer : public SoundDevice {
   friend class Voice;
   AudioLock& lock_;
   int outputRate_;
-  uint64_t step_;  // source samples per output frame, 32.32 fixed point
+  int fadeFrames_;
   std::vector<Voice*> voices_;
 };
 
 // One voice: its own position, pan and volume over shared samples.
 class EffectMixer::Voice : public SoundBuffer {
  public:
-  Voice(EffectMixer& mixer, std::shared_ptr<const std::vector<uint8_t>> samples);
+  Voice(EffectMixer& mixer, std::shared_ptr<const std::vector<float>> samples);
   ~Voice() override;
 
   bool IsPlaying() const override;
   void SetPan(int32_t pan) override;
   void SetVolume(int32_t volume) override;
   void PlayOnce() override;
+  // Stops at once for the game; what was sounding fades out on its own.
   void Stop() override;
   void SetPosition(uint32_t sample) override;
 
@@ -61,14 +66,21 @@ class EffectMixer::Voice : public SoundBuffer {
 
  private:
   friend class EffectMixer;
-  void MixInto(float* stereo, int frames, uint64_t step);
+  void MixInto(float* stereo, int frames);
+  void MixFade(float* stereo, int frames);
+  bool Active() const { return playing_ || fadeLeft_ > 0; }
   void Forget() { mixer_ = nullptr; }
 
   EffectMixer* mixer_;
-  std::shared_ptr<const std::vector<uint8_t>> samples_;
-  uint64_t position_ = 0;  // 32.32 fixed point
+  std::shared_ptr<const std::vector<float>> samples_;
+  size_t position_ = 0;  // in output frames
   bool playing_ = false;
   int32_t pan_ = 0;
   int32_t volume_ = 0;
   StereoGain gain_;
+  // The tail of the last stop: where it was, how many frames are left, and
+  // the gain it sounded at.
+  size_t fadePosition_ = 0;
+  int fadeLeft_ = 0;
+  StereoGain fadeGain_;
 };

@@ -1,7 +1,9 @@
 #include "platform/fluid_midi_player.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "platform/library_noise.h"
+#include "records/file_io.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
                                                          int sampleRate, std::string& error) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
@@ -50,14 +53,10 @@ FluidMidiPlayer::~FluidMidiPlayer() {
 }
 
 std::string FluidMidiPlayer::Open(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::vector<char> bytes;
-  if (in && static_cast<size_t>(in.tellg()) <= kMaxMidiBytes) {
-    bytes.resize(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  if (!in || !IsMidiFile(bytes)) return "MIDI ファイルを開けません: " + path;
+  std::string file;
+  const bool read = ReadWholeFile(path, kMaxMidiBytes, file) == ReadStatus::Ok;
+  std::vector<char> bytes(file.begin(), file.end());
+  if (!read || !IsMidiFile(bytes)) return "MIDI ファイルを開けません: " + path;
   AudioLockGuard guard(lock_);
   DropPlayer();
   file_ = std::move(bytes);

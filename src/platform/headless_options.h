@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/option_table.h"
+
 // The options of `tessara --headless`. Their meaning is a contract that outside
 // tools rely on: new options may be added, existing ones never change meaning.
 struct HeadlessOptions {
@@ -18,10 +20,11 @@ struct HeadlessOptions {
   bool practice = false;            // the easy setting (PracticeMode 1)
   std::optional<std::string> name;  // register a record under this name (UTF-8)
   bool exportRanking = false;       // write the ranking page instead of playing
-  long speed = 45;                  // frame time in ms of a rendered video: 45, 40 or 30
-  bool verify = false;              // replay the trace and compare it with its replay block
-  std::string videoFile;            // render the replay as a video (.mp4, .webm, .mkv)
-  long videoScale = 2;              // whole-number picture scale of the video, 1..4
+  std::string wavFile;              // write the sound of the play here (48 kHz 16-bit stereo)
+  int speed = 45;         // frame time in ms the sound or video is rendered at: 45, 40, 30
+  bool verify = false;    // replay the trace and compare it with its replay block
+  std::string videoFile;  // render the replay as a video (.mp4, .webm, .mkv)
+  long videoScale = 2;    // whole-number picture scale of the video, 1..4
   std::vector<std::string> nextKeysFiles;  // further plays after the first, one per key script
 };
 
@@ -33,3 +36,6 @@ void ResolveCallerPaths(HeadlessOptions& options);
 // and puts a message for the user into `error`.
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
                                                     std::string& error);
+
+// Every option of the headless mode, with its help line.
+const std::vector<OptionSpec<HeadlessOptions>>& HeadlessOptionTable();

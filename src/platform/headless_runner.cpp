@@ -12,8 +12,12 @@
 
 #include "display/frame_output.h"
 #include "display/palette_png.h"
+#include "platform/command_line.h"
+#include "platform/game_place.h"
 #include "platform/headless_options.h"
 #include "platform/headless_play_input.h"
+#include "platform/headless_sound_file.h"
+#include "platform/instance_lock.h"
 #include "platform/progress_bar.h"
 #include "platform/video_export.h"
 #include "play/driver.h"
@@ -110,24 +114,46 @@ std::string ProgramFolder() {
   return dir.empty() ? std::string(".") : dir;
 }
 
+// A run that writes into the game folder (a record, the ranking page) holds it
+// against a second copy; a run that only plays writes nothing there.
+bool WritesIntoFolder(const HeadlessOptions& options) {
+  return options.name.has_value() || options.exportRanking;
+}
+
+// The --png folder, made when missing; false when pictures cannot go there.
+bool MakePictureFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder, error) &&
+         ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 // The options of the command line, with the game folder made the working
 // folder; nothing, after a message, when the run cannot start.
-std::optional<HeadlessOptions> StartRun(int argc, char** argv) {
+std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::erase(args, std::string("--headless"));
   std::string error;
   auto options = ParseHeadlessOptions(args, error);
   if (!options) {
-    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    std::fprintf(stderr, "tessara: %s\n%s", error.c_str(), UsageText().c_str());
     return std::nullopt;
   }
   ResolveCallerPaths(*options);
   const std::string folder = options->dataDir.empty() ? ProgramFolder() : options->dataDir;
-  if (chdir(folder.c_str()) != 0) {
+  const GamePlace place = FindGamePlace(folder, UserDataDir());
+  if (!EnterGamePlace(g, place)) {
     std::fprintf(stderr, "tessara: cannot open the game folder %s\n", folder.c_str());
     return std::nullopt;
   }
-  if (!options->pngDir.empty()) std::filesystem::create_directories(options->pngDir);
+  if (WritesIntoFolder(*options) && place.workDir.empty()) {
+    std::fprintf(stderr, "tessara: no writable folder (%s); records will not be kept\n",
+                 UserDataDir().c_str());
+  }
+  if (!options->pngDir.empty() && !MakePictureFolder(options->pngDir)) {
+    std::fprintf(stderr, "tessara: cannot write pictures into %s\n", options->pngDir.c_str());
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -162,8 +188,10 @@ int ReportVerification(const Game& g) {
 volatile std::sig_atomic_t interrupted = 0;
 
 // Renders the replay as a video; Ctrl+C gives up cleanly, leaving no file.
-int RenderVideo(const HeadlessOptions& o) {
+int RenderVideo(const Game& g, const HeadlessOptions& o) {
   VideoJob job;
+  job.programDir = g.records.ProgramDir;
+  job.dataDir = g.records.DataDir;
   job.traceFile = o.traceFile;
   job.video.outFile = o.videoFile;
   job.video.scale = static_cast<int>(o.videoScale);
@@ -228,18 +256,52 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
   return 0;
 }
 
+// Connects the sound file when the options ask for one; false after a message.
+bool OpenSoundFile(Game& g, HeadlessSoundFile& file, const HeadlessOptions& options) {
+  if (options.wavFile.empty()) return true;
+  std::string error;
+  try {
+    if (file.Open(g, options.wavFile, error)) {
+      g.observer = &file;
+      return true;
+    }
+  } catch (const SoundError& failure) {
+    error = failure.what();
+  } catch (const ProcessEnded&) {
+    error = "the sound effects cannot be loaded";
+  }
+  std::fprintf(stderr, "tessara: %s\n", error.c_str());
+  return false;
+}
+
+int CloseSoundFile(HeadlessSoundFile& file, const HeadlessOptions& options, int status) {
+  if (options.wavFile.empty()) return status;
+  std::string error;
+  if (file.Close(error)) return status;
+  std::fprintf(stderr, "tessara: %s\n", error.c_str());
+  return status == 0 ? 2 : status;
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
-  const auto options = StartRun(argc, argv);
+  auto game = std::make_unique<Game>();
+  const auto options = StartRun(*game, argc, argv);
   if (!options) return 2;
   if ((options->verify || !options->videoFile.empty()) && options->traceFile.empty()) {
     std::fprintf(stderr, "tessara: %s needs --trace FILE\n",
                  options->verify ? "--verify" : "--video");
     return 2;
   }
-  if (!options->videoFile.empty()) return RenderVideo(*options);
-  auto game = std::make_unique<Game>();
+  if (!options->videoFile.empty()) return RenderVideo(*game, *options);
+  std::optional<InstanceLock> lock;
+  if (WritesIntoFolder(*options)) {
+    lock.emplace(game->records.ProgramDir);
+    if (lock->state() == InstanceLock::State::Busy) {
+      std::fprintf(stderr, "tessara: %s\n", kAlreadyRunningText);
+      return 1;
+    }
+  }
   HeadlessHost host;
   HeadlessLauncher launcher;
   launcher.SetChecked(LauncherControl::RadioButton4, true);
@@ -253,6 +315,9 @@ int RunHeadless(int argc, char** argv) {
   game->observer = &recorder;
   game->s.StartupDone = 1;
   if (options->exportRanking) return ExportRankingPage(*game);
+  HeadlessSoundFile soundFile(recorder, options->speed);
+  if (!OpenSoundFile(*game, soundFile, *options)) return 2;
   HeadlessPlayInput input;
-  return Play(*game, host, launcher, input, *options, recorder);
+  const int status = Play(*game, host, launcher, input, *options, recorder);
+  return CloseSoundFile(soundFile, *options, status);
 }

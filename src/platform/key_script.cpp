@@ -2,16 +2,19 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/number_text.h"
 #include "play/game.h"
 #include "play/key_handlers.h"
+#include "records/file_io.h"
 #include "records/text_util.h"
 
 namespace {
+
+// A script of a key event for every frame of many plays stays far below this.
+constexpr size_t kKeyScriptFileLimit = 16 * 1024 * 1024;
 
 const std::map<std::string, int>& KeyNames() {
   static const std::map<std::string, int> names = {
@@ -94,11 +97,13 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::st
 
 std::optional<std::vector<ScriptedKey>> LoadKeyScript(const std::string& fileName,
                                                       std::string& error) {
-  std::ifstream in(fileName);
-  if (!in) {
-    error = "cannot read " + fileName;
+  std::string bytes;
+  const ReadStatus status = ReadWholeFile(fileName, kKeyScriptFileLimit, bytes);
+  if (status != ReadStatus::Ok) {
+    error = (status == ReadStatus::TooLarge ? "larger than 16 MB: " : "cannot read ") + fileName;
     return std::nullopt;
   }
+  std::istringstream in(bytes);
   auto script = ParseKeyScript(in, error);
   if (!script) error = fileName + ", " + error;
   return script;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 
+#include "platform/library_noise.h"
 #include "platform/soundfont.h"
 #include "play/game.h"
 
@@ -12,10 +15,10 @@ namespace {
 
 constexpr int kRequestedRate = 44100;
 
-void Clamp(float* stereo, int frames) {
-  for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+// The one line a start without a sound device prints.
+void SaySilent() {
+  std::fprintf(stderr, "tessara: no sound device (%s); the game runs silent\n", SDL_GetError());
 }
-
 }  // namespace
 
 void SoundOutput::DeviceLock::Lock() {
@@ -31,16 +34,16 @@ void SoundOutput::Callback(void* self, uint8_t* stream, int length) {
   auto& output = *static_cast<SoundOutput*>(self);
   auto* stereo = reinterpret_cast<float*>(stream);
   const int frames = length / static_cast<int>(2 * sizeof(float));
-  output.mixer_->Mix(stereo, frames);
-  if (output.track_) output.track_->RenderAdd(stereo, frames);
-  if (output.boss_) output.boss_->RenderAdd(stereo, frames);
-  Clamp(stereo, frames);
+  output.bus_->Render(stereo, frames);
 }
 
 std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& options) {
   // The game's own Ctrl-C handling stays as it is.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::optional<StderrHush> hush(std::in_place);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    hush.reset();
+    SaySilent();
     InitDirectSound(g, nullptr);
     return nullptr;
   }
@@ -55,7 +58,9 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   SDL_AudioSpec have{};
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
       nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  hush.reset();
   if (device == 0) {
+    SaySilent();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     InitDirectSound(g, nullptr);
     return nullptr;
@@ -63,23 +68,12 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   output->lock_.device = device;
   output->rate_ = have.freq;
   output->bufferFrames_ = have.samples;
-  output->mixer_ = std::make_unique<EffectMixer>(output->lock_, have.freq);
-
   output->soundfont_ = FindSoundfont(options.soundfont);
-  std::string error = output->soundfont_.empty() ? "no General MIDI soundfont found" : "";
-  if (error.empty()) {
-    output->track_ = FluidMidiPlayer::Create(output->lock_, output->soundfont_, have.freq, error);
-    if (output->track_)
-      output->boss_ = FluidMidiPlayer::Create(output->lock_, output->soundfont_, have.freq, error);
-  }
-  if (!error.empty()) {
+  std::string error;
+  output->bus_ = std::make_unique<MasterBus>(output->lock_, have.freq, output->soundfont_, error);
+  if (!error.empty())
     std::fprintf(stderr, "tessara: %s (set TESSARA_SOUNDFONT); the music is off\n", error.c_str());
-    output->track_.reset();
-  }
-
-  InitDirectSound(g, output->mixer_.get());
-  g.sound.trackPlayer = output->track_.get();
-  g.sound.MediaPlayer1 = output->boss_.get();
+  output->bus_->Connect(g);
   SDL_PauseAudioDevice(device, 0);
   return output;
 }
@@ -87,14 +81,7 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
 SoundOutput::~SoundOutput() {
   SDL_CloseAudioDevice(lock_.device);
   lock_.device = 0;
-  if (game_.sound.device == mixer_.get()) DoneDirectSound(game_);
-  if (game_.sound.trackPlayer == track_.get()) game_.sound.trackPlayer = nullptr;
-  if (game_.sound.MediaPlayer1 == boss_.get()) {
-    game_.sound.MediaPlayer1 = nullptr;
-    game_.sound.BossMusicLoaded = false;
-  }
-  track_.reset();
-  boss_.reset();
-  mixer_.reset();
+  bus_->Disconnect(game_);
+  bus_.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

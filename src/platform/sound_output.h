@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/effect_mixer.h"
-#include "platform/fluid_midi_player.h"
+#include "platform/master_bus.h"
 
 struct Game;
 
@@ -15,19 +14,20 @@ struct SoundOptions {
   int bufferFrames = 512;
 };
 
-// The audio device of the process: the effect mixer and the two music players
-// mixed into one SDL2 output. Destroy it after DestroyEffectSlots and
-// DoneDirectSound; it detaches itself from the game in any case.
+// The audio device of the process: the master bus played through one SDL2
+// output. Destroy it after DestroyEffectSlots and DoneDirectSound; it
+// detaches itself from the game in any case.
 class SoundOutput {
  public:
   ~SoundOutput();
   SoundOutput(const SoundOutput&) = delete;
   SoundOutput& operator=(const SoundOutput&) = delete;
 
-  EffectMixer& Mixer() { return *mixer_; }
+  EffectMixer& Mixer() { return bus_->Mixer(); }
+  MasterBus& Bus() { return *bus_; }
   // Null when no soundfont could be loaded: the music is silent.
-  FluidMidiPlayer* TrackPlayer() { return track_.get(); }
-  FluidMidiPlayer* BossPlayer() { return boss_.get(); }
+  FluidMidiPlayer* TrackPlayer() { return bus_->TrackPlayer(); }
+  FluidMidiPlayer* BossPlayer() { return bus_->BossPlayer(); }
   int Rate() const { return rate_; }
   int BufferFrames() const { return bufferFrames_; }
   const std::string& Soundfont() const { return soundfont_; }
@@ -49,8 +49,7 @@ class SoundOutput {
   int rate_ = 0;
   int bufferFrames_ = 0;
   std::string soundfont_;
-  std::unique_ptr<EffectMixer> mixer_;
-  std::unique_ptr<FluidMidiPlayer> track_, boss_;
+  std::unique_ptr<MasterBus> bus_;
 };
 
 // Opens the default audio device at process start and connects the effects

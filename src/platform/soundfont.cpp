@@ -1,11 +1,13 @@
 #include "platform/soundfont.h"
 
 #include <cstdlib>
-#include <fstream>
+
+#include "records/file_io.h"
 
 std::string FirstReadableFile(const std::vector<std::string>& candidates) {
+  uint8_t probe = 0;
   for (const std::string& path : candidates)
-    if (!path.empty() && std::ifstream(path, std::ios::binary).good()) return path;
+    if (!path.empty() && ReadFileInto(path, &probe, 1) >= 0) return path;
   return {};
 }
 

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
-#include "platform/audio_lock.h"
-#include "platform/effect_mixer.h"
+#include "platform/offline_sound.h"
+#include "platform/soundfont.h"
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/headless_host.h"
+#include "records/sound_settings.h"
 #include "records/trace_file.h"
-#include "sound/effects.h"
+#include "sound/effect_sound.h"
 #include "world/stage_script.h"
 
 namespace {
-
-constexpr int kSoundRate = 48000;
 
 // A replay without a window: the fastest speed, the easy box as asked.
 struct ReplayRun {
@@ -32,6 +32,8 @@ struct ReplayRun {
     game->host = &host;
     game->launcher = &launcher;
     game->s.StartupDone = 1;
+    game->records.ProgramDir = job.programDir;
+    game->records.DataDir = job.dataDir;
   }
 
   bool Load(const std::string& traceFile, std::string& error) {
@@ -87,54 +89,17 @@ long FramesOfReplay(const VideoJob& job, const Game& loaded) {
   return job.frameLimit >= 0 ? std::min(frames, job.frameLimit) : frames;
 }
 
-// The effects, mixed offline for exactly the frame time of every frame.
-class FrameSound {
- public:
-  explicit FrameSound(Game& g) : g_(g), mixer_(lock_, kSoundRate) {
-    InitDirectSound(g, &mixer_);
-    CreateEffectSlots(g);
-  }
-  ~FrameSound() {
-    DestroyEffectSlots(g_);
-    InitDirectSound(g_, nullptr);
-  }
-  FrameSound(const FrameSound&) = delete;
-  FrameSound& operator=(const FrameSound&) = delete;
-
-  // The samples that bring the sound up to the end of frame `frame`.
-  const std::vector<int16_t>& Render(long frame, int frameTimeMs) {
-    const int64_t end = int64_t{frame} * frameTimeMs * kSoundRate / 1000;
-    const int count = static_cast<int>(end - done_);
-    done_ = end;
-    mix_.assign(2 * static_cast<size_t>(count), 0.0f);
-    mixer_.Mix(mix_.data(), count);
-    out_.resize(mix_.size());
-    for (size_t i = 0; i < mix_.size(); ++i) {
-      out_[i] = static_cast<int16_t>(std::clamp(mix_[i], -1.0f, 1.0f) * 32767.0f);
-    }
-    return out_;
-  }
-
- private:
-  Game& g_;
-  NoAudioLock lock_;
-  EffectMixer mixer_;
-  int64_t done_ = 0;
-  std::vector<float> mix_;
-  std::vector<int16_t> out_;
-};
-
 // Hands every presented frame and its sound to the encoder.
 class VideoFrames : public FrameObserver {
  public:
-  VideoFrames(VideoEncoder& encoder, FrameSound& sound, const VideoJob& job, long total,
+  VideoFrames(VideoEncoder& encoder, OfflineSound& sound, const VideoJob& job, long total,
               const VideoProgress& progress)
       : encoder_(encoder), sound_(sound), job_(job), total_(total), progress_(progress) {}
 
   void PassStarted(Game&) override {}
   void FramePresented(Game& g) override {
     ++frames_;
-    const auto& samples = sound_.Render(frames_, job_.video.frameTimeMs);
+    const std::span<const int16_t> samples = sound_.FramePassedInt16(job_.video.frameTimeMs);
     if (!encoder_.AddFrame(g.display.BackBuffer.data(), g.display.PaletteEntries.data(), error) ||
         !encoder_.AddSound(samples.data(), samples.size() / 2, error)) {
       g.s.StopPlay = true;
@@ -152,7 +117,7 @@ class VideoFrames : public FrameObserver {
 
  private:
   VideoEncoder& encoder_;
-  FrameSound& sound_;
+  OfflineSound& sound_;
   const VideoJob& job_;
   long total_;
   long frames_ = 0;
@@ -167,21 +132,22 @@ bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string
   if (!run.Load(job.traceFile, error)) return false;
   const long total = FramesOfReplay(job, *run.game);
   VideoSettings settings = job.video;
-  settings.soundRate = kSoundRate;
+  settings.soundRate = OfflineSound::kRate;
   VideoEncoder encoder;
   if (!encoder.Open(settings, error)) return false;
-  FrameSound sound(*run.game);
-  VideoFrames frames(encoder, sound, job, total, progress);
-  run.game->observer = &frames;
   try {
+    std::string warning;  // without a soundfont the music is silent, the effects are not
+    OfflineSound sound(*run.game, FindSoundfont(), warning);
+    ApplySoundSettings(*run.game, run.launcher, LoadSoundSettings());
+    VideoFrames frames(encoder, sound, job, total, progress);
+    run.game->observer = &frames;
     run.Run();
+    error = frames.error;
+    return error.empty() && !frames.cancelled && encoder.Finish(error);
+  } catch (const SoundError& failure) {
+    error = failure.what();
   } catch (const ProcessEnded&) {
     error = "the replay ended the game";
-    return false;
   }
-  if (!frames.error.empty()) {
-    error = frames.error;
-    return false;
-  }
-  return !frames.cancelled && encoder.Finish(error);
+  return false;
 }

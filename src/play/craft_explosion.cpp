@@ -16,7 +16,7 @@ constexpr int32_t kFallStep = 10;
 void SoundTheLoss(Game& g) {
   PlayEffect(g, g.sound.SndDokan);
   if (g.s.MusicOff == 0) PlayMusic(g, 0);
-  g.sound.SndTame->Stop();
+  StopEffect(g, g.sound.SndTame);
 }
 
 // Sparks fly from a random point of the wreck: the y offset is drawn first.

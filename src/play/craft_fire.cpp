@@ -15,7 +15,7 @@ constexpr int32_t kFullCharge = 4;
 void ReleaseFire(Game& g) {
   PlayState& s = g.s;
   s.FireHeld = 0;
-  if (s.ChargeCount >= kChargeSoundCount) g.sound.SndTame->Stop();
+  if (s.ChargeCount >= kChargeSoundCount) StopEffect(g, g.sound.SndTame);
   s.ChargeCount = 0;
   if (s.ChargeLevel == kFullCharge && s.Dying == 0) FireShot(g, kShotCharged);
   if ((s.ChargeLevel == 2 || s.ChargeLevel == 3) && s.Dying == 0) {

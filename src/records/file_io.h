@@ -2,21 +2,48 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
-// Fixed-size game files opened by bare name in the game folder. Failures are
-// reported by result only; the game never shows an error for its own files.
+// The game's one way to its files, opened by name (bare names are in the game
+// folder). The operating-system side lives in src/platform/files/; the core
+// sees only these calls. Only regular files are data: a folder, a FIFO or a
+// device in a file's place reads as missing and is never written.
 
+// True when anything (even a dangling link) has the name.
 bool FileExists(const std::string& name);
 
+// True only for a regular file itself, not a link to one.
+bool IsPlainFile(const std::string& name);
+
 // Reads at most `size` bytes into `buffer`; the bytes past what was read stay
-// as they were. Returns the count read, or -1 when the file cannot be opened.
+// as they were. Returns the count read, or -1 when there is no regular file.
 long ReadFileInto(const std::string& name, uint8_t* buffer, size_t size);
 
-enum class WriteOpen {
-  ExistingOnly,     // open for writing without truncation; fail when missing
-  CreateIfMissing,  // the same, creating the file when it does not exist
+enum class ReadStatus {
+  Ok,
+  Missing,   // absent, unreadable, or not a regular file
+  TooLarge,  // longer than the limit given: nothing is read
 };
 
-// Writes `size` bytes from the start of the file, keeping any longer tail.
-bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size, WriteOpen mode);
+// Reads the whole file when it holds at most `limit` bytes.
+ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& bytes);
+
+// Writes `bytes` to a new file in the same folder, flushes it to the disk and
+// renames it over `name`. A link in the place of `name` is replaced, never
+// followed; on any failure the old file stays as it was.
+bool ReplaceFile(const std::string& name, const std::string& bytes);
+
+// Writes `size` bytes over the start of the file, keeping any longer tail of
+// the old file (up to kKeptTailLimit bytes), through ReplaceFile.
+constexpr size_t kKeptTailLimit = 64 * 1024;
+bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size);
+
+// Read, change and write one file while holding an exclusive lock on the file
+// "NAME.lock", so that two games updating the same file never lose each
+// other's change. `change` gets the file's current bytes (nullopt when there
+// is no regular file of at most `limit` bytes) and returns the bytes to write,
+// or nullopt to leave the file alone. Returns false when a write failed.
+using FileChange = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+bool UpdateFileLocked(const std::string& name, size_t limit, const FileChange& change);

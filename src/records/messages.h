@@ -15,6 +15,7 @@ inline constexpr const char* kRenameFailed = "名前を変更できませんで�
 inline constexpr const char* kProofRefused =
     "証明コードが不正です。まさかスコアデータを書き換えました？";
 inline constexpr const char* kCannotSend = "インターネットで送信ができないようです。";
+inline constexpr const char* kRecordNotKept = "記録を保存できませんでした。";
 inline constexpr const char* kPageNotWritten = "score.htm に書き込めませんでした。";
 
 }  // namespace messages

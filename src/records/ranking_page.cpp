@@ -1,16 +1,17 @@
 #include "records/ranking_page.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "play/game.h"
 #include "records/cp932.h"
+#include "records/data_file.h"
 #include "records/file_io.h"
 #include "records/messages.h"
 #include "records/page_opener.h"
 #include "records/proof.h"
 #include "records/record_file.h"
 #include "records/text_util.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -120,11 +121,7 @@ namespace {
 bool WritePage(const std::vector<std::string>& page) {
   std::string text;
   for (const std::string& line : page) text += line + "\r\n";
-  const std::string bytes = Cp932FromUtf8(text);
-  std::ofstream out(kPageFile, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  return ReplaceFile(kPageFile, Cp932FromUtf8(text));
 }
 
 }  // namespace
@@ -134,7 +131,7 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
   if (ReadFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) < 0) {
     return ExportResult::NoRecordFile;
   }
-  if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();
+  PlayEffect(g, g.sound.SndFire);
   const int32_t score = table.RowScore(1);
   const int32_t code = MakeProofCode(score);
   if (DigitsValue(table.RecordCode()) != code) {
@@ -142,9 +139,9 @@ ExportResult ExportRanking(Game& g, PageOpener& opener) {
     g.host->MessageBox(messages::kProofRefused, messages::kAppCaption);
     return ExportResult::ProofRefused;
   }
-  const RankingSettings settings = LoadRankingSettings();
+  const RankingSettings settings = LoadRankingSettings(OwnOrDataFile(g, kIniFileName));
   RankingValues values;
-  values.Name = Utf8FromCp932(table.RowName(1));
+  values.Name = DropControls(Utf8FromCp932(table.RowName(1)));
   values.Score = std::to_string(score);
   values.Code = "LF" + std::to_string(code) + "-" + g.records.UserId;
   values.Endpoint = settings.RankingEndpoint;

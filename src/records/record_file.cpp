@@ -1,5 +1,7 @@
 #include "records/record_file.h"
 
+#include <algorithm>
+
 #include "play/game.h"
 #include "records/file_io.h"
 #include "records/proof.h"
@@ -14,6 +16,13 @@ void StoreRecordCode(RecordTable& table) {
   table.SetRecordCode(std::to_string(MakeProofCode(table.RowScore(1))));
 }
 
+// The table over the start of the old file's bytes, so a longer tail is kept.
+std::string FileImage(const RecordTable& table, std::string old) {
+  if (old.size() < table.Bytes.size()) old.resize(table.Bytes.size());
+  std::copy(table.Bytes.begin(), table.Bytes.end(), old.begin());
+  return old;
+}
+
 }  // namespace
 
 std::string RecordFileName(int practiceMode) {
@@ -25,28 +34,51 @@ void LoadRecords(Game& g) {
   const std::string name = RecordFileName(g.s.PracticeMode);
   const long read = ReadFileInto(name, table.Bytes.data(), table.Bytes.size());
   if (read < 0) {
-    // An unreadable file counts as missing.
+    // Something that cannot be read counts as missing, but only a missing
+    // file is made anew (unless another game makes it first).
     SetDefaultRows(table);
-    SaveRecords(g);
-  } else {
+    if (!FileExists(name))
+      UpdateRecords(g, [](RecordTable&, long fileBytes) { return fileBytes < 0; });
+  } else if (g.s.PracticeMode == 0 && read == kCodelessFileBytes && !FileExists("score.htm")) {
     // An old codeless normal table is upgraded once, unless a ranking page
     // was already made from it.
-    if (g.s.PracticeMode == 0 && read == kCodelessFileBytes && !FileExists("score.htm")) {
-      StoreRecordCode(table);
-      SaveRecords(g);
-    }
-    g.s.FifthPlaceScore = table.RowScore(kRecordRows);
+    UpdateRecords(g, [](RecordTable&, long fileBytes) { return fileBytes == kCodelessFileBytes; });
   }
+  g.s.FifthPlaceScore = table.RowScore(kRecordRows);
   if (g.s.PracticeMode == 0 && table.RowScore(1) >= kRewardScore) g.records.RewardUnlocked = 1;
 }
 
-void SaveRecords(Game& g) {
+bool SaveRecords(Game& g) {
   RecordTable& table = g.records.Table;
   const std::string name = RecordFileName(g.s.PracticeMode);
   // Only a missing file brings back the default rows; a file that exists but
   // refuses writing keeps the table in memory as it is.
   if (!FileExists(name)) SetDefaultRows(table);
   if (g.s.PracticeMode == 0) StoreRecordCode(table);
-  WriteFileFrom(name, table.Bytes.data(), table.Bytes.size(), WriteOpen::CreateIfMissing);
   g.s.FifthPlaceScore = table.RowScore(kRecordRows);
+  std::string old;
+  ReadWholeFile(name, kKeptTailLimit, old);
+  return ReplaceFile(name, FileImage(table, old));
+}
+
+bool UpdateRecords(Game& g, const RecordChange& change) {
+  const std::string name = RecordFileName(g.s.PracticeMode);
+  RecordTable table = g.records.Table;
+  const bool written = UpdateFileLocked(
+      name, kKeptTailLimit,
+      [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+        long fileBytes = -1;
+        if (bytes) {
+          fileBytes = static_cast<long>(std::min(bytes->size(), table.Bytes.size()));
+          std::copy_n(bytes->begin(), fileBytes, table.Bytes.begin());
+        } else if (!FileExists(name)) {
+          SetDefaultRows(table);
+        }
+        if (!change(table, fileBytes)) return std::nullopt;
+        if (g.s.PracticeMode == 0) StoreRecordCode(table);
+        return FileImage(table, bytes.value_or(""));
+      });
+  g.records.Table = table;
+  g.s.FifthPlaceScore = table.RowScore(kRecordRows);
+  return written;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct Game;
+struct RecordTable;
 
 // "tivx_sht.dat" for normal play (0), "rensyu.dat" for the easy setting (1).
 std::string RecordFileName(int practiceMode);
@@ -12,5 +14,15 @@ std::string RecordFileName(int practiceMode);
 void LoadRecords(Game& g);
 
 // Writes the table to the file of the current mode, with the proof code of
-// its first place in normal play; updates FifthPlaceScore.
-void SaveRecords(Game& g);
+// its first place in normal play; updates FifthPlaceScore. Returns false when
+// the file could not be written (the table in memory stays as it is).
+bool SaveRecords(Game& g);
+
+// Changes the table as the file holds it now, so that a record another game
+// wrote meanwhile is kept: under the file's lock the file is read again (the
+// default rows when it is missing, the table in memory when it cannot be
+// read), `change` is applied, and the result is written when `change` returns
+// true and becomes the table in memory. `fileBytes` is the length of the file
+// read, or -1. Returns false when a write failed.
+using RecordChange = std::function<bool(RecordTable& table, long fileBytes)>;
+bool UpdateRecords(Game& g, const RecordChange& change);

@@ -13,8 +13,11 @@ struct RecordsState {
   int32_t RewardUnlocked = 0;
   // The trace file picked in the chooser, a bare name in the game folder.
   std::string TraceFileName;
-  // The game folder, made the working directory at start-up.
+  // The game folder, made the working directory at start-up: the folder
+  // every file the game writes lives in.
   std::string ProgramDir;
+  // The folder of the files the game only reads; "" for the working folder.
+  std::string DataDir;
   // The folder of the user file.
   std::string SystemDir;
   // The installation's identifier from the user file.

@@ -47,5 +47,5 @@ void SaveSettings(const LauncherControls& controls) {
   for (const SettingsByte& entry : kApplyOrder) {
     bytes[entry.index] = controls.IsChecked(entry.control) ? 1 : 0;
   }
-  WriteFileFrom(kSettingsFile, bytes.data(), bytes.size(), WriteOpen::CreateIfMissing);
+  WriteFileFrom(kSettingsFile, bytes.data(), bytes.size());
 }

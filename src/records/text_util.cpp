@@ -46,3 +46,11 @@ std::string LowerAscii(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return text;
 }
+
+std::string DropControls(std::string text) {
+  std::erase_if(text, [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  });
+  return text;
+}

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "play/game.h"
+#include "records/file_io.h"
 #include "records/messages.h"
 #include "records/text_util.h"
 
@@ -44,13 +45,10 @@ std::vector<std::string> ListTraceFiles(bool practiceBox) {
 }
 
 void AddOwnTrace(bool practiceBox) {
-  const fs::path source = practiceBox ? "tr_ren.dat" : "tr.dat";
-  const fs::path target = practiceBox ? "My_Trace.trr" : "My_Trace.tr";
-  std::error_code error;
-  if (!fs::is_regular_file(source, error)) return;
-  // Never write through a link to somewhere outside the folder.
-  if (fs::is_symlink(target, error)) fs::remove(target, error);
-  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  std::string bytes;
+  if (ReadWholeFile(practiceBox ? "tr_ren.dat" : "tr.dat", kKeptTailLimit, bytes) != ReadStatus::Ok)
+    return;
+  ReplaceFile(practiceBox ? "My_Trace.trr" : "My_Trace.tr", bytes);
 }
 
 std::string TraceNameFor(const std::string& typed, bool practiceBox) {

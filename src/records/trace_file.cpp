@@ -59,12 +59,11 @@ void UnpackTrace(Game& g) {
 
 bool SaveTraceFile(Game& g, const std::string& fileName) {
   PackTrace(g);
-  return WriteFileFrom(fileName, g.trace.TraceBuffer.data(), g.trace.TraceBuffer.size(),
-                       WriteOpen::CreateIfMissing);
+  return WriteFileFrom(fileName, g.trace.TraceBuffer.data(), g.trace.TraceBuffer.size());
 }
 
-void SaveTrace(Game& g) {
-  SaveTraceFile(g, TraceFileOfMode(g));
+bool SaveTrace(Game& g) {
+  return SaveTraceFile(g, TraceFileOfMode(g));
 }
 
 bool LoadTrace(Game& g, const std::string& fileName, TraceRead* read) {

@@ -18,8 +18,8 @@ struct TraceRead {
 const char* TraceFileOfMode(const Game& g);
 
 // Packs the trace channels into TraceBuffer and writes it to the trace file of
-// the current mode. A file that cannot be written is skipped silently.
-void SaveTrace(Game& g);
+// the current mode. Returns false when the file could not be written.
+bool SaveTrace(Game& g);
 // The same, to a file named by the caller (the command line's --save-trace).
 // Returns false when the file could not be written.
 bool SaveTraceFile(Game& g, const std::string& fileName);

@@ -77,7 +77,9 @@ void LoadUserFile(Game& g) {
   const std::string path = g.records.SystemDir + "/" + kUserFileName;
 
   std::array<uint8_t, kUserFileBytes> bytes{};
-  if (!g.records.SystemDir.empty() && FileExists(path)) {
+  // A link in the file's place is never read: what it points to would go
+  // into the ranking page.
+  if (!g.records.SystemDir.empty() && IsPlainFile(path)) {
     // An unreadable file leaves the identifier empty for this run.
     ReadFileInto(path, bytes.data(), bytes.size());
     const auto end = std::find(bytes.begin(), bytes.end(), 0);
@@ -87,6 +89,6 @@ void LoadUserFile(Game& g) {
   g.records.UserId = MakeUserId();
   std::copy(g.records.UserId.begin(), g.records.UserId.end(), bytes.begin());
   if (!g.records.SystemDir.empty()) {
-    WriteFileFrom(path, bytes.data(), bytes.size(), WriteOpen::CreateIfMissing);
+    WriteFileFrom(path, bytes.data(), bytes.size());
   }
 }

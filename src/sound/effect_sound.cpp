@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
+#include "records/file_io.h"
 
 namespace {
 
@@ -28,11 +29,10 @@ void PumpMessages(Game& g, int times) {
 }  // namespace
 
 bool ReadEffectFile(const std::string& fileName, std::vector<uint8_t>& samples) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
   std::vector<uint8_t> bytes(kEffectMaxFileBytes);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  const size_t n = static_cast<size_t>(in.gcount());
+  const long read = ReadFileInto(fileName, bytes.data(), bytes.size());
+  if (read < 0) return false;
+  const size_t n = static_cast<size_t>(read);
   if (n >= kEffectTailBytes)
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(n - kEffectTailBytes),
               bytes.begin() + static_cast<std::ptrdiff_t>(n), kEffectTailSample);
@@ -47,7 +47,8 @@ TDSSound::TDSSound(Game& g, const std::string& fileName) : sound_(g.sound) {
   if (sound_.SoundUnavailable == 1) return;
   std::vector<uint8_t> samples;
   // The effects are part of the game: it cannot go on without one.
-  if (!ReadEffectFile(fileName, samples)) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
+  if (!ReadEffectFile(DataFile(g, fileName), samples))
+    EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
   // A header-only file is an effect of no length: it stays silent.
   if (samples.empty()) return;
   int32_t result = 0;

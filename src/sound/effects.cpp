@@ -46,8 +46,17 @@ void DoneDirectSound(Game& g) {
 }
 
 void CreateEffectSlots(Game& g) {
-  for (const auto& [slot, fileName] : kCreationOrder)
-    g.sound.*slot = std::make_unique<TDSPolySound>(g, fileName);
+  try {
+    for (const auto& [slot, fileName] : kCreationOrder)
+      g.sound.*slot = std::make_unique<TDSPolySound>(g, fileName);
+  } catch (const SoundError&) {
+    // Half a set of effects would count as sound while some slots stay
+    // silent: every slot goes back to a silent stand-in (releasing the voices
+    // made so far while the device is still there) and the effects are off.
+    for (SlotMember slot : kSlotOrder) g.sound.*slot = std::make_unique<TDSPolySound>(g.sound);
+    g.sound.SoundUnavailable = 1;
+    throw;
+  }
 }
 
 void DestroyEffectSlots(Game& g) {

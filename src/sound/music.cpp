@@ -4,14 +4,15 @@
 #include <system_error>
 
 #include "play/game.h"
+#include "records/data_file.h"
 
 namespace {
 
 // Music files are opened by their full path in the game folder.
-std::string FullPath(const char* fileName) {
+std::string FullPath(const std::string& fileName) {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(fileName, error);
-  return error ? std::string(fileName) : path.string();
+  return error ? fileName : path.string();
 }
 
 void StopBossMusic(Game& g) {
@@ -26,7 +27,7 @@ void CloseTrack(Game& g) {
 void OpenAndPlayTrack(Game& g, const char* fileName) {
   MidiPlayer* player = g.sound.trackPlayer;
   if (player == nullptr) return;
-  if (player->Open(FullPath(fileName)).empty()) player->Play();
+  if (player->Open(FullPath(DataFile(g, fileName))).empty()) player->Play();
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ std::string LoadBossMusic(Game& g) {
   if (player == nullptr) return {};
   player->Close();
   g.sound.BossMusicLoaded = false;
-  const std::string error = player->Open(FullPath(kBossTrack));
+  const std::string error = player->Open(FullPath(DataFile(g, kBossTrack)));
   if (!error.empty()) return error;
   g.sound.BossMusicLoaded = true;
   player->Stop();

@@ -45,4 +45,5 @@ struct SoundSystem {
   SoundDevice* device = nullptr;
   MidiPlayer* trackPlayer = nullptr;   // the string-controlled tracks: start, stage, clear
   MidiPlayer* MediaPlayer1 = nullptr;  // the boss track, loaded once
+  VolumeControl* volumes = nullptr;    // the output's volumes
 };

@@ -5,15 +5,19 @@
 
 #include "display/display.h"
 #include "play/game.h"
+#include "records/data_file.h"
+#include "records/file_io.h"
 
 namespace {
 
 constexpr int kEndOfFileMark = 0x1A;
+// Far more than 1000 lines of 40 bytes; a larger file fails the byte-total check.
+constexpr size_t kStageScriptFileLimit = 1024 * 1024;
 
 // A byte reader that sees the end-of-file mark 0x1A as the physical end.
 class ScriptReader {
  public:
-  explicit ScriptReader(std::FILE* file) : file_(file) { next_ = Fetch(); }
+  explicit ScriptReader(const std::string& bytes) : bytes_(bytes) { next_ = Fetch(); }
   bool AtEnd() const { return next_ == EOF; }
 
   // One line: its first kScriptLineBytes bytes are kept, the rest and the line end skipped.
@@ -30,10 +34,12 @@ class ScriptReader {
 
  private:
   int Fetch() {
-    const int c = std::fgetc(file_);
+    if (at_ == bytes_.size()) return EOF;
+    const int c = static_cast<unsigned char>(bytes_[at_++]);
     return c == kEndOfFileMark ? EOF : c;
   }
-  std::FILE* file_;
+  const std::string& bytes_;
+  size_t at_ = 0;
   int next_;
 };
 
@@ -84,16 +90,15 @@ int32_t ScriptNumber(const std::string& line, int firstColumn, int width) {
 int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
   for (std::string& line : script.ScriptLines) line.clear();
   script.ScriptLineCount = 0;
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (!file) return 0;
-  ScriptReader reader(file);
+  std::string bytes;
+  if (ReadWholeFile(fileName, kStageScriptFileLimit, bytes) != ReadStatus::Ok) return 0;
+  ScriptReader reader(bytes);
   int32_t count = 1;
   for (;;) {
     script.ScriptLines[count] = reader.ReadLine();
     if (reader.AtEnd()) break;
     if (++count > kScriptLineSlots) break;
   }
-  std::fclose(file);
   script.ScriptLineCount = count;
   // The line at which the end was found is not counted; past 1000 lines, lines 1..1000 are.
   int64_t total = 0;
@@ -102,7 +107,7 @@ int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
 }
 
 void LoadStageScript(Game& g) {
-  if (ReadStageScript(g.script, kStageScriptFile) != kStageScriptTotal) {
+  if (ReadStageScript(g.script, DataFile(g, kStageScriptFile)) != kStageScriptTotal) {
     EndGameWithMessage(g, kStageScriptBadText);
   }
 }

@@ -18,3 +18,7 @@ void PlayEffectCentred(Game& g, const std::unique_ptr<TDSPolySound>& effect) {
 void PlayEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect) {
   if (g.sound.SoundUnavailable == 0 && effect) effect->Play();
 }
+
+void StopEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect) {
+  if (g.sound.SoundUnavailable == 0 && effect) effect->Stop();
+}

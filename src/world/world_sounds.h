@@ -14,5 +14,7 @@ void PlayEffectAt(Game& g, const std::unique_ptr<TDSPolySound>& effect, int32_t 
 // An effect in the middle, at full volume.
 void PlayEffectCentred(Game& g, const std::unique_ptr<TDSPolySound>& effect);
 
-// An effect as the pan and volume were left.
+// An effect as the pan and volume were left. Every play and stop of an effect
+// goes through these two, which do nothing without sound.
 void PlayEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect);
+void StopEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect);

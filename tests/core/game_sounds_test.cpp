@@ -4,6 +4,7 @@
 
 #include "sound/recording_sound.h"
 #include "support/test_support.h"
+#include "world/world_sounds.h"
 
 namespace {
 
@@ -63,8 +64,26 @@ TEST(GameSoundsTest, SlotsAreCreatedInTheirOrderFromTheGameFolder) {
     EXPECT_EQ(samples.size(), ReadBytes(GameFile(name)).size() - 100) << name;
     EXPECT_EQ(samples.back(), 129) << name;
   }
-  if (game->sound.SoundUnavailable == 0) game->sound.SndTame->Play();
+  PlayEffect(*game, game->sound.SndTame);
   EXPECT_EQ(device.EventsOf(EffectEvent::Kind::Play).at(0).effect, "tame.wav");
+  DestroyEffectSlots(*game);
+}
+
+TEST(GameSoundsTest, ASlotThatCannotBeMadeSilencesEveryEffect) {
+  RecordingSoundDevice device;
+  TestGame game;
+  InitDirectSound(*game, &device);
+  device.failCreates = 1;
+  EXPECT_THROW(CreateEffectSlots(*game), SoundError);
+  EXPECT_EQ(game->sound.SoundUnavailable, 1);
+  SoundSystem& sound = game->sound;
+  for (auto* slot : {&sound.SndFire, &sound.SndStart, &sound.SndDokan, &sound.SndBeem1,
+                     &sound.SndPow, &sound.SndKin, &sound.SndTame, &sound.SndBeem2}) {
+    ASSERT_NE(*slot, nullptr);
+    PlayEffect(*game, *slot);
+    StopEffect(*game, *slot);
+  }
+  EXPECT_TRUE(device.events.empty());
   DestroyEffectSlots(*game);
 }
 

@@ -9,6 +9,7 @@
 #include "records/messages.h"
 #include "records/page_opener.h"
 #include "records/proof.h"
+#include "records/ranking_settings.h"
 #include "records/record_file.h"
 #include "records_fixture.h"
 
@@ -177,6 +178,46 @@ TEST_F(RankingPage, DesktopOpenerPassesThePathAsOneArgument) {
   const auto args = ReadBytes(folder_ + "/args");
   EXPECT_EQ(std::string(args.begin(), args.end()), "1|" + path);
   EXPECT_FALSE(std::filesystem::exists(folder_ + "/pwned"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RankingPage, OnlyWebAddressesAreTakenFromTheIniFile) {
+  struct Case {
+    const char* value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"javascript:alert(1)", false}, {"JavaScript:alert(1)", false}, {"file:///etc/passwd", false},
+      {"data:text/html,x", false},    {"//evil.invalid/", false},     {"", false},
+      {"http://a.invalid/", true},    {"HTTPS://a.invalid/", true},
+  };
+  const RankingSettings defaults;
+  for (const Case& c : cases) {
+    std::ofstream("tessara.ini") << "RankingEndpoint=" << c.value << "\nNewsPage=" << c.value
+                                 << "\n";
+    testing::internal::CaptureStderr();
+    const RankingSettings settings = LoadRankingSettings();
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(settings.RankingEndpoint, c.taken ? c.value : defaults.RankingEndpoint) << c.value;
+    EXPECT_EQ(settings.NewsPage, c.taken ? c.value : defaults.NewsPage) << c.value;
+    EXPECT_EQ(warning.find("RankingEndpoint") != std::string::npos, !c.taken) << warning;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RankingPage, ControlCharactersInAStoredNameNeverSplitTheField) {
+  SetFirstRow("0100 a\r\nb\x1b", true);
+  ASSERT_EQ(ExportRanking(*game, opener), ExportResult::Opened);
+  bool crlfOnly = false;
+  const auto lines = PageLines(&crlfOnly);
+  EXPECT_TRUE(crlfOnly);
+  EXPECT_EQ(lines[21], "ab");
 }
 
 }  // namespace

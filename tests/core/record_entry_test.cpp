@@ -1,10 +1,14 @@
 #include "records/record_entry.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "records/cp932.h"
+#include "records/messages.h"
 #include "records/record_file.h"
 #include "records_fixture.h"
 
@@ -62,6 +66,8 @@ TEST_F(RecordEntry, RowTextFollowsTheFieldRules) {
       {200, "0123456789abcdefXYZ", "0200 0123456789abcdef"},
       {250, "あいうえおかきくけこ", "0250 あいうえおかきく"},  // 8 characters, 16 bytes
       {300, "aあいうえおかきくけこ", "0300 aあいうえおかき"},  // 15 bytes: no half character
+      {400, "a\r\nb\tc\x7f", "0400 abc"},                      // control characters are dropped
+      {500, "\x1b[1mふじ", "0500 [1mふじ"},
       {12345, "big", "9999 big"},
   };
   for (const Case& c : cases) {
@@ -108,6 +114,52 @@ TEST(CutName, NeverSplitsADoubleByteCharacter) {
   EXPECT_EQ(CutName(Cp932FromUtf8("aあいうえおかきくけ")), Cp932FromUtf8("aあいうえおかき"));
   EXPECT_EQ(CutName("\x82"), "");  // a lone lead byte at the end is dropped
   EXPECT_EQ(CutName(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Five games loaded the same table and enter their records at the same moment.
+TEST_F(RecordEntry, GamesThatEnterRecordsAtOnceKeepEveryRecord) {
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  std::vector<pid_t> players;
+  for (int player = 0; player < kRecordRows; ++player) {
+    const pid_t child = fork();
+    if (child == 0) {
+      close(gate[1]);
+      TestGame own;
+      LoadRecords(*own);
+      char go;
+      (void)!read(gate[0], &go, 1);  // returns when the parent closes the gate
+      own->s.Score = 500 + player;
+      std::_Exit(RegisterRecord(*own, "p" + std::to_string(player)) == 0 ? 1 : 0);
+    }
+    players.push_back(child);
+  }
+  close(gate[0]);
+  close(gate[1]);
+  for (const pid_t child : players) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  LoadRecords(*game);
+  for (int row = 1; row <= kRecordRows; ++row) {
+    EXPECT_EQ(Row(row), "0" + std::to_string(505 - row) + " p" + std::to_string(5 - row)) << row;
+  }
+}
+
+// A write that fails keeps the record for the run and tells the player.
+TEST_F(RecordEntry, ARecordThatCannotBeKeptIsShownAndReported) {
+  std::filesystem::remove("tivx_sht.dat");
+  std::filesystem::create_directory("tivx_sht.dat");
+  game->s.Score = 77;
+  EXPECT_EQ(RegisterRecord(*game, "ふじ"), 3);
+  EXPECT_EQ(Row(3), "0077 ふじ");
+  ASSERT_FALSE(game.host.messages.empty());
+  EXPECT_EQ(game.host.messages.back(), messages::kRecordNotKept);
 }
 
 }  // namespace

@@ -176,3 +176,40 @@ TEST(LauncherPlay, ShiftCtrlSShowsTheCodeBoxWhichTurnsAScoreIntoItsLetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LauncherPlay, EnterOnTheFocusedStartButtonStartsAPlay) {
+  LauncherFixture f;
+  f.StartUp();
+  bool played = false;
+  f.DuringPlay([&] {
+    played = true;
+    f.game->s.StopPlay = true;
+  });
+  QTest::keyClick(f.Button("Button4"), Qt::Key_Return);
+  EXPECT_TRUE(played);
+}
+
+TEST(LauncherPlay, TheCodeBoxCalledDuringAPlayWaitsBehindItForTheLauncher) {
+  LauncherFixture f;
+  f.StartUp();
+  auto* codeBox = f.launcher->findChild<QLineEdit*>("Edit2");
+  bool shown = false, coveredByPlay = false, focused = true;
+  f.DuringPlay([&] {
+    QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier);
+    shown = codeBox->isVisible();
+    coveredByPlay = f.launcher->childAt(codeBox->geometry().center()) != codeBox;
+    focused = f.launcher->focusWidget() == codeBox;
+    f.game->s.PauseRequested = 0;  // the chord's S asks for a pause as well
+    f.game->s.StopPlay = true;
+  });
+  f.Button("Button4")->click();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(coveredByPlay);
+  EXPECT_FALSE(focused);
+  EXPECT_EQ(f.launcher->focusWidget(), codeBox);
+  EXPECT_EQ(f.launcher->childAt(codeBox->geometry().center()), codeBox);
+}
+
+}  // namespace

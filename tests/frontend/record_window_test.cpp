@@ -147,3 +147,22 @@ TEST(RecordWindow, BlinksBetweenMagentaAndGreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordWindow, EnterPressesTheFocusedCloseButton) {
+  LauncherFixture f;
+  f.StartUp();
+  bool closedByEnter = false;
+  WhileOpen(
+      f, [&] { f.Button("Button9")->click(); },
+      [&] {
+        auto* close = f.recordWindow->findChild<QPushButton*>("Button1");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Return);
+        closedByEnter = !f.recordWindow->isVisible();
+      });
+  EXPECT_TRUE(closedByEnter);
+}
+
+}  // namespace

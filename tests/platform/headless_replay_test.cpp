@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -7,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_runner.h"
+#include "platform/run_headless.h"
 #include "support/test_support.h"
 
 namespace {
@@ -26,17 +25,6 @@ std::string ReadStates(const std::string& path) {
   std::string states;
   for (std::string line; std::getline(in, line);) states += line.substr(0, line.rfind(',')) + '\n';
   return states;
-}
-
-// Runs `tessara --headless` in this process with the game folder as data.
-int RunTessara(std::vector<std::string> args) {
-  char old[4096];
-  if (!getcwd(old, sizeof old)) return -1;
-  args.insert(args.begin(), {"tessara", "--headless", "--data", TESSARA_GAME_DIR});
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  const int status = RunHeadless(static_cast<int>(argv.size()), argv.data());
-  return chdir(old) == 0 ? status : -1;
 }
 
 class HeadlessReplayTest : public ::testing::Test {

@@ -2,50 +2,19 @@
 // pictures, the palette and the stage script end the game with their message
 // and status 1; without any other file a play runs to its end with status 0.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "headless_program.h"
 #include "support/test_support.h"
 #include "world/stage_script.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult {
-  bool exited = false;  // false: killed by a signal
-  int status = -1;
-  std::string output;  // standard output and error together
-};
-
-RunResult RunHeadlessProgram(const std::string& folder, const std::string& options) {
-  const std::string command =
-      GameFile("tessara") + " --headless --data " + folder + " " + options + " 2>&1";
-  RunResult result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-  const int wait = pclose(pipe);
-  result.exited = WIFEXITED(wait);
-  result.status = result.exited ? WEXITSTATUS(wait) : -1;
-  return result;
-}
-
-// A copy of the built game folder without the program and without one file.
-std::string FolderWithout(const std::string& missing) {
-  const std::string folder = MakeTempDir();
-  for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
-    const std::string name = entry.path().filename();
-    if (name == missing || name == "tessara" || !entry.is_regular_file()) continue;
-    fs::copy_file(entry.path(), fs::path(folder) / name);
-  }
-  return folder;
-}
 
 // The files a play cannot go on without, and what their absence shows: the
 // palette and the sheet pictures their name, the stage script its failed check.
@@ -59,7 +28,19 @@ std::map<std::string, std::string> FatalWhenMissing() {
   return fatal;
 }
 
-TEST(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
+// What may take a data file's place; each counts as the file missing, and
+// none of them may block the game.
+enum class InPlace { Nothing, Folder, Fifo };
+
+void PutInPlace(InPlace kind, const std::string& path) {
+  if (kind == InPlace::Folder) fs::create_directory(path);
+  if (kind == InPlace::Fifo) mkfifo(path.c_str(), 0644);
+}
+
+class MissingFiles : public ::testing::TestWithParam<InPlace> {};
+
+TEST_P(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
+  const InPlace kind = GetParam();
   const auto fatal = FatalWhenMissing();
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
@@ -67,7 +48,8 @@ TEST(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
     if (name == "tessara" || !entry.is_regular_file()) continue;
     SCOPED_TRACE(name);
     const std::string folder = FolderWithout(name);
-    const RunResult run = RunHeadlessProgram(folder, "--frames 120");
+    PutInPlace(kind, folder + "/" + name);
+    const RunResult run = RunHeadlessProgram(folder, "--frames 120", "timeout 30");
     ASSERT_TRUE(run.exited) << run.output;
     if (const auto expected = fatal.find(name); expected != fatal.end()) {
       EXPECT_EQ(run.status, 1) << run.output;
@@ -82,5 +64,8 @@ TEST(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
   }
   EXPECT_GT(checked, static_cast<int>(fatal.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfAFile, MissingFiles,
+                         ::testing::Values(InPlace::Nothing, InPlace::Folder, InPlace::Fifo));
 
 }  // namespace

@@ -5,13 +5,15 @@
 
 #include "asset_writer.h"
 #include "contact_sheet.h"
+#include "desktop_icons.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
                "usage: tessara_assetgen GAME_FOLDER\n"
-               "       tessara_assetgen --contact-sheet FILE.png\n");
+               "       tessara_assetgen --contact-sheet FILE.png\n"
+               "       tessara_assetgen --icons FOLDER\n");
   return 2;
 }
 
@@ -19,12 +21,16 @@ int Usage() {
 
 int main(int argc, char** argv) {
   try {
-    if (argc == 2 && std::string(argv[1]) != "--contact-sheet") {
+    if (argc == 2 && std::string(argv[1]).rfind("--", 0) != 0) {
       WriteGameAssets(argv[1]);
       return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--contact-sheet") {
       WriteContactSheets(argv[2]);
+      return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+      WriteDesktopIcons(argv[2]);
       return 0;
     }
     return Usage();

@@ -1,13 +1,16 @@
 // Writes the game's sound effects and music into the game folder:
 //   tessara_audiogen --out DIR
-// and renders the music to WAV files for listening:
+// renders the music to WAV files for listening:
 //   tessara_audiogen --render-audio DIR [--soundfont FILE]
+// and measures a rendered mix (peak, clamped samples, loudness):
+//   tessara_audiogen --measure FILE.wav
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
 #include "effect_synth.h"
+#include "platform/sound_measure.h"
 #include "platform/soundfont.h"
 #include "render_audio.h"
 #include "song.h"
@@ -49,10 +52,24 @@ int RenderAudio(const std::string& dir, const std::string& soundfontSetting) {
   return 0;
 }
 
+int MeasureWav(const std::string& path) {
+  StereoSamples samples;
+  if (!ReadStereoWav(path, samples)) {
+    std::fprintf(stderr, "audiogen: %s is not a 16-bit stereo WAV file\n", path.c_str());
+    return 1;
+  }
+  const MixMeasure m = Measure(samples);
+  std::printf("peak=%.2f dBFS clamped=%lld loudness=%.1f LUFS above_knee=%lld seconds=%.1f\n",
+              m.peakDbfs, static_cast<long long>(m.clamped), m.loudnessLufs,
+              static_cast<long long>(m.framesAbove),
+              static_cast<double>(samples.interleaved.size() / 2) / samples.rate);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, render, soundfont;
+  std::string out, render, soundfont, measure;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--out") == 0)
       out = argv[i + 1];
@@ -60,9 +77,14 @@ int main(int argc, char** argv) {
       render = argv[i + 1];
     else if (std::strcmp(argv[i], "--soundfont") == 0)
       soundfont = argv[i + 1];
+    else if (std::strcmp(argv[i], "--measure") == 0)
+      measure = argv[i + 1];
   }
+  if (!measure.empty()) return MeasureWav(measure);
   if (out.empty() && render.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR | --render-audio DIR [--soundfont FILE]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s --out DIR | --render-audio DIR [--soundfont FILE] | --measure FILE\n",
+                 argv[0]);
     return 2;
   }
   try {

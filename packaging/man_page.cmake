@@ -1,0 +1,26 @@
+# Writes the manual page: the template with the OPTIONS section made from the
+# program's own --help, so the two never disagree.
+# Usage: cmake -DPROGRAM=tessara -DTEMPLATE=tessara.6.in -DOUTPUT=tessara.6
+#              -DPROJECT_VERSION=V -DTESSARA_DATA_DIR=DIR -P man_page.cmake
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --help failed")
+endif()
+string(REPLACE "\\" "\\\\" help "${help}")
+string(REPLACE "-" "\\-" help "${help}")
+string(REGEX REPLACE "\n$" "" help "${help}")
+string(REPLACE "\n" ";" lines "${help}")
+set(TESSARA_MAN_OPTIONS "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  (\\\\-[^ ]+)( [A-Z]+)?  +(.*)$")
+    string(STRIP "${CMAKE_MATCH_2}" value)
+    if(value)
+      string(APPEND TESSARA_MAN_OPTIONS ".TP\n\\fB${CMAKE_MATCH_1}\\fR \\fI${value}\\fR\n${CMAKE_MATCH_3}\n")
+    else()
+      string(APPEND TESSARA_MAN_OPTIONS ".TP\n\\fB${CMAKE_MATCH_1}\\fR\n${CMAKE_MATCH_3}\n")
+    endif()
+  elseif(line MATCHES ":$")
+    string(APPEND TESSARA_MAN_OPTIONS ".SS ${line}\n")
+  endif()
+endforeach()
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

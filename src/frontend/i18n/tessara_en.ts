@@ -1,0 +1,291 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Tessara</name>
+    <message>
+        <source>復刻版</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>ＴＩＶ ＳＯＦＴは、小さなシューティングを作り続ける個人の工房です。</source>
+        <translation>TIV SOFT is a one-person workshop that keeps making small shooting games.</translation>
+    </message>
+    <message>
+        <source>遊戯の設定</source>
+        <translation>Game settings</translation>
+    </message>
+    <message>
+        <source>「お楽しみ棒」を使用する</source>
+        <translation>Use the joystick</translation>
+    </message>
+    <message>
+        <source>ｼﾞｮｲｽﾃｨｯｸを使用できるようにします。</source>
+        <translation>Lets you play with a joystick.</translation>
+    </message>
+    <message>
+        <source>やさしくする（練習）</source>
+        <translation>Easy (practice)</translation>
+    </message>
+    <message>
+        <source>自機の弾数を増やします。</source>
+        <translation>Gives your craft more shots.</translation>
+    </message>
+    <message>
+        <source>標準速度</source>
+        <translation>Standard speed</translation>
+    </message>
+    <message>
+        <source>通常はここで遊んで下さい。</source>
+        <translation>Play here normally.</translation>
+    </message>
+    <message>
+        <source>少し高速の設定</source>
+        <translation>A little faster</translation>
+    </message>
+    <message>
+        <source>速いのが好みの方に。</source>
+        <translation>For those who like it fast.</translation>
+    </message>
+    <message>
+        <source>さらに高速の設定</source>
+        <translation>Faster still</translation>
+    </message>
+    <message>
+        <source>高速のマシンでなければ苦しい・・</source>
+        <translation>Hard going unless your machine is fast...</translation>
+    </message>
+    <message>
+        <source>最高の速度(調整無し）</source>
+        <translation>Top speed (no timing)</translation>
+    </message>
+    <message>
+        <source>時間管理をやめます。マシンの限界に挑戦！</source>
+        <translation>No frame timing: try your machine's limit!</translation>
+    </message>
+    <message>
+        <source> やさしい設定 </source>
+        <translation> Easy setting </translation>
+    </message>
+    <message>
+        <source>物　語</source>
+        <translation>Story</translation>
+    </message>
+    <message>
+        <source>Tessaraの物語（ストーリー）</source>
+        <translation>The story of Tessara</translation>
+    </message>
+    <message>
+        <source>操作説明</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>操作キーの説明です。</source>
+        <translation>The keys you play with.</translation>
+    </message>
+    <message>
+        <source>その他の情報</source>
+        <translation>More info</translation>
+    </message>
+    <message>
+        <source>付加情報やお勧め情報です。</source>
+        <translation>Extra notes and tips.</translation>
+    </message>
+    <message>
+        <source>最高得点</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <source>５位まで記録が残ります。</source>
+        <translation>The five best scores are kept.</translation>
+    </message>
+    <message>
+        <source>描写速度が１８／秒以上になれば理想です。</source>
+        <translation>18 frames a second or more is ideal.</translation>
+    </message>
+    <message>
+        <source>遊戯の中止は、ESCです。</source>
+        <translation>Esc stops the play.</translation>
+    </message>
+    <message>
+        <source>Tessara－開始</source>
+        <translation>Start Tessara</translation>
+    </message>
+    <message>
+        <source>遊戯を開始します</source>
+        <translation>Starts the game</translation>
+    </message>
+    <message>
+        <source>１位の遊戯を再現</source>
+        <translation>Replay 1st place</translation>
+    </message>
+    <message>
+        <source>模範演技を見てみましょう。</source>
+        <translation>Watch the best play.</translation>
+    </message>
+    <message>
+        <source>ご褒美</source>
+        <translation>Reward</translation>
+    </message>
+    <message>
+        <source>300点以上のスコアの人へのご褒美です。</source>
+        <translation>A reward for scores of 300 or more.</translation>
+    </message>
+    <message>
+        <source>インターネット・ランキング登録</source>
+        <translation>Enter the Internet ranking</translation>
+    </message>
+    <message>
+        <source>最高得点をインターネットを利用してＴＩＶのページに送信します。</source>
+        <translation>Sends your best score to the TIV ranking page.</translation>
+    </message>
+    <message>
+        <source>「Tessara」トレース</source>
+        <translation>Tessara traces</translation>
+    </message>
+    <message>
+        <source>トレースデータ一覧</source>
+        <translation>Trace files</translation>
+    </message>
+    <message>
+        <source>練習モードのトレースを表示</source>
+        <translation>Show the practice-mode traces</translation>
+    </message>
+    <message>
+        <source>ダウンロードしたトレースデータは、「Tessara」と</source>
+        <translation>Put traces you download into the</translation>
+    </message>
+    <message>
+        <source>同じディレクトリに入れましょう。一覧に表示されます。</source>
+        <translation>game's folder: they appear in this list.</translation>
+    </message>
+    <message>
+        <source>データ削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>名前を変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>自分のトレースを一覧に加える</source>
+        <translation>Add my own trace to the list</translation>
+    </message>
+    <message>
+        <source>スタート！</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>あなたの得点 </source>
+        <translation>Your score </translation>
+    </message>
+    <message>
+        <source>Tessaraの記録</source>
+        <translation>Tessara records</translation>
+    </message>
+    <message>
+        <source>現在までの得点記録</source>
+        <translation>Best scores so far</translation>
+    </message>
+    <message>
+        <source>やさしい設定の得点記録</source>
+        <translation>Easy-setting scores</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>登録</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>ゲームは続行できると思いますが、サウンドが使用できないようです。音楽は鳴りません。&#xd;
+（サウンドボードが無いか、ソフトシンセが原因の場合があります。ソフトシンセは使用でき&#xd;
+ません。）&#xd;
+&#xd;
+このメッセーはＢＧＭをＯＦＦに設定すると表示されなくなります。</source>
+        <translation>The game should go on, but sound seems unusable: there will be no music.&#xd;
+(There may be no sound device, or a software synthesizer may be the cause.&#xd;
+Software synthesizers cannot be used.)&#xd;
+&#xd;
+This message is no longer shown once the background music is switched off.</translation>
+    </message>
+    <message>
+        <source>記録を保存できる場所がありません。今回の得点や設定は保存されません。</source>
+        <translation>There is no place to save records: this session's scores and settings will not be kept.</translation>
+    </message>
+    <message>
+        <source> 「Tessara」 復刻版  (Windows7,8対応 Ver 1.04）</source>
+        <translation> Tessara, classic edition (Ver 1.04)</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を開けません。</source>
+        <translation>Cannot open the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>100点を超える記録がありませんので再現できません。</source>
+        <translation>There is no record over 100 points, so there is nothing to replay.</translation>
+    </message>
+    <message>
+        <source>300点以上のスコアを出すと、トレース機能を使用できます。</source>
+        <translation>Score 300 points or more to use the traces.</translation>
+    </message>
+    <message>
+        <source>トレースするファイルが選ばれていません。</source>
+        <translation>No trace file is chosen.</translation>
+    </message>
+    <message>
+        <source>名前を変更できませんでした。</source>
+        <translation>The name could not be changed.</translation>
+    </message>
+    <message>
+        <source>証明コードが不正です。まさかスコアデータを書き換えました？</source>
+        <translation>The proof code is wrong. Did you edit the score data?</translation>
+    </message>
+    <message>
+        <source>インターネットで送信ができないようです。</source>
+        <translation>It seems the score cannot be sent over the Internet.</translation>
+    </message>
+    <message>
+        <source>score.htm に書き込めませんでした。</source>
+        <translation>Could not write score.htm.</translation>
+    </message>
+    <message>
+        <source>このフォルダでは、すでに「Tessara」が起動しています。</source>
+        <translation>Tessara is already running on this folder.</translation>
+    </message>
+    <message>
+        <source>描写速度 </source>
+        <translation>Drawing rate </translation>
+    </message>
+    <message>
+        <source>/秒</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source>readme.txt</source>
+        <translation>readme_en.txt</translation>
+    </message>
+    <message>
+        <source>sousa.txt</source>
+        <translation>sousa_en.txt</translation>
+    </message>
+    <message>
+        <source>sonota.txt</source>
+        <translation>sonota_en.txt</translation>
+    </message>
+    <message>
+        <source>tiv.txt</source>
+        <translation>tiv_en.txt</translation>
+    </message>
+</context>
+</TS>

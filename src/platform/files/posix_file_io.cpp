@@ -1,0 +1,177 @@
+// The POSIX side of records/file_io.h: every open, read, write, rename and
+// lock the game does on its own files.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+
+#include "records/file_io.h"
+
+namespace {
+
+// Closes the descriptor when it goes out of scope.
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and tells whether the last writes reached the file.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd >= 0 && ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// O_NONBLOCK keeps a FIFO from blocking the open; it means nothing for the
+// regular files that pass the check after it.
+int OpenRegularForReading(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+size_t ReadUpTo(int fd, char* buffer, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, buffer + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// A name of our own beside the target; O_EXCL makes sure it is a new file.
+int CreateTemporary(const std::string& name, std::string& tempName) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempName = name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    const int fd =
+        ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Only a regular file or a link (which the rename replaces) may be in the way.
+bool MayReplace(const std::string& name) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+void SyncFolder(const std::string& name) {
+  FileHandle folder(::open(FolderOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) ::fsync(folder.get());
+}
+
+}  // namespace
+
+bool FileExists(const std::string& name) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0;
+}
+
+bool IsPlainFile(const std::string& name) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+long ReadFileInto(const std::string& name, uint8_t* buffer, size_t size) {
+  FileHandle file(OpenRegularForReading(name));
+  if (file.get() < 0) return -1;
+  return static_cast<long>(ReadUpTo(file.get(), reinterpret_cast<char*>(buffer), size));
+}
+
+ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& bytes) {
+  bytes.clear();
+  FileHandle file(OpenRegularForReading(name));
+  if (file.get() < 0) return ReadStatus::Missing;
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0) return ReadStatus::Missing;
+  if (static_cast<unsigned long long>(st.st_size) > limit) return ReadStatus::TooLarge;
+  // The size is only a hint: the file may grow while it is read.
+  bytes.resize(limit + 1);
+  bytes.resize(ReadUpTo(file.get(), bytes.data(), bytes.size()));
+  if (bytes.size() > limit) {
+    bytes.clear();
+    return ReadStatus::TooLarge;
+  }
+  return ReadStatus::Ok;
+}
+
+bool ReplaceFile(const std::string& name, const std::string& bytes) {
+  if (!MayReplace(name)) return false;
+  std::string tempName;
+  FileHandle temp(CreateTemporary(name, tempName));
+  if (temp.get() < 0) return false;
+  const bool written = WriteAll(temp.get(), bytes) && ::fsync(temp.get()) == 0;
+  if (!temp.Close() || !written || !MayReplace(name) ||
+      ::rename(tempName.c_str(), name.c_str()) != 0) {
+    ::unlink(tempName.c_str());
+    return false;
+  }
+  SyncFolder(name);
+  return true;
+}
+
+bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size) {
+  std::string bytes;
+  if (ReadWholeFile(name, kKeptTailLimit, bytes) != ReadStatus::Ok || bytes.size() < size) {
+    bytes.resize(size);
+  }
+  bytes.replace(0, size, reinterpret_cast<const char*>(data), size);
+  return ReplaceFile(name, bytes);
+}
+
+bool UpdateFileLocked(const std::string& name, size_t limit, const FileChange& change) {
+  // Without a lock (a read-only folder, something odd in the lock's place)
+  // the update still happens: only a meeting with another game is unguarded.
+  const std::string lockName = name + ".lock";
+  FileHandle lock(
+      ::open(lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644));
+  struct stat st {};
+  if (lock.get() >= 0 && ::fstat(lock.get(), &st) == 0 && S_ISREG(st.st_mode)) {
+    while (::flock(lock.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  std::string bytes;
+  std::optional<std::string> current;
+  if (ReadWholeFile(name, limit, bytes) == ReadStatus::Ok) current = std::move(bytes);
+  const std::optional<std::string> next = change(current);
+  return !next || ReplaceFile(name, *next);
+}

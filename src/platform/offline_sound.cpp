@@ -1,0 +1,42 @@
+#include "platform/offline_sound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "play/game.h"
+#include "sound/effects.h"
+#include "sound/music.h"
+
+int16_t ToInt16(float sample) {
+  return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+OfflineSound::OfflineSound(Game& g, const std::string& soundfont, std::string& warning)
+    : game_(g), bus_(lock_, kRate, soundfont, warning) {
+  bus_.Connect(g);
+  CreateEffectSlots(g);
+  const std::string error = LoadBossMusic(g);
+  if (warning.empty()) warning = error;
+}
+
+OfflineSound::~OfflineSound() {
+  DestroyEffectSlots(game_);
+  bus_.Disconnect(game_);
+}
+
+std::span<const float> OfflineSound::FramePassed(int ms) {
+  elapsedMs_ += std::max(ms, 0);
+  const int64_t due = elapsedMs_ * kRate / 1000;
+  const auto frames = static_cast<size_t>(due - rendered_);
+  rendered_ = due;
+  block_.resize(2 * frames);
+  bus_.Render(block_.data(), static_cast<int>(frames));
+  return block_;
+}
+
+std::span<const int16_t> OfflineSound::FramePassedInt16(int ms) {
+  const std::span<const float> samples = FramePassed(ms);
+  block16_.resize(samples.size());
+  std::transform(samples.begin(), samples.end(), block16_.begin(), ToInt16);
+  return block16_;
+}

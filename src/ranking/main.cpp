@@ -1,0 +1,90 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "ranking/ranking_server.h"
+#include "ranking/ranking_store.h"
+#include "ranking/request_log.h"
+#include "ranking/service_options.h"
+#include "records/file_io.h"
+#include "records/user_file.h"
+
+namespace {
+
+// SIGTERM and SIGINT are taken by one thread, which stops the server; the
+// server then answers what it has begun, the replays finish and the database
+// closes, so no answered entry is lost.
+sigset_t StopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  return signals;
+}
+
+// The replays read the game's data files by bare name, as the game does.
+bool EnterGameFolder(const std::string& wanted, RequestLog& log) {
+  const std::string folder = wanted.empty() ? FindProgramDir() : wanted;
+  if (folder.empty() || chdir(folder.c_str()) != 0) {
+    log.Note("cannot open the game folder " + folder);
+    return false;
+  }
+  if (!FileExists("pal256.pal") || !FileExists("pattern.x68")) {
+    log.Note("warning: " + folder + " lacks the game's data files; traces cannot be replayed");
+  }
+  return true;
+}
+
+int Serve(const ServiceOptions& options, RequestLog& log) {
+  const sigset_t signals = StopSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+  if (!EnterGameFolder(options.gameDir, log)) return 1;
+  std::unique_ptr<RankingStore> store;
+  try {
+    const int connections = options.limits.httpThreads + options.limits.replayWorkers;
+    store = OpenRankingStore(options.database, connections);
+  } catch (const StoreError& error) {
+    log.Note(error.what());
+    return 1;
+  }
+  RankingServer server(*store, options.limits, log);
+  const int port = server.Bind(options.host, options.port);
+  if (port < 0) {
+    log.Note("cannot listen on " + options.host + ":" + std::to_string(options.port));
+    return 1;
+  }
+  std::thread stopper([&] {
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+  });
+  std::printf("tessara-ranking: listening on http://%s:%d/\n", options.host.c_str(), port);
+  std::fflush(stdout);
+  log.Note("started, database " +
+           std::string(options.database.starts_with("sqlite:") ? options.database : "postgresql"));
+  const bool served = server.Run();
+  kill(getpid(), SIGTERM);  // wakes the stopper when the server ended by itself
+  stopper.join();
+  log.Note("stopped");
+  return served ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseServiceOptions({argv + 1, argv + argc}, error);
+  if (!options) {
+    std::fprintf(stderr, "tessara-ranking: %s\n%s", error.c_str(), kServiceUsage);
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(kServiceUsage, stdout);
+    return 0;
+  }
+  RequestLog log(stderr);
+  return Serve(*options, log);
+}

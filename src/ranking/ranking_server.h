@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class RankingStore;
+class RequestLog;
+
+struct ServiceLimits {
+  int httpThreads = 16;
+  int replayWorkers = 2;
+  int replayQueue = 4;          // waiting replays beyond the running ones
+  int postsPerAddress = 30;     // per minute
+  int postsPerIdentifier = 10;  // per minute (an entry's identifier, a trace's entry)
+};
+
+constexpr size_t kFormBodyBytes = 16 * 1024;
+
+// The service's HTTP side:
+//   GET  /                the ranking page
+//   POST /score           the ranking page's two forms (CP932)
+//   POST /trace           a trace for an entry (multipart)
+//   GET  /api/ranking     the ranking as JSON (?limit=1..100)
+//   GET  /healthz         "ok" while the database answers
+// Nothing else is served.
+class RankingServer {
+ public:
+  RankingServer(RankingStore& store, const ServiceLimits& limits, RequestLog& log);
+  ~RankingServer();
+
+  // Binds to host:port (0: any free port); the port bound, or -1.
+  int Bind(const std::string& host, int port);
+  // Serves until Stop(); requests under way are answered first.
+  bool Run();
+  // Safe from any thread.
+  void Stop();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};

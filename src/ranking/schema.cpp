@@ -1,0 +1,23 @@
+#include "ranking/schema.h"
+
+const std::vector<Migration>& RankingMigrations() {
+  static const std::vector<Migration> migrations = {
+      {1,
+       "CREATE TABLE service_keys (name TEXT PRIMARY KEY, value TEXT NOT NULL);"
+       "CREATE TABLE entries ("
+       " entry_no {serial_key},"
+       " id_key TEXT NOT NULL,"
+       " name TEXT NOT NULL,"
+       " message TEXT NOT NULL,"
+       " score INTEGER NOT NULL CHECK (score BETWEEN 0 AND 9999),"
+       " entered_at BIGINT NOT NULL,"
+       " verified INTEGER NOT NULL DEFAULT 0);"
+       "CREATE INDEX entries_by_id ON entries (id_key);"
+       "CREATE TABLE best_scores ("
+       " id_key TEXT PRIMARY KEY,"
+       " entry_no BIGINT NOT NULL REFERENCES entries (entry_no),"
+       " score INTEGER NOT NULL);"
+       "CREATE INDEX best_scores_by_rank ON best_scores (score DESC, entry_no);"},
+  };
+  return migrations;
+}

@@ -1,0 +1,153 @@
+#include <openssl/rand.h>
+
+#include <mutex>
+
+#include "ranking/connection_pool.h"
+#include "ranking/keyed_hash.h"
+#include "ranking/ranking_store.h"
+#include "ranking/schema.h"
+#include "ranking/sql_dialect.h"
+
+namespace {
+
+const std::string kHashKeyName = "identifier_hash_key";
+
+int64_t Number(const std::optional<std::string>& text) {
+  return text ? std::stoll(*text) : 0;
+}
+
+std::string RandomHex(int bytes) {
+  std::vector<unsigned char> buffer(static_cast<size_t>(bytes));
+  if (RAND_bytes(buffer.data(), bytes) != 1) throw StoreError("no random numbers for the hash key");
+  return HexText(buffer.data(), buffer.size());
+}
+
+std::string WithSerialKey(std::string sql, const std::string& serialKey) {
+  const std::string marker = "{serial_key}";
+  for (size_t at = sql.find(marker); at != std::string::npos; at = sql.find(marker, at)) {
+    sql.replace(at, marker.size(), serialKey);
+  }
+  return sql;
+}
+
+void Migrate(SqlConnection& c, const std::string& serialKey) {
+  c.Begin();
+  c.LockSchema();
+  c.RunScript("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY)");
+  const auto rows = c.Run("SELECT COALESCE(MAX(version), 0) FROM schema_migrations", {});
+  const int64_t current = Number(rows.at(0).at(0));
+  for (const Migration& step : RankingMigrations()) {
+    if (step.version <= current) continue;
+    c.RunScript(WithSerialKey(step.sql, serialKey));
+    c.Run("INSERT INTO schema_migrations (version) VALUES ($1)", {std::to_string(step.version)});
+  }
+  c.Run("INSERT INTO service_keys (name, value) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
+        {kHashKeyName, RandomHex(32)});
+  c.Commit();
+}
+
+class SqlRankingStore : public RankingStore {
+ public:
+  SqlRankingStore(const SqlDialect& dialect, int connections)
+      : pool_(dialect.connect, connections) {
+    pool_.With([&](SqlConnection& c) { Migrate(c, dialect.serialKey); });
+  }
+
+  std::string HashKey() override {
+    std::string key;
+    pool_.With([&](SqlConnection& c) {
+      const auto rows = c.Run("SELECT value FROM service_keys WHERE name = $1", {kHashKeyName});
+      if (rows.empty() || !rows[0][0]) throw StoreError("the hash key is missing");
+      key = *rows[0][0];
+    });
+    return key;
+  }
+
+  int64_t AddEntry(const RankingEntry& e) override {
+    int64_t entryNo = 0;
+    const std::string score = std::to_string(e.score);
+    pool_.With([&](SqlConnection& c) {
+      c.Begin();
+      const auto rows = c.Run(
+          "INSERT INTO entries (id_key, name, message, score, entered_at)"
+          " VALUES ($1, $2, $3, $4, $5) RETURNING entry_no",
+          {e.idKey, e.name, e.message, score, std::to_string(e.enteredAt)});
+      entryNo = Number(rows.at(0).at(0));
+      // The conflict clause settles two entries of one identifier racing each other.
+      c.Run(
+          "INSERT INTO best_scores (id_key, entry_no, score) VALUES ($1, $2, $3)"
+          " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
+          " score = excluded.score WHERE excluded.score > best_scores.score",
+          {e.idKey, std::to_string(entryNo), score});
+      c.Commit();
+    });
+    return entryNo;
+  }
+
+  std::vector<RankedEntry> Top(int limit) override {
+    std::vector<RankedEntry> top;
+    pool_.With([&](SqlConnection& c) {
+      const auto rows = c.Run(
+          "SELECT e.entry_no, e.name, e.message, e.score, e.entered_at, e.verified"
+          " FROM best_scores b JOIN entries e ON e.entry_no = b.entry_no"
+          " ORDER BY b.score DESC, b.entry_no ASC LIMIT CAST($1 AS INTEGER)",
+          {std::to_string(limit)});
+      for (const SqlRow& r : rows) {
+        top.push_back({Number(r.at(0)), r.at(1).value_or(""), r.at(2).value_or(""),
+                       static_cast<int32_t>(Number(r.at(3))), Number(r.at(4)),
+                       Number(r.at(5)) != 0});
+      }
+    });
+    return top;
+  }
+
+  std::optional<int32_t> EntryScore(int64_t entryNo) override {
+    std::optional<int32_t> score;
+    pool_.With([&](SqlConnection& c) {
+      const auto rows =
+          c.Run("SELECT score FROM entries WHERE entry_no = $1", {std::to_string(entryNo)});
+      if (!rows.empty()) score = static_cast<int32_t>(Number(rows[0].at(0)));
+    });
+    return score;
+  }
+
+  void MarkVerified(int64_t entryNo) override {
+    pool_.With([&](SqlConnection& c) {
+      c.Begin();
+      c.Run("UPDATE entries SET verified = 1 WHERE entry_no = $1", {std::to_string(entryNo)});
+      c.Commit();
+    });
+  }
+
+  int64_t EntryCount() override {
+    int64_t count = 0;
+    pool_.With([&](SqlConnection& c) {
+      count = Number(c.Run("SELECT COUNT(*) FROM entries", {}).at(0).at(0));
+    });
+    return count;
+  }
+
+  bool Healthy() override {
+    try {
+      pool_.With([&](SqlConnection& c) { c.Run("SELECT 1", {}); });
+      return true;
+    } catch (const StoreError&) {
+      return false;
+    }
+  }
+
+ private:
+  ConnectionPool pool_;
+};
+
+}  // namespace
+
+std::unique_ptr<RankingStore> OpenRankingStore(const std::string& url, int connections) {
+  if (url.starts_with("sqlite:")) {
+    return std::make_unique<SqlRankingStore>(SqliteDialect(url.substr(7)), connections);
+  }
+  if (url.starts_with("postgresql://") || url.starts_with("postgres://")) {
+    return std::make_unique<SqlRankingStore>(PostgresDialect(url), connections);
+  }
+  throw StoreError("the database must be sqlite:PATH or postgresql://...");
+}

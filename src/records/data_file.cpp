@@ -1,0 +1,13 @@
+#include "records/data_file.h"
+
+#include "play/game.h"
+#include "records/file_io.h"
+
+std::string DataFile(const Game& g, const std::string& name) {
+  const std::string& dir = g.records.DataDir;
+  return dir.empty() ? name : dir + "/" + name;
+}
+
+std::string OwnOrDataFile(const Game& g, const std::string& name) {
+  return FileExists(name) ? name : DataFile(g, name);
+}

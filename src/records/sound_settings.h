@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct Game;
+class LauncherControls;
+
+// The player's sound settings from "tessara.ini":
+//   MusicVolume=0..100    EffectsVolume=0..100   (100, full, when missing)
+//   Music=off|on          (sets or clears the stored music-off setting)
+// A value out of range or not a number keeps the default.
+struct SoundSettings {
+  int MusicVolume = 100;
+  int EffectsVolume = 100;
+  std::optional<bool> MusicOff;  // empty when the file does not say
+};
+
+SoundSettings LoadSoundSettings(const std::string& fileName = "tessara.ini");
+
+// Hands the volumes to the output and, when the file says so, checks or
+// clears the music box, whose state is stored with the other boxes (and
+// which silences the warning about missing sound).
+void ApplySoundSettings(Game& g, LauncherControls& controls, const SoundSettings& settings);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <pqxx/pqxx>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "ranking/ranking_client.h"
+#include "ranking/ranking_store.h"
+#include "ranking/service_process.h"
+
+namespace {
+
+// A database of its own for each test, in the cluster the wrapper made.
+std::string FreshDatabase(const std::string& name) {
+  const char* server = std::getenv("TESSARA_TEST_POSTGRES_URL");
+  if (!server) return "";
+  pqxx::connection admin(server);
+  pqxx::nontransaction run(admin);
+  run.exec("DROP DATABASE IF EXISTS " + name);
+  run.exec("CREATE DATABASE " + name);
+  const std::string url = server;
+  return std::regex_replace(url, std::regex("/postgres\\?"), "/" + name + "?");
+}
+
+const std::vector<std::string> kHighLimits = {"--posts-per-address", "100000",
+                                              "--posts-per-identifier", "100000"};
+
+TEST(PostgresService, SeveralProcessesStartingAtOnceMigrateOnce) {
+  const std::string url = FreshDatabase("tessara_migrate");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  std::vector<std::unique_ptr<ServiceProcess>> services(3);
+  std::vector<std::thread> starts;
+  for (auto& s : services) starts.emplace_back([&] { s = std::make_unique<ServiceProcess>(url); });
+  for (auto& start : starts) start.join();
+  for (auto& s : services) ASSERT_GT(s->port(), 0) << s->Log();
+  pqxx::connection check(url);
+  pqxx::nontransaction run(check);
+  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM schema_migrations")[0][0].as<int>(), 1);
+  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM service_keys")[0][0].as<int>(), 1);
+  for (auto& s : services) EXPECT_EQ(s->Stop(), 0);
+}
+
+TEST(PostgresService, TwoProcessesTakeConcurrentEntriesEachOnce) {
+  const std::string url = FreshDatabase("tessara_shared");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  ServiceProcess first(url, kHighLimits), second(url, kHighLimits);
+  ASSERT_GT(first.port(), 0) << first.Log();
+  ASSERT_GT(second.port(), 0) << second.Log();
+
+  constexpr int kThreads = 8, kIds = 12, kPostsPerThread = 30;
+  std::mutex mutex;
+  std::map<std::string, int> bestOf;
+  std::vector<std::string> entryNos;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      httplib::Client client("127.0.0.1", (t % 2 ? first : second).port());
+      for (int i = 0; i < kPostsPerThread; ++i) {
+        const std::string id = "shared-" + std::to_string((t * 7 + i) % kIds);
+        const int score = 1 + (t * 131 + i * 17) % 9999;
+        const auto res = PostScore(client, PageEntry(score, id, id));
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(res->body, match, std::regex("登録番号 ([0-9]+) で")));
+        std::lock_guard lock(mutex);
+        entryNos.push_back(match[1]);
+        bestOf[id] = std::max(bestOf[id], score);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+
+  EXPECT_EQ(std::set<std::string>(entryNos.begin(), entryNos.end()).size(), entryNos.size());
+  EXPECT_EQ(OpenRankingStore(url, 1)->EntryCount(), kThreads * kPostsPerThread);
+  for (ServiceProcess* service : {&first, &second}) {
+    httplib::Client client("127.0.0.1", service->port());
+    const std::string ranking = client.Get("/api/ranking")->body;
+    for (const auto& [id, best] : bestOf) {
+      EXPECT_NE(ranking.find("\"name\":\"" + id +
+                             "\",\"message\":\"\",\"score\":" + std::to_string(best) + ","),
+                std::string::npos)
+          << id << " " << best;
+    }
+    EXPECT_EQ(std::count(ranking.begin(), ranking.end(), '{'), 1 + kIds);
+  }
+}
+
+TEST(PostgresService, ATraceSentToOneProcessIsVerifiedForAll) {
+  const std::string url = FreshDatabase("tessara_trace");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  ServiceProcess first(url), second(url);
+  ASSERT_GT(first.port(), 0);
+  ASSERT_GT(second.port(), 0);
+  httplib::Client one("127.0.0.1", first.port()), two("127.0.0.1", second.port());
+  const GamePlay& play = PlainPlay();
+  const auto taken = PostScore(one, PageEntry(play.score, "pg-trace", "ぴーじー"));
+  ASSERT_EQ(taken->status, 200);
+  EXPECT_EQ(PostTrace(two, "1", play.trace)->status, 200);
+  EXPECT_NE(one.Get("/api/ranking")->body.find("\"verified\":true"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "ranking/service_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "records/proof.h"
+#include "support/test_support.h"
+
+extern char** environ;
+
+std::string RankingProgram() {
+  return GameFile("tessara-ranking");
+}
+
+ServiceProcess::ServiceProcess(const std::string& database, const std::vector<std::string>& args) {
+  const std::string folder = MakeTempDir();
+  logFile_ = folder + "/service.log";
+  const std::string portFile = folder + "/service.out";
+  std::vector<std::string> argv = {RankingProgram(), "--listen",   "127.0.0.1:0",   "--database",
+                                   database,         "--game-dir", TESSARA_GAME_DIR};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> raw;
+  for (auto& a : argv) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, portFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&files, 2, logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int spawned = posix_spawn(&pid_, raw[0], &files, nullptr, raw.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) {
+    pid_ = -1;
+    return;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(portFile);
+    std::string line;
+    if (std::getline(in, line) && line.ends_with("/")) {
+      port_ = std::atoi(line.substr(line.rfind(':') + 1).c_str());
+      return;
+    }
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+      pid_ = -1;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+ServiceProcess::~ServiceProcess() {
+  Stop();
+}
+
+int ServiceProcess::Stop() {
+  if (pid_ < 0) return -1;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ServiceProcess::Log() const {
+  std::ifstream in(logFile_);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+namespace {
+
+GamePlay Play(const std::string& keysFile) {
+  const std::string folder = MakeTempDir();
+  const std::string command = GameFile("tessara") + " --headless --data " + TESSARA_GAME_DIR +
+                              " --keys " + keysFile + " --save-trace " + folder + "/play.tr";
+  GamePlay play;
+  std::FILE* out = popen(command.c_str(), "r");
+  if (!out) return play;
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, out) != nullptr;
+  if (pclose(out) != 0 || !read) return play;
+  const char* score = std::strstr(line, "score=");
+  if (score) play.score = std::atoi(score + 6);
+  const auto bytes = ReadBytes(folder + "/play.tr");
+  play.trace.assign(bytes.begin(), bytes.end());
+  return play;
+}
+
+const std::string kClearingKeys = std::string(TESSARA_SOURCE_DIR) + "/tests/data/clear_stage.keys";
+
+}  // namespace
+
+const GamePlay& ClearingPlay() {
+  static const GamePlay play = Play(kClearingKeys);
+  return play;
+}
+
+const GamePlay& PlainPlay() {
+  static const GamePlay play = [] {
+    std::ifstream in(kClearingKeys);
+    const std::string keys = MakeTempDir() + "/plain.keys";
+    std::ofstream out(keys);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.ends_with(" down m shift ctrl")) out << line << '\n';
+    }
+    out.close();
+    return Play(keys);
+  }();
+  return play;
+}
+
+std::string PageCode(int score, const std::string& id) {
+  return "LF" + std::to_string(MakeProofCode(score)) + "-" + id;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// A tessara-ranking process of the build, started on a free port of
+// 127.0.0.1 and stopped with SIGTERM, the way a service manager stops it.
+class ServiceProcess {
+ public:
+  // Starts `tessara-ranking --listen 127.0.0.1:0 --database DATABASE ARGS…`
+  // and waits for the port it prints; port() is 0 when it did not start.
+  ServiceProcess(const std::string& database, const std::vector<std::string>& args = {});
+  ~ServiceProcess();
+
+  int port() const { return port_; }
+  // SIGTERM, then the exit status (-1 when it died of a signal).
+  int Stop();
+  // The log lines written so far (standard error of the service).
+  std::string Log() const;
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string logFile_;
+};
+
+// The service binary and the game folder of this build.
+std::string RankingProgram();
+
+// A play of the game itself (`tessara --headless --keys … --save-trace …`):
+// the score it reached and its trace file image.
+struct GamePlay {
+  int score = -1;
+  std::string trace;
+};
+
+// The committed clearing run. It plays with invincibility on, which a trace
+// does not carry, so its replay ends early with a lower score.
+const GamePlay& ClearingPlay();
+// The same keys without invincibility: a play whose replay reaches its score.
+const GamePlay& PlainPlay();
+
+// `score` in the proof-code form the ranking page writes for identifier `id`.
+std::string PageCode(int score, const std::string& id);
