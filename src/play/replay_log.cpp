@@ -139,7 +139,8 @@ bool EndsBeforeFrame(PassEnd end) {
 }  // namespace
 
 int32_t ShownFrames(const PassLog& log) {
-  return log.frames - (log.end == PassEnd::ResultFire ? 1 : 0);
+  const bool cutShort = log.end == PassEnd::ResultFire || log.end == PassEnd::ResultOver;
+  return log.frames - (cutShort ? 1 : 0);
 }
 
 uint32_t StateHash(const Game& g) {

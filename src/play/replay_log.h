@@ -40,7 +40,7 @@ struct ReplayKey {
 
 // How a pass ended.
 enum class PassEnd : uint8_t {
-  ResultOver = 1,  // the result screen ran its count out
+  ResultOver = 1,  // the result screen ran its count out (in a frame not shown)
   ResultFire = 2,  // fire ended the result screen (in the input step of a frame not shown)
   Stopped = 3,     // Escape, Ctrl+E, the end of a replay or of a frame limit
   Restarted = 4,   // Enter
@@ -71,8 +71,8 @@ struct ReplayLog {
   CarriedState playerState;  // the player's own, put back after an exact replay
 };
 
-// The frames a pass presented: all it began, but for the one that fire on the
-// result screen ended before it was shown.
+// The frames a pass presented: all it began, but for the last one when the
+// result screen ended the pass inside it, before it was shown.
 int32_t ShownFrames(const PassLog& log);
 
 // The state hash: everything of the world and the play state that a replay

@@ -141,7 +141,9 @@ TEST_F(ExactReplayTest, ClearingRunSavedAsATraceReplaysToItsScore) {
   ASSERT_EQ(play.status, 0) << play.err;
   const Outcome replay = Tessara({"--trace", File("clear.tr")});
   EXPECT_EQ(replay.out, play.out);
-  EXPECT_NE(play.out.find(" score=257 "), std::string::npos) << play.out;
+  EXPECT_NE(play.out.find(" frames=3730 score=257 "), std::string::npos) << play.out;
+  const Outcome verify = Tessara({"--trace", File("clear.tr"), "--verify"});
+  EXPECT_EQ(verify.out, "verified score=257 frames=3730\n");
 }
 
 TEST_F(ExactReplayTest, VerifyNamesWhatIsWrongWithABadTrace) {
