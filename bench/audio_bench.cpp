@@ -10,6 +10,7 @@
 
 #include "platform/effect_mixer.h"
 #include "platform/fluid_midi_player.h"
+#include "platform/master_bus.h"
 #include "platform/sound_output.h"
 #include "platform/soundfont.h"
 #include "play/game.h"
@@ -90,6 +91,33 @@ void BM_MixOneSecondWithMusic(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MixOneSecondWithMusic)->Unit(benchmark::kMillisecond);
+
+// What the audio thread does in a play: 80 effect voices and the stage track
+// playing through the master bus, the boss track loaded and waiting.
+void BM_BusOneSecondOneTrackPlaying(benchmark::State& state) {
+  const std::string soundfont = FindSoundfont();
+  NoAudioLock lock;
+  std::string error;
+  MasterBus bus(lock, kRate, soundfont, error);
+  if (bus.TrackPlayer() == nullptr) {
+    state.SkipWithError("no General MIDI soundfont");
+    return;
+  }
+  EightyVoices voices(bus.Mixer());
+  bus.TrackPlayer()->Open(std::string(TESSARA_GAME_DIR) + "/tessara.mid");
+  bus.BossPlayer()->Open(std::string(TESSARA_GAME_DIR) + "/boss.mid");
+  bus.TrackPlayer()->Play();
+  std::vector<float> out(2 * kBlock);
+  for (auto _ : state) {
+    voices.Restart();
+    for (int done = 0; done < kRate; done += kBlock) bus.Render(out.data(), kBlock);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["realtime_fraction"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BusOneSecondOneTrackPlaying)->Unit(benchmark::kMillisecond);
 
 // From Play to the audio thread mixing the voice's first sample, through the
 // SDL device (the dummy driver unless SDL_AUDIODRIVER says otherwise), at the

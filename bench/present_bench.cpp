@@ -23,8 +23,9 @@ QApplication& BenchApplication() {
   return *app;
 }
 
-// One presented frame as the play window shows it full screen at 1920x1080:
-// the palette lookup into the reused image and the scaled, unsmoothed draw.
+// One presented frame as the play window shows it full screen at 1920x1080
+// in each scaling mode: the scaling into the picture's image and the
+// unscaled draw of the picture's rectangle, which is all a new frame repaints.
 void BM_PresentFrame1920x1080(benchmark::State& state) {
   BenchApplication();
   auto g = std::make_unique<Game>();
@@ -32,14 +33,22 @@ void BM_PresentFrame1920x1080(benchmark::State& state) {
   for (int i = 0; i < 256; ++i)
     g->display.PaletteEntries[i] = {uint8_t(i), uint8_t(255 - i), 80, 0};
   PlayView view;
+  view.SetScaleMode(static_cast<ScaleMode>(state.range(0)));
   view.resize(1920, 1080);
   QImage screen(1920, 1080, QImage::Format_RGB32);
+  view.Present(g->display.BackBuffer.data(), g->display.PaletteEntries.data());
+  const QRect picture = view.PictureRect();
   for (auto _ : state) {
     view.Present(g->display.BackBuffer.data(), g->display.PaletteEntries.data());
-    view.render(&screen);
+    view.render(&screen, picture.topLeft(), QRegion(picture));
     benchmark::DoNotOptimize(screen.constBits());
   }
 }
-BENCHMARK(BM_PresentFrame1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentFrame1920x1080)
+    ->ArgName("mode")
+    ->Arg(static_cast<int>(ScaleMode::Aspect))
+    ->Arg(static_cast<int>(ScaleMode::Integer))
+    ->Arg(static_cast<int>(ScaleMode::Sharp))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,6 +24,9 @@ for need in libqt6widgets6 libsdl2 libfluidsynth qt6-qpa-plugins fluid-soundfont
   [[ "$depends" == *"$need"* ]] || fail "the package does not depend on $need"
 done
 
+programs="$(dpkg-deb -c "$deb" | grep -oE '\./usr/bin/[^ ]+' | tr '\n' ' ')"
+[ "$programs" == "./usr/bin/tessara " ] || fail "the package holds other programs: $programs"
+
 dpkg -x "$deb" "$WORK/root" || fail "dpkg -x"
 mkdir -p "$WORK/home"
 check_installed_run "$WORK/root/usr" "$WORK/home"

@@ -39,9 +39,11 @@ man_page="$P/share/man/man6/tessara.6.gz"
 [ -f "$man_page" ] || fail "no man page"
 warnings="$(zcat "$man_page" | groff -man -ww -z 2>&1)"
 [ -z "$warnings" ] || fail "man page: $warnings"
-for option in $("$P/bin/tessara" --help | grep -o '^  --[a-z-]*'); do
-  zcat "$man_page" | grep -q -- "\\\\fB${option//-/\\\\-}" || fail "man page lacks $option"
-done
+# Every option of --help, with its value's name, is in the manual page.
+"$P/bin/tessara" --help | grep -oE '^  --[a-z-]+( [A-Z]+)?' | while read -r option value; do
+  entry="\\fB${option//-/\\-}\\fR${value:+ \\fI$value\\fR}"
+  zcat "$man_page" | grep -qxF -- "$entry" || fail "man page lacks $option $value"
+done || exit 1
 
 mkdir -p "$WORK/home"
 check_installed_run "$P" "$WORK/home"

@@ -4,6 +4,11 @@
 # listed by hand: Qt's X11/Wayland platform plugins, a General MIDI soundfont
 # for the music and the Japanese font of its windows.
 set(CPACK_GENERATOR DEB)
+# Only the game goes into the package; other parts of the tree (the ranking
+# service) install in components of their own.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL game)
 set(CPACK_PACKAGE_NAME tessara)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "TIV SOFT")
@@ -39,11 +44,12 @@ add_custom_command(OUTPUT ${TESSARA_CHANGELOG}.gz
   DEPENDS ${TESSARA_CHANGELOG} VERBATIM)
 add_custom_target(tessara_changelog ALL DEPENDS ${TESSARA_CHANGELOG}.gz)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/copyright ${TESSARA_CHANGELOG}.gz
-  DESTINATION ${TESSARA_DOC_DIR})
+  DESTINATION ${TESSARA_DOC_DIR} COMPONENT game)
 
 # Debian keeps games in /usr/games: the program is found there too.
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/games)
 file(CREATE_LINK ../bin/tessara ${CMAKE_CURRENT_BINARY_DIR}/games/tessara SYMBOLIC)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/games/tessara DESTINATION games)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/games/tessara DESTINATION games
+  COMPONENT game)
 
 include(CPack)

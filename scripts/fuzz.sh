@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of build-asan (configured with -DTESSARA_FUZZ=ON, or
 # the build folder named by TESSARA_FUZZ_BUILD) for
-# SECONDS each, as many at once as there are cores, and prints how many inputs
+# SECONDS each, as many at once as there are cores (or FUZZ_JOBS), and prints how many inputs
 # each one ran. Each target starts from its committed seeds in
 # tests/fuzz/corpus/NAME and keeps what it learns in BUILD/fuzz/corpus/NAME;
 # a failing input is saved in BUILD/fuzz/artifacts/ and fails the run.
@@ -41,7 +41,7 @@ else
   targets=()
   for binary in "$build"/tests/fuzz/fuzz_*; do targets+=("$(basename "$binary")"); done
 fi
-printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_target {}'
+printf '%s\n' "${targets[@]}" | xargs -P "${FUZZ_JOBS:-$(nproc)}" -I{} bash -c 'run_target {}'
 
 failed=0
 for target in "${targets[@]}"; do

@@ -8,18 +8,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+source scripts/stages.sh
+stage "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTESSARA_SANITIZE=ON -DTESSARA_FUZZ=ON -DTESSARA_BENCH=OFF
-cmake --build build-asan
+stage "sanitizer build" cmake --build build-asan
 
 source scripts/sanitizer-env.sh
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+stage "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
-echo "The stage-clearing key script under the sanitizers:"
-summary=$(build-asan/game/tessara --headless --keys "$PWD/tests/data/clear_stage.keys")
-echo "$summary"
-[[ "$summary" == *" phase=5 "* ]] || { echo "the key script did not clear the stage" >&2; exit 1; }
+clears_the_stage() {
+  local summary
+  summary=$(build-asan/game/tessara --headless --keys "$PWD/tests/data/clear_stage.keys")
+  echo "$summary"
+  [[ "$summary" == *" phase=5 "* ]] || { echo "the key script did not clear the stage" >&2; return 1; }
+}
+stage "sanitizer key script" clears_the_stage
 
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+stage "fuzz ${FUZZ_SECONDS:-30} s each" bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+cat "$STAGE_LOGS/fuzz_${FUZZ_SECONDS:-30}_s_each.log"

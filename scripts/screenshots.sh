@@ -26,7 +26,7 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
-WORK="$(mktemp -d /tmp/tessara_shots_XXXXXX)"
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/tessara_shots_XXXXXX")"
 XVFB_PID=""
 GAME_PID=""
 cleanup() {

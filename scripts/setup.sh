@@ -7,15 +7,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-play}
 
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-
 case "$mode" in
-  play) exec build/game/tessara ;;
+  play)
+    bash scripts/install-deps.sh
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build
+    exec build/game/tessara
+    ;;
   test)
+    # One line per stage with its result and time; a failure prints its log.
+    source scripts/stages.sh
+    stage "dependencies" bash scripts/install-deps.sh
+    stage "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    stage "build" cmake --build build
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)"
     bash scripts/sanitize.sh
     ;;
   *) echo "usage: $0 play|test" >&2; exit 2 ;;

@@ -62,8 +62,10 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   QtHost host;
   game->host = &host;
   // The sound device is opened when the process starts; without one the game is silent.
-  std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game);
-  SdlJoystick joystick;
+  SoundOptions soundOptions;
+  soundOptions.musicLater = true;
+  std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game, soundOptions);
+  SdlJoystick joystick(UserMappingFile());
   game->joystick = &joystick;
 
   // The windows exist before the launcher's start-up runs, so that its buttons
@@ -75,6 +77,19 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   TForm4 recordWindow(*game);
   Tfrm_trace traceChooser(*game, &launcher);
   launcher.SetCompanions(&textWindow, &recordWindow, &traceChooser);
+  if (sound) {
+    launcher.loadMusic = [&sound](std::function<void()> loaded) {
+      sound->LoadMusicInBackground([&sound, loaded = std::move(loaded)] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&sound, loaded] {
+              sound->AttachMusic();
+              loaded();
+            },
+            Qt::QueuedConnection);
+      });
+    };
+  }
 
   launcher.FormCreate(place);
   textWindow.LoadPictures();

@@ -25,6 +25,7 @@
 #include "platform/game_place.h"
 #include "play/driver.h"
 #include "play/game.h"
+#include "play/joystick.h"
 #include "records/data_file.h"
 #include "records/page_opener.h"
 #include "records/proof.h"
@@ -45,7 +46,6 @@ constexpr int kClientWidth = 518;
 constexpr int kClientHeight = 385;
 constexpr int kHintPauseMs = 300;
 constexpr int kSlideStepPixels = 5;
-constexpr int kStartupPumps = 2000;
 constexpr int kCraftPictureHeight = 65;
 
 const char* const kSoundWarning =
@@ -69,6 +69,8 @@ TForm1::TForm1(Game& g, QtHost& host)
   BuildControls();
   ConnectHandlers();
   qApp->installEventFilter(this);
+  playKeys_.toggleFullScreen = [this] { ToggleFullScreen(); };
+  playKeys_.screenshot = [this] { TakeScreenshot(); };
   host_.afterPump = [this] {
     // A close asked for during a play ends the play at the next frame, whatever
     // the pass reset made of StopPlay in between; a pause is let go for it.
@@ -76,6 +78,7 @@ TForm1::TForm1(Game& g, QtHost& host)
       g_.s.StopPlay = true;
       g_.s.PauseRequested = 0;
     }
+    PollStartButton(g_);
   };
 }
 
@@ -120,8 +123,10 @@ void TForm1::ConnectHandlers() {
   connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
-void TForm1::PumpMessages(int times) {
-  for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+// Whatever is pending, the window's first paint among it, is handled; nothing waits.
+void TForm1::PumpMessages() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
 }
 
 void TForm1::PlaceCraftPictureLeft() {
@@ -146,7 +151,9 @@ void TForm1::FormCreate(const GamePlace& place) {
   g_.s.StartupDone = 0;
   g_.s.UseVramSurfaces = 0;
   CentreAndShow();
-  PumpMessages(kStartupPumps);
+  musicLoaded_ = !loadMusic;
+  if (loadMusic) loadMusic([this] { MusicLoaded(); });
+  PumpMessages();
   g_.s.SkipIntro = 0;
   g_.s.ShowScore = 0;
   g_.records.RewardUnlocked = 0;
@@ -154,10 +161,11 @@ void TForm1::FormCreate(const GamePlace& place) {
   LoadRecords(g_);
   g_.script.ScriptPos = 1;
   LoadStageScript(g_);
-  PumpMessages(kStartupPumps);
+  PumpMessages();
   LoadSettings(g_, *this);
   ApplySoundSettings(g_, *this, LoadSoundSettings());
-  WarnWithoutSound();
+  LoadPlaySettings();
+  if (musicLoaded_) WarnWithoutSound();
   if (place.workDir.empty()) host_.MessageBox(kNoRecordsKept, "");
   g_.s.StartupDone = 1;
   Timer2.start();
@@ -190,9 +198,22 @@ void TForm1::WarnWithoutSound() {
   repaint();
 }
 
+// The music arrives during or after the start-up: the warning about it and
+// the launcher's music wait for it.
+void TForm1::MusicLoaded() {
+  musicLoaded_ = true;
+  if (g_.s.StartupDone == 1) WarnWithoutSound();
+  if (startupTimerFired_) EndStartUp();
+}
+
 void TForm1::Timer2Timer() {
-  Button4->setEnabled(true);
   Timer2.stop();
+  startupTimerFired_ = true;
+  if (musicLoaded_) EndStartUp();
+}
+
+void TForm1::EndStartUp() {
+  Button4->setEnabled(true);
   PlayMusic(g_, 4);
   const std::string error = LoadBossMusic(g_);
   if (!error.empty()) {
@@ -297,7 +318,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
   if (isKey && watched != nullptr && watched == windowHandle()) {
-    DeliverKeyEvent(g_, *static_cast<QKeyEvent*>(event));
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (g_.s.PlayRunning == 1 && playKeys_.Take(g_, key)) return true;
+    DeliverKeyEvent(g_, key);
   }
   return QWidget::eventFilter(watched, event);
 }

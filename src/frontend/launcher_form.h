@@ -5,9 +5,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "frontend/play_settings.h"
+#include "frontend/play_window_keys.h"
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
@@ -45,6 +48,10 @@ class TForm1 : public QWidget, public LauncherWindow {
   void FormDestroy();
 
   PlayView& Screen() { return *playView_; }
+  // Starts loading the music and calls its argument, on this thread, once the
+  // music players are in place (or cannot be). Unset: the music is there already.
+  std::function<void(std::function<void()>)> loadMusic;
+
   // Who opens the ranking page; the desktop's browser unless told otherwise.
   void SetPageOpener(PageOpener* opener) { pageOpener_ = opener; }
 
@@ -90,8 +97,17 @@ class TForm1 : public QWidget, public LauncherWindow {
   void CentreAndShow();
   void WarnWithoutSound();
   void SetLauncherFrame();
-  void PumpMessages(int times);
+  void PumpMessages();
+  void MusicLoaded();
+  void EndStartUp();
   void PlaceCraftPictureLeft();
+  // The play's window: full screen or a window as the play settings say.
+  void LoadPlaySettings();
+  void ShowPlayWindow();
+  void ToggleFullScreen();
+  void KeepPlayWindowSize();
+  void SavePlaySettings();
+  void TakeScreenshot();
   // Indexes into the hidden boxes, which have no widget.
   static int HiddenIndex(LauncherControl control);
 
@@ -125,7 +141,13 @@ class TForm1 : public QWidget, public LauncherWindow {
   // CheckBox2, CheckBox3, CheckBox5, CheckBox6: state only, never shown.
   std::array<bool, 4> hiddenBoxes_{false, true, false, false};
   QRect savedBounds_;
+  PlaySettings playSettings_;
+  PlaySettings storedPlaySettings_;
+  PlayWindowKeys playKeys_;
   // The window was asked to close during a play; it closes once the play is over.
   bool closePending_ = false;
+  // The start-up ends when both its timer has fired and the music is loaded.
+  bool musicLoaded_ = false;
+  bool startupTimerFired_ = false;
   bool codeBoxWaiting_ = false;
 };

@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <cstdio>
 
 #include "frontend/form_controls.h"
 #include "frontend/launcher_form.h"
 #include "frontend/play_view.h"
+#include "frontend/qt_host.h"
 #include "frontend/record_form.h"
+#include "frontend/screenshot.h"
 #include "frontend/text_form.h"
 #include "frontend/ui_text.h"
 
@@ -85,18 +89,79 @@ void TForm1::EnterPlayWindow() {
   Button4->hide();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   controls::SetBackground(this, controls::kBlack);
+  playView_->SetScaleMode(playSettings_.Scale);
   playView_->setGeometry(rect());
   playView_->show();
   playView_->raise();
-  // The geometry is set as well, for desktops whose window manager ignores
-  // the full-screen request (or that have none).
-  setGeometry(screen()->geometry());
-  showFullScreen();
+  playKeys_.Reset();
+  ShowPlayWindow();
+  repaint();
+}
+
+void TForm1::LoadPlaySettings() {
+  const QRect screenArea = screen()->geometry();
+  std::string warnings;
+  playSettings_ = ReadPlaySettings(ReadIniFile(kPlaySettingsFile), screenArea.width(),
+                                   screenArea.height(), warnings);
+  storedPlaySettings_ = playSettings_;
+  if (!warnings.empty()) std::fputs(warnings.c_str(), stderr);
+}
+
+void TForm1::ShowPlayWindow() {
+  host_.SetCursorAlwaysShown(!playSettings_.FullScreen);
+  if (playSettings_.FullScreen) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The geometry is set as well, for desktops whose window manager ignores
+    // the full-screen request (or that have none).
+    setGeometry(screen()->geometry());
+    showFullScreen();
+  } else {
+    setWindowFlags(Qt::Window);
+    const QSize size(playSettings_.WindowWidth, playSettings_.WindowHeight);
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen()->availableGeometry()));
+    showNormal();
+  }
   activateWindow();
   playView_->setFocus();
-  repaint();
+}
+
+void TForm1::ToggleFullScreen() {
+  KeepPlayWindowSize();
+  playSettings_.FullScreen = !playSettings_.FullScreen;
+  ShowPlayWindow();
+  SavePlaySettings();
+}
+
+void TForm1::KeepPlayWindowSize() {
+  if (playSettings_.FullScreen || !isVisible()) return;
+  playSettings_.WindowWidth = width();
+  playSettings_.WindowHeight = height();
+}
+
+void TForm1::SavePlaySettings() {
+  if (playSettings_.FullScreen == storedPlaySettings_.FullScreen &&
+      playSettings_.WindowWidth == storedPlaySettings_.WindowWidth &&
+      playSettings_.WindowHeight == storedPlaySettings_.WindowHeight) {
+    return;
+  }
+  if (!SavePlayWindow(kPlaySettingsFile, playSettings_)) {
+    std::fprintf(stderr, "tessara: cannot store the play window in %s\n", kPlaySettingsFile);
+  }
+  storedPlaySettings_ = playSettings_;
+}
+
+// A failed screenshot is told on standard error with a beep; the play goes on.
+void TForm1::TakeScreenshot() {
+  std::string error;
+  const std::string path = SaveScreenshot(*playView_, error);
+  if (path.empty()) {
+    std::fprintf(stderr, "tessara: no screenshot: %s\n", error.c_str());
+    host_.Beep();
+    return;
+  }
+  std::fprintf(stderr, "tessara: screenshot %s\n", path.c_str());
 }
 
 // The 640x480 picture is scaled onto the whole screen, so the window keeps
@@ -106,6 +171,9 @@ void TForm1::SizePlayWindow(int, int) {
 }
 
 void TForm1::LeavePlayWindow() {
+  KeepPlayWindowSize();
+  SavePlaySettings();
+  host_.SetCursorAlwaysShown(false);
   playView_->hide();
   Button4->show();
   showNormal();

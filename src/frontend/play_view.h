@@ -2,25 +2,45 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 
+#include "frontend/picture_scaler.h"
 #include "play/host.h"
 
-// The play's screen: each presented 640x480 frame is turned into 32-bit colour
-// in one reused image and drawn scaled by whole source pixels (no smoothing),
-// its aspect kept, with black bars around it.
+// The play's screen: each presented 640x480 frame is scaled by the chosen
+// mode straight into the window's own image when painted (else into one
+// reused image of the picture's size, drawn unscaled), with black bars
+// around it. Only the picture's rectangle is
+// repainted for a new frame.
 class PlayView : public QWidget, public Presenter {
  public:
   explicit PlayView(QWidget* parent = nullptr);
 
   void Present(const uint8_t* pixels, const PaletteEntry* palette) override;
 
-  const QImage& Frame() const { return frame_; }
-  // Where the frame lands in a view of the given size.
-  static QRect TargetRect(const QSize& viewSize);
+  void SetScaleMode(ScaleMode mode);
+  ScaleMode Mode() const { return mode_; }
+  // Where the picture lies in the view, and the picture itself.
+  QRect PictureRect() const;
+  const QImage& Picture() const;
+  // The frame being shown, as palette indexes and the palette it was shown with.
+  const PixelPlane& ShownPixels() const { return shown_; }
+  const std::array<PaletteEntry, 256>& ShownPalette() const { return shownPalette_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QImage frame_;
+  void Rescale();
+  QImage* DirectTarget(QPainter& painter, const QRegion& region, QPoint& at) const;
+
+  ScaleMode mode_ = ScaleMode::Aspect;
+  QSize scaledFor_;
+  // Scaling keeps scratch rows; the picture is made only when asked for.
+  mutable PictureScaler scaler_;
+  mutable QImage picture_;
+  mutable bool pictureCurrent_ = false;
+  PixelPlane shown_{};
+  std::array<PaletteEntry, 256> shownPalette_{};
 };

@@ -47,8 +47,13 @@ int QtHost::ShowCursor(bool show) {
   return cursorCount_;
 }
 
+void QtHost::SetCursorAlwaysShown(bool shown) {
+  cursorAlwaysShown_ = shown;
+  SyncCursor();
+}
+
 void QtHost::SyncCursor() {
-  const bool hide = cursorCount_ < 0;
+  const bool hide = cursorCount_ < 0 && !cursorAlwaysShown_;
   if (hide == cursorHidden_) return;
   if (hide) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));

@@ -27,6 +27,9 @@ class QtHost : public Host {
   void MessageBox(const std::string& text, const std::string& caption) override;
   [[noreturn]] void EndProcess(int exitCode) override;
 
+  // In a window the cursor stays visible whatever the display count says.
+  void SetCursorAlwaysShown(bool shown);
+
   // Runs after every pump, once the pending events have been handled.
   std::function<void()> afterPump;
 
@@ -37,4 +40,5 @@ class QtHost : public Host {
   QTimer wakeUp_;
   int cursorCount_ = 0;
   bool cursorHidden_ = false;
+  bool cursorAlwaysShown_ = false;
 };

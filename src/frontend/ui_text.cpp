@@ -33,8 +33,13 @@ std::string ChooseLanguage(const std::string& iniFile) {
   const std::string chosen = LowerAscii(IniValue(ReadIniFile(iniFile), "Language", ""));
   if (chosen == "ja" || chosen == "en") return chosen;
   if (!chosen.empty()) {
+    // The value is the player's text: only printable ASCII reaches the terminal.
+    std::string shown = chosen;
+    for (char& c : shown) {
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
+    }
     std::fprintf(stderr, "tessara: unknown Language=%s in tessara.ini (ja or en); Japanese it is\n",
-                 chosen.c_str());
+                 shown.c_str());
     return "ja";
   }
   return LowerAscii(LocaleName()).rfind("en", 0) == 0 ? "en" : "ja";

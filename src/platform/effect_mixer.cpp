@@ -4,6 +4,20 @@
 
 #include "platform/effect_resampler.h"
 
+namespace {
+
+// The samples added to both channels at their gains. The buffers never
+// overlap, which lets the compiler work on several frames at once.
+void AddScaled(const float* __restrict from, size_t count, StereoGain gain,
+               float* __restrict stereo) {
+  for (size_t i = 0; i < count; ++i) {
+    stereo[2 * i] += from[i] * gain.left;
+    stereo[2 * i + 1] += from[i] * gain.right;
+  }
+}
+
+}  // namespace
+
 EffectMixer::EffectMixer(AudioLock& lock, int outputRate)
     : lock_(lock), outputRate_(outputRate), fadeFrames_(std::max(1, outputRate * kFadeMs / 1000)) {}
 
@@ -111,12 +125,7 @@ void EffectMixer::Voice::MixInto(float* stereo, int frames) {
   if (!playing_) return;
   const std::vector<float>& samples = *samples_;
   const size_t count = std::min(static_cast<size_t>(frames), samples.size() - position_);
-  const float* from = samples.data() + position_;
-  const float left = gain_.left, right = gain_.right;
-  for (size_t i = 0; i < count; ++i) {
-    stereo[2 * i] += from[i] * left;
-    stereo[2 * i + 1] += from[i] * right;
-  }
+  AddScaled(samples.data() + position_, count, gain_, stereo);
   position_ += count;
   if (position_ < samples.size()) return;
   playing_ = false;

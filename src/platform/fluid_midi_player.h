@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "platform/audio_lock.h"
+#include "platform/midi_sequence.h"
 #include "sound/sound_backend.h"
 
 // A MIDI file player on a FluidSynth synth of its own, rendered by the audio
-// thread into the game's output. Every call from the game thread holds the
-// audio lock, so the synth never changes while it renders.
+// thread into the game's output. The file is parsed on the game thread when
+// it is opened; the audio thread only sends its messages at their frames.
+// Every call from the game thread holds the audio lock, so the synth never
+// changes while it renders. A file with a "loop" marker repeats from there
+// without a seam; any other file plays once.
 class FluidMidiPlayer : public MidiPlayer {
  public:
   // Null, with the reason in `error`, when the soundfont cannot be loaded.
@@ -23,24 +27,31 @@ class FluidMidiPlayer : public MidiPlayer {
 
   std::string Open(const std::string& path) override;
   void Play() override;
+  // Keeps the position; the notes that sound are released and ring out.
   void Stop() override;
   void SeekToStart() override;
   void Close() override;
   bool IsPlaying() const override;
 
   // Adds `frames` stereo frames of this player's sound. Audio thread only.
+  // Costs nothing once the last note and the reverb after it have died away.
   void RenderAdd(float* stereo, int frames);
 
  private:
-  FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth);
-  bool Sounding() const;
-  void LoadPlayer();
-  void DropPlayer();
+  FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth, int rate);
+  void SendDue();
+  int FramesToNextChange(int wanted) const;
+  void Release();
 
   AudioLock& lock_;
   fluid_settings_t* settings_;
   fluid_synth_t* synth_;
-  fluid_player_t* player_ = nullptr;
-  std::vector<char> file_;
+  MidiSequence sequence_;
+  bool open_ = false;
+  bool playing_ = false;
+  uint64_t position_ = 0;  // frames into the file
+  size_t next_ = 0;        // the next message to send
+  int tailFrames_;         // how long the reverb rings after the last voice
+  int tailLeft_ = 0;
   std::vector<float> left_, right_;
 };

@@ -25,13 +25,29 @@ float VolumeGain(int percent) {
 MasterBus::MasterBus(AudioLock& lock, int rate, const std::string& soundfont,
                      std::string& musicError)
     : lock_(lock), mixer_(lock, rate), limiter_(rate), music_(2 * kChunk) {
-  musicError = soundfont.empty() ? "no General MIDI soundfont found" : "";
-  if (musicError.empty()) {
-    track_ = FluidMidiPlayer::Create(lock, soundfont, rate, musicError);
-    if (track_) boss_ = FluidMidiPlayer::Create(lock, soundfont, rate, musicError);
-    if (!boss_) track_.reset();
-  }
+  CreateMusicPlayers(lock, soundfont, rate, track_, boss_, musicError);
   SetVolumes(100, 100);
+}
+
+void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        std::unique_ptr<FluidMidiPlayer>& track,
+                        std::unique_ptr<FluidMidiPlayer>& boss, std::string& error) {
+  error = soundfont.empty() ? "no General MIDI soundfont found" : "";
+  if (!error.empty()) return;
+  track = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (track) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (!boss) track.reset();
+}
+
+void MasterBus::AttachMusic(Game& g, std::unique_ptr<FluidMidiPlayer> track,
+                            std::unique_ptr<FluidMidiPlayer> boss) {
+  {
+    AudioLockGuard guard(lock_);
+    track_ = std::move(track);
+    boss_ = std::move(boss);
+  }
+  g.sound.trackPlayer = track_.get();
+  g.sound.MediaPlayer1 = boss_.get();
 }
 
 MasterBus::~MasterBus() = default;

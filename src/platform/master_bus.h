@@ -34,6 +34,10 @@ class MasterBus : public VolumeControl {
   // expects to find them; Disconnect takes back whatever is still ours.
   void Connect(Game& g);
   void Disconnect(Game& g);
+  // Puts music players loaded later (off the game's thread) in place and
+  // hands them to the game.
+  void AttachMusic(Game& g, std::unique_ptr<FluidMidiPlayer> track,
+                   std::unique_ptr<FluidMidiPlayer> boss);
 
   EffectMixer& Mixer() { return mixer_; }
   // Null when the music is silent.
@@ -51,6 +55,12 @@ class MasterBus : public VolumeControl {
   float effectsGain_ = 0, musicGain_ = 0;
   std::vector<float> music_;
 };
+
+// Both music players on the soundfont; neither, with the reason in `error`,
+// when it cannot be loaded.
+void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        std::unique_ptr<FluidMidiPlayer>& track,
+                        std::unique_ptr<FluidMidiPlayer>& boss, std::string& error);
 
 // Linear gain of a volume setting of 0 to 100: a square law, so the lower
 // half of the scale still covers the quiet end.

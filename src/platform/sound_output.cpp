@@ -19,6 +19,10 @@ constexpr int kRequestedRate = 44100;
 void SaySilent() {
   std::fprintf(stderr, "tessara: no sound device (%s); the game runs silent\n", SDL_GetError());
 }
+void WarnMusicOff(const std::string& error) {
+  std::fprintf(stderr, "tessara: %s (set TESSARA_SOUNDFONT); the music is off\n", error.c_str());
+}
+
 }  // namespace
 
 void SoundOutput::DeviceLock::Lock() {
@@ -70,15 +74,30 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   output->bufferFrames_ = have.samples;
   output->soundfont_ = FindSoundfont(options.soundfont);
   std::string error;
-  output->bus_ = std::make_unique<MasterBus>(output->lock_, have.freq, output->soundfont_, error);
-  if (!error.empty())
-    std::fprintf(stderr, "tessara: %s (set TESSARA_SOUNDFONT); the music is off\n", error.c_str());
+  // Music loaded later starts without players; LoadMusicInBackground brings them.
+  output->bus_ = std::make_unique<MasterBus>(
+      output->lock_, have.freq, options.musicLater ? std::string() : output->soundfont_, error);
+  if (!error.empty() && !options.musicLater) WarnMusicOff(error);
   output->bus_->Connect(g);
   SDL_PauseAudioDevice(device, 0);
   return output;
 }
 
+void SoundOutput::LoadMusicInBackground(std::function<void()> loaded) {
+  loader_ = std::thread([this, loaded = std::move(loaded)] {
+    CreateMusicPlayers(lock_, soundfont_, rate_, loadedTrack_, loadedBoss_, loadError_);
+    loaded();
+  });
+}
+
+void SoundOutput::AttachMusic() {
+  if (loader_.joinable()) loader_.join();
+  if (!loadError_.empty()) WarnMusicOff(loadError_);
+  bus_->AttachMusic(game_, std::move(loadedTrack_), std::move(loadedBoss_));
+}
+
 SoundOutput::~SoundOutput() {
+  if (loader_.joinable()) loader_.join();
   SDL_CloseAudioDevice(lock_.device);
   lock_.device = 0;
   bus_->Disconnect(game_);

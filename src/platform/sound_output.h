@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/master_bus.h"
 
@@ -12,6 +14,9 @@ struct SoundOptions {
   std::string soundfont;
   // Frames per audio callback: the latency of an effect, at most one of these.
   int bufferFrames = 512;
+  // The music players are made later by LoadMusicInBackground, so that a
+  // large soundfont does not hold up the start.
+  bool musicLater = false;
 };
 
 // The audio device of the process: the master bus played through one SDL2
@@ -32,6 +37,12 @@ class SoundOutput {
   int BufferFrames() const { return bufferFrames_; }
   const std::string& Soundfont() const { return soundfont_; }
 
+  // Loads the soundfont into both music players on a thread of its own and
+  // calls `loaded` on that thread when done. AttachMusic, on the game's
+  // thread, then hands the players to the game.
+  void LoadMusicInBackground(std::function<void()> loaded);
+  void AttachMusic();
+
  private:
   friend std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& options);
   class DeviceLock : public AudioLock {
@@ -50,6 +61,9 @@ class SoundOutput {
   int bufferFrames_ = 0;
   std::string soundfont_;
   std::unique_ptr<MasterBus> bus_;
+  std::thread loader_;
+  std::unique_ptr<FluidMidiPlayer> loadedTrack_, loadedBoss_;
+  std::string loadError_;
 };
 
 // Opens the default audio device at process start and connects the effects

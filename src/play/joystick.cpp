@@ -1,6 +1,8 @@
 #include "play/joystick.h"
 
 #include "play/game.h"
+#include "play/key_handlers.h"
+#include "play/virtual_keys.h"
 
 void PollJoystick(Game& g, int n, int32_t& x, int32_t& y, int32_t& buttons) {
   x = kNoStickX;
@@ -12,4 +14,13 @@ void PollJoystick(Game& g, int n, int32_t& x, int32_t& y, int32_t& buttons) {
   x = readX;
   y = readY;
   buttons = readButtons;
+}
+
+void PollStartButton(Game& g) {
+  if (!g.joystick || g.s.JoystickEnabled != 1 || g.s.PlayRunning != 1) return;
+  if (!g.joystick->TakeStartPress(1)) return;
+  int key = kVkS;
+  FormKeyDown(g, key, kNoShift);
+  key = kVkS;
+  FormKeyUp(g, key, kNoShift);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "records/file_io.h"
 #include "records/text_util.h"
 
 namespace {
@@ -18,6 +19,14 @@ bool ReadBounded(const std::string& fileName, std::string& text) {
   return text.size() <= kIniFileLimit;
 }
 
+// The key of a "Key=Value" line, empty for blank, comment and other lines.
+std::string LineKey(const std::string& rawLine) {
+  const std::string line = TrimBlanks(rawLine);
+  const size_t equals = line.find('=');
+  if (line.empty() || line[0] == '#' || line[0] == ';' || equals == std::string::npos) return {};
+  return TrimBlanks(line.substr(0, equals));
+}
+
 }  // namespace
 
 IniValues ReadIniFile(const std::string& fileName) {
@@ -27,12 +36,35 @@ IniValues ReadIniFile(const std::string& fileName) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
-    line = TrimBlanks(line);
-    const size_t equals = line.find('=');
-    if (line.empty() || line[0] == '#' || line[0] == ';' || equals == std::string::npos) continue;
-    values[TrimBlanks(line.substr(0, equals))] = TrimBlanks(line.substr(equals + 1));
+    const std::string key = LineKey(line);
+    if (!key.empty()) values[key] = TrimBlanks(line.substr(line.find('=') + 1));
   }
   return values;
+}
+
+bool WriteIniValues(const std::string& fileName, const IniValues& changes) {
+  std::string text;
+  const ReadStatus status = ReadWholeFile(fileName, kIniFileLimit, text);
+  // A file too large to be a settings file, or one that is there but cannot
+  // be read, is left alone rather than lost.
+  if (status == ReadStatus::TooLarge || (status == ReadStatus::Missing && FileExists(fileName))) {
+    return false;
+  }
+  std::istringstream lines(text);
+  std::string written, line;
+  IniValues missing = changes;
+  while (std::getline(lines, line)) {
+    const auto change = changes.find(LineKey(line));
+    if (change == changes.end()) {
+      written += line + "\n";
+      continue;
+    }
+    const bool crlf = !line.empty() && line.back() == '\r';
+    written += change->first + "=" + change->second + (crlf ? "\r\n" : "\n");
+    missing.erase(change->first);
+  }
+  for (const auto& [key, value] : missing) written += key + "=" + value + "\n";
+  return ReplaceFile(fileName, written);
 }
 
 std::string IniValue(const IniValues& values, const std::string& key, const std::string& fallback) {

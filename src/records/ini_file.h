@@ -15,3 +15,9 @@ IniValues ReadIniFile(const std::string& fileName);
 
 // The value of `key`, or `fallback` when the file does not set it.
 std::string IniValue(const IniValues& values, const std::string& key, const std::string& fallback);
+
+// Sets each key of `changes` in the file, keeping every other line as it
+// was: a key's existing lines get the new value, a new key goes at the end.
+// A missing file is made. False, with the file untouched, when it cannot be
+// written or is larger than kIniFileLimit.
+bool WriteIniValues(const std::string& fileName, const IniValues& changes);

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Pumps that let the window repaint while an effect is being built.
-constexpr int kPumpsAfterCreate = 5000;
-constexpr int kPumpsBeforeFill = 10000;
 constexpr int kDuplicateAttempts = 100;
 
 std::string WithResultCode(const char* format, int32_t result) {
@@ -21,9 +18,10 @@ std::string WithResultCode(const char* format, int32_t result) {
   return text;
 }
 
-void PumpMessages(Game& g, int times) {
-  if (g.host == nullptr) return;
-  for (int i = 0; i < times; ++i) g.host->ProcessMessages();
+// Lets the window repaint while an effect is being built: one pump handles
+// whatever is pending, where spinning a fixed count only burns time.
+void PumpMessages(Game& g) {
+  if (g.host != nullptr) g.host->ProcessMessages();
 }
 
 }  // namespace
@@ -53,10 +51,10 @@ TDSSound::TDSSound(Game& g, const std::string& fileName) : sound_(g.sound) {
   if (samples.empty()) return;
   int32_t result = 0;
   Buffer = sound_.device->CreateBuffer(fileName, samples, result);
-  PumpMessages(g, kPumpsAfterCreate);
+  PumpMessages(g);
   if (!Buffer)
     throw SoundError(WithResultCode("IDirectSound.CreateSoundBuffer failed: %x", result));
-  PumpMessages(g, kPumpsBeforeFill);
+  PumpMessages(g);
 }
 
 TDSSound::~TDSSound() {

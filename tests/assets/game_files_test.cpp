@@ -54,15 +54,14 @@ TEST(GameFiles, EveryPictureIsAnUncompressedEightBitBitmapInTheGamePalette) {
   }
 }
 
+// The game folder's files were made by the generator in another process at
+// build time: one fresh run in this process must give the very same bytes.
 TEST(GameFiles, TheGeneratorWritesTheSameBytesEveryTime) {
-  const std::vector<GameAsset> first = BuildGameAssets();
-  const std::vector<GameAsset> second = BuildGameAssets();
-  ASSERT_EQ(first.size(), second.size());
-  for (size_t i = 0; i < first.size(); ++i) {
-    EXPECT_EQ(first[i].FileName, second[i].FileName);
-    EXPECT_TRUE(first[i].Bytes == second[i].Bytes) << first[i].FileName;
-    EXPECT_TRUE(ReadBytes(GameFile(first[i].FileName)) == first[i].Bytes)
-        << first[i].FileName << " in the game folder differs from a fresh build";
+  const std::vector<GameAsset> fresh = BuildGameAssets();
+  ASSERT_FALSE(fresh.empty());
+  for (const GameAsset& asset : fresh) {
+    EXPECT_TRUE(ReadBytes(GameFile(asset.FileName)) == asset.Bytes)
+        << asset.FileName << " in the game folder differs from a fresh build";
   }
 }
 

@@ -1,8 +1,10 @@
 #include "display/frame_output.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <span>
 
 #include "display/palette_png.h"
 #include "support/test_support.h"
@@ -27,7 +29,8 @@ std::vector<Chunk> ReadChunks(const std::vector<unsigned char>& png) {
     const uint32_t len = BigEndian(png, at);
     if (at + 12 + len > png.size()) break;
     const std::span<const uint8_t> typed(png.data() + at + 4, len + 4);
-    EXPECT_EQ(Crc32(typed), BigEndian(png, at + 8 + len));
+    EXPECT_EQ(crc32(0, typed.data(), static_cast<uInt>(typed.size())),
+              BigEndian(png, at + 8 + len));
     chunks.push_back({std::string(png.begin() + at + 4, png.begin() + at + 8),
                       std::vector<uint8_t>(typed.begin() + 4, typed.end())});
     at += 12 + len;
@@ -35,19 +38,12 @@ std::vector<Chunk> ReadChunks(const std::vector<unsigned char>& png) {
   return chunks;
 }
 
-// Undoes a zlib stream made of stored blocks, checking its Adler-32.
-std::vector<uint8_t> Unstore(const std::vector<uint8_t>& z) {
-  std::vector<uint8_t> raw;
-  size_t at = 2;
-  for (bool last = false; !last && at + 5 <= z.size();) {
-    last = z[at] & 1;
-    EXPECT_EQ(z[at] & 6, 0) << "not a stored block";
-    const size_t len = z[at + 1] | z[at + 2] << 8;
-    EXPECT_EQ(len ^ 0xFFFF, size_t(z[at + 3] | z[at + 4] << 8));
-    raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + len);
-    at += 5 + len;
-  }
-  EXPECT_EQ(Adler32(raw), BigEndian(std::vector<unsigned char>(z.end() - 4, z.end()), 0));
+// Inflates the image data with zlib, which checks its Adler-32.
+std::vector<uint8_t> Inflate(const std::vector<uint8_t>& z, size_t expected) {
+  std::vector<uint8_t> raw(expected + 1);
+  uLongf size = static_cast<uLongf>(raw.size());
+  EXPECT_EQ(uncompress(raw.data(), &size, z.data(), static_cast<uLong>(z.size())), Z_OK);
+  raw.resize(size);
   return raw;
 }
 
@@ -70,13 +66,6 @@ TEST(ConvertToRgb32, LooksUpEveryPixelInThePalette) {
   EXPECT_EQ(rgb[kScreenPixels - 1], 0xFF123456u);
 }
 
-TEST(PngChecksums, MatchTheKnownCheckValues) {
-  const std::string text = "123456789";
-  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
-  EXPECT_EQ(Adler32(bytes), 0x091E01DEu);
-}
-
 TEST(WritePalettePng, IndexesAndPaletteReadBackExactly) {
   TestGame g;
   Display& d = g->display;
@@ -95,7 +84,9 @@ TEST(WritePalettePng, IndexesAndPaletteReadBackExactly) {
   EXPECT_EQ(chunks[1].data[3 * 200 + 1], 55);
   ASSERT_EQ(chunks[2].type, "IDAT");
   EXPECT_EQ(chunks[3].type, "IEND");
-  const std::vector<uint8_t> raw = Unstore(chunks[2].data);
+  // Real compression: the striped test frame packs to a small part of its size.
+  EXPECT_LT(chunks[2].data.size(), size_t(480 * 641 / 4));
+  const std::vector<uint8_t> raw = Inflate(chunks[2].data, 480 * 641);
   ASSERT_EQ(raw.size(), size_t(480 * 641));
   for (int y = 0; y < kScreenHeight; ++y) {
     ASSERT_EQ(raw[y * 641], 0) << "filter of row " << y;

@@ -66,7 +66,8 @@ TEST_F(SoundEffectsTest, BuildsMasterAndTenVoicesFromTheFile) {
   EXPECT_EQ(device.created[0].second.size(), 50u);
   EXPECT_EQ(device.created[0].second[39], 40);
   EXPECT_EQ(device.created[0].second[40], 129);
-  EXPECT_EQ(game.host.pumpCount, 15000);
+  // One pump after the buffer is made and one before it is filled, each handling what is pending.
+  EXPECT_EQ(game.host.pumpCount, 2);
 }
 
 TEST_F(SoundEffectsTest, ElevenQuickPlaysStartTenVoicesAndDropTheEleventh) {

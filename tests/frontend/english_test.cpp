@@ -132,6 +132,12 @@ TEST(English, TheLanguageComesFromTheIniFileThenTheLocale) {
   }
   setenv("LANGUAGE", "en_GB:en", 1);
   EXPECT_EQ(ChooseLanguage(folder + "/missing.ini"), "en");
+  // An unknown value is named in one line, its odd bytes made harmless.
+  WriteBytes(ini, {'L', 'a', 'n', 'g', 'u', 'a', 'g', 'e', '=', 'x', 0x1B, 'y', '\n'});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ChooseLanguage(ini), "ja");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tessara: unknown Language=x?y in tessara.ini (ja or en); Japanese it is\n");
   unsetenv("LANGUAGE");
 }
 

@@ -20,27 +20,89 @@ struct StripedFrame {
   std::array<PaletteEntry, 256> palette{};
 };
 
-TEST(PlayView, KeepsTheAspectWithBarsOnEitherSide) {
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+
+TEST(PictureGeometry, EachModeOnATableOfViewSizes) {
   const struct {
-    QSize view;
-    QRect target;
+    int width, height;
+    PictureRect aspect, integer, sharp;
   } cases[] = {
-      {{640, 480}, {0, 0, 640, 480}},
-      {{1920, 1080}, {240, 0, 1440, 1080}},
-      {{1280, 1024}, {0, 32, 1280, 960}},
-      {{800, 480}, {80, 0, 640, 480}},
+      {640, 480, {0, 0, 640, 480}, {0, 0, 640, 480}, {0, 0, 640, 480}},
+      {1920, 1080, {240, 0, 1440, 1080}, {320, 60, 1280, 960}, {240, 0, 1440, 1080}},
+      {1280, 1024, {0, 32, 1280, 960}, {0, 32, 1280, 960}, {0, 32, 1280, 960}},
+      {800, 480, {80, 0, 640, 480}, {80, 0, 640, 480}, {80, 0, 640, 480}},
+      {1366, 768, {171, 0, 1024, 768}, {363, 144, 640, 480}, {171, 0, 1024, 768}},
+      {3840, 2160, {480, 0, 2880, 2160}, {640, 120, 2560, 1920}, {480, 0, 2880, 2160}},
+      // Smaller than the picture: the whole multiple would be none, so Integer fits as Aspect.
+      {320, 240, {0, 0, 320, 240}, {0, 0, 320, 240}, {0, 0, 320, 240}},
+      {0, 0, {}, {}, {}},
+      {700, 0, {}, {}, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(PlayView::TargetRect(c.view), c.target) << c.view.width();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(ComputePictureGeometry(ScaleMode::Aspect, c.width, c.height).rect, c.aspect);
+    EXPECT_EQ(ComputePictureGeometry(ScaleMode::Integer, c.width, c.height).rect, c.integer);
+    EXPECT_EQ(ComputePictureGeometry(ScaleMode::Sharp, c.width, c.height).rect, c.sharp);
+  }
 }
 
-TEST(PlayView, TurnsPaletteIndexesIntoColour) {
+TEST(PictureGeometry, IntegerRepeatsEverySourcePixelEquallyOften) {
+  const PictureGeometry g = ComputePictureGeometry(ScaleMode::Integer, 1920, 1080);
+  ASSERT_EQ(g.columns.size(), 1280u);
+  ASSERT_EQ(g.rows.size(), 960u);
+  for (size_t x = 0; x < g.columns.size(); ++x) {
+    EXPECT_EQ(g.columns[x].a, x / 2);
+    EXPECT_EQ(g.columns[x].weight, 0);
+  }
+  for (size_t y = 0; y < g.rows.size(); ++y) EXPECT_EQ(g.rows[y].a, y / 2);
+}
+
+TEST(PictureGeometry, SharpBlendsOnlyAtSeamsBetweenNeighbours) {
+  const PictureGeometry g = ComputePictureGeometry(ScaleMode::Sharp, 1920, 1080);
+  int blended = 0;
+  int previous = 0;
+  for (const ScaleTap& tap : g.columns) {
+    EXPECT_GE(tap.a, previous);
+    previous = tap.a;
+    if (tap.weight == 0) continue;
+    ++blended;
+    EXPECT_EQ(tap.b, tap.a + 1);
+    EXPECT_LT(tap.weight, 256);
+  }
+  // At 2.25 from a 3x enlargement, one seam in 2.25 columns is crossed.
+  EXPECT_GT(blended, 0);
+  EXPECT_LT(blended, 1440 / 2);
+  EXPECT_EQ(g.columns.front().a, 0);
+  EXPECT_EQ(g.columns.back().a, 639);
+  EXPECT_EQ(g.rows.back().a, 479);
+  // At a whole scale nothing blends: Sharp is then Integer.
+  const PictureGeometry whole = ComputePictureGeometry(ScaleMode::Sharp, 1280, 960);
+  for (size_t x = 0; x < whole.columns.size(); ++x) {
+    EXPECT_EQ(whole.columns[x].weight, 0);
+    EXPECT_EQ(whole.columns[x].a, x / 2);
+  }
+}
+
+TEST(ScaleMode, ReadsTheThreeWordsInAnyCase) {
+  EXPECT_EQ(ParseScaleMode("aspect"), ScaleMode::Aspect);
+  EXPECT_EQ(ParseScaleMode("Integer"), ScaleMode::Integer);
+  EXPECT_EQ(ParseScaleMode("SHARP"), ScaleMode::Sharp);
+  EXPECT_EQ(ParseScaleMode("smooth"), std::nullopt);
+  EXPECT_EQ(ParseScaleMode(""), std::nullopt);
+}
+
+TEST(PlayView, TurnsPaletteIndexesIntoColourAndKeepsTheShownFrame) {
   EnsureApplication();
   PlayView view;
+  view.resize(640, 480);
   StripedFrame frame;
   view.Present(frame.pixels.data(), frame.palette.data());
-  EXPECT_EQ(view.Frame().pixel(0, 0), qRgb(255, 0, 0));
-  EXPECT_EQ(view.Frame().pixel(1, 0), qRgb(0, 0, 255));
-  EXPECT_EQ(view.Frame().pixel(639, 479), qRgb(0, 0, 255));
+  EXPECT_EQ(view.Picture().pixel(0, 0), kRed);
+  EXPECT_EQ(view.Picture().pixel(1, 0), kBlue);
+  EXPECT_EQ(view.Picture().pixel(639, 479), kBlue);
+  EXPECT_EQ(view.ShownPixels()[1], 2);
+  EXPECT_EQ(view.ShownPalette()[2].blue, 255);
 }
 
 TEST(PlayView, ScalesByWholePixelsWithoutSmoothingAndFillsTheBarsBlack) {
@@ -52,10 +114,62 @@ TEST(PlayView, ScalesByWholePixelsWithoutSmoothingAndFillsTheBarsBlack) {
   const QImage shot = view.grab().toImage();
   EXPECT_EQ(shot.pixel(10, 100), qRgb(0, 0, 0));
   EXPECT_EQ(shot.pixel(1590, 100), qRgb(0, 0, 0));
-  EXPECT_EQ(shot.pixel(160, 100), qRgb(255, 0, 0));
-  EXPECT_EQ(shot.pixel(161, 100), qRgb(255, 0, 0));
-  EXPECT_EQ(shot.pixel(162, 100), qRgb(0, 0, 255));
-  EXPECT_EQ(shot.pixel(163, 100), qRgb(0, 0, 255));
+  EXPECT_EQ(shot.pixel(160, 100), kRed);
+  EXPECT_EQ(shot.pixel(161, 100), kRed);
+  EXPECT_EQ(shot.pixel(162, 100), kBlue);
+  EXPECT_EQ(shot.pixel(163, 100), kBlue);
+}
+
+TEST(PlayView, IntegerModeCentresTheWholeMultipleOnBlack) {
+  EnsureApplication();
+  PlayView view;
+  view.SetScaleMode(ScaleMode::Integer);
+  view.resize(1920, 1080);
+  StripedFrame frame;
+  view.Present(frame.pixels.data(), frame.palette.data());
+  EXPECT_EQ(view.PictureRect(), QRect(320, 60, 1280, 960));
+  const QImage shot = view.grab().toImage();
+  EXPECT_EQ(shot.pixel(960, 30), qRgb(0, 0, 0));
+  EXPECT_EQ(shot.pixel(319, 500), qRgb(0, 0, 0));
+  EXPECT_EQ(shot.pixel(320, 60), kRed);
+  EXPECT_EQ(shot.pixel(321, 1019), kRed);
+  EXPECT_EQ(shot.pixel(322, 500), kBlue);
+}
+
+TEST(PlayView, SharpModeGivesSourceColoursOrABlendOfTwoNeighbours) {
+  EnsureApplication();
+  PlayView view;
+  view.SetScaleMode(ScaleMode::Sharp);
+  view.resize(1920, 1080);
+  StripedFrame frame;
+  view.Present(frame.pixels.data(), frame.palette.data());
+  const QImage& picture = view.Picture();
+  ASSERT_EQ(picture.size(), QSize(1440, 1080));
+  int pure = 0;
+  for (int x = 0; x < picture.width(); ++x) {
+    const QRgb c = picture.pixel(x, 500);
+    EXPECT_EQ(qGreen(c), 0);
+    EXPECT_NEAR(qRed(c) + qBlue(c), 255, 1) << x;  // red and blue mixed, nothing else
+    pure += c == kRed || c == kBlue;
+  }
+  EXPECT_GT(pure, picture.width() / 2);
+  // The same frame again gives the same picture: no state leaks between frames.
+  const QImage first = picture.copy();
+  view.Present(frame.pixels.data(), frame.palette.data());
+  EXPECT_EQ(view.Picture(), first);
+}
+
+TEST(PlayView, ARescaledViewShowsTheLastFrameAtOnce) {
+  EnsureApplication();
+  PlayView view;
+  view.resize(640, 480);
+  view.show();
+  StripedFrame frame;
+  view.Present(frame.pixels.data(), frame.palette.data());
+  view.resize(1280, 960);
+  EXPECT_EQ(view.Picture().size(), QSize(1280, 960));
+  EXPECT_EQ(view.Picture().pixel(1, 0), kRed);
+  EXPECT_EQ(view.Picture().pixel(2, 0), kBlue);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The key script of `--keys`: the input is the script file, prepared as the
 // command line prepares it and played into the key handlers during the first
-// 150 frames of the stage.
+// 100 frames of the stage (the opening ends at frame 40; a chord works in
+// any frame, and the frames after it only repeat the same steps).
 #include "fuzz_support.h"
 #include "platform/headless_options.h"
 #include "platform/headless_play_input.h"
@@ -19,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The shipped stage, so that the keys meet enemies and their shots.
   LoadStageScript(*game);
-  PlayFrames(game, 150);
+  PlayFrames(game, 100);
   return 0;
 }

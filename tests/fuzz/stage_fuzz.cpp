@@ -1,6 +1,8 @@
 // The stage script "pattern.x68": checked as start-up checks it, then read
 // into the script lines (whatever its byte total, as a script crafted to
-// match the total would be) and run in a play for 300 frames.
+// match the total would be) and run in a play for 160 frames: the script
+// starts at frame 41, so events of frames 41..160 spawn and live up to 120
+// frames, and a *STA line can jump to any frame.
 #include "fuzz_support.h"
 #include "world/stage_script.h"
 
@@ -17,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(total >= 0);
   Require(game->script.ScriptLineCount >= 0 &&
           game->script.ScriptLineCount <= kScriptLineSlots + 1);
-  PlayFrames(game, 300);
+  PlayFrames(game, 160);
   return 0;
 }

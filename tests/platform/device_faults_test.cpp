@@ -94,34 +94,45 @@ TEST(DeviceFaults, ASoundfontThatWillNotLoadSilencesOnlyTheMusic) {
   DoneDirectSound(*game);
 }
 
-TEST(DeviceFaults, AStickPulledOutMidPlayLeavesTheKeyboardInCharge) {
+// Plugged in at frame 100 with its stick left and a button down, pulled out at
+// frame 200: the craft moves and fires at once, then stops with nothing held.
+TEST(DeviceFaults, AControllerPluggedInAndPulledOutDuringAPlay) {
   SdlJoystick stick;
   ASSERT_TRUE(stick.Started()) << SDL_GetError();
   if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a real stick is plugged in";
-  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 2, 0);
-  ASSERT_GE(device, 0) << SDL_GetError();
-  SDL_Joystick* handle = SDL_JoystickOpen(device);
-  ASSERT_NE(handle, nullptr) << SDL_GetError();
-  ASSERT_EQ(SDL_JoystickSetVirtualButton(handle, 0, SDL_PRESSED), 0);
-
   TestGame game;
   game->joystick = &stick;
   game.launcher.SetChecked(LauncherControl::CheckBox1, true);
   StagePlay play(400);
-  int32_t enabledBefore = 0;
+  int device = -1;
+  SDL_Joystick* handle = nullptr;
+  int32_t moveWhilePlugged = -1, fireWhilePlugged = -1, enabledWhilePlugged = -1;
   play.onFrame = [&](Game& g, long frame) {
-    if (frame != 200) return;
-    enabledBefore = g.s.JoystickEnabled;
-    SDL_JoystickClose(handle);
-    SDL_JoystickDetachVirtual(device);
+    if (frame == 100) {
+      device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 2, 0);
+      handle = SDL_JoystickOpen(device);
+      SDL_JoystickSetVirtualAxis(handle, 0, -32768);
+      SDL_JoystickSetVirtualButton(handle, 0, SDL_PRESSED);
+    }
+    if (frame == 102) {
+      moveWhilePlugged = g.s.MoveCodeX;
+      fireWhilePlugged = g.s.FireRequest;
+      enabledWhilePlugged = g.s.JoystickEnabled;
+    }
+    if (frame == 200) {
+      SDL_JoystickClose(handle);
+      SDL_JoystickDetachVirtual(device);
+    }
   };
   play.Run(game);
-  EXPECT_EQ(enabledBefore, 1);
+  EXPECT_EQ(enabledWhilePlugged, 1);
+  EXPECT_EQ(moveWhilePlugged, 4);
+  EXPECT_EQ(fireWhilePlugged, 1);
   EXPECT_EQ(play.presented, 400);
-  EXPECT_EQ(game->s.JoystickEnabled, 0);
-  // The held button went with the stick: nothing fires by itself any more.
+  // The held button and stick went with the controller.
   EXPECT_EQ(game->s.StickButtons, 0);
   EXPECT_EQ(game->s.FireRequest, 0);
+  EXPECT_EQ(game->s.MoveCodeX, 0);
 }
 
 }  // namespace

@@ -76,6 +76,21 @@ TEST_F(FluidMidiPlayerTest, StopHoldsThePlaceAndPlayGoesOn) {
   EXPECT_GT(Loudness(2.0), 0.01);
 }
 
+TEST_F(FluidMidiPlayerTest, ATrackWithALoopMarkerRepeatsFromIt) {
+  // One beat of a held note after a "loop" marker, half a second at 120 bpm.
+  const std::vector<unsigned char> file = {
+      'M',  'T',  'h', 'd', 0,    0,    0,    6,    0,    0,    0,    1,    0x01, 0xE0, 'M',
+      'T',  'r',  'k', 0,   0,    0,    21,   0x00, 0xFF, 0x06, 0x04, 'l',  'o',  'o',  'p',
+      0x00, 0x90, 60,  100, 0x83, 0x60, 0x80, 60,   0,    0x00, 0xFF, 0x2F, 0x00};
+  const std::string path = MakeTempDir() + "/loop.mid";
+  WriteBytes(path, file);
+  ASSERT_EQ(player->Open(path), "");
+  player->Play();
+  Loudness(3.0);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_GT(Loudness(1.0), 0.01);
+}
+
 TEST_F(FluidMidiPlayerTest, MissingOrDamagedFileIsRefusedAndStaysSilent) {
   const std::string dir = MakeTempDir();
   WriteBytes(dir + "/bad.mid", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

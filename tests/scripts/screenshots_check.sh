@@ -14,17 +14,19 @@ fingerprint() {
     if [ -e "$build_dir/game/$f" ]; then echo "$f $(md5sum <"$build_dir/game/$f")"; else echo "$f none"; fi
   done
 }
-temporaries() { shopt -s nullglob; local t=(/tmp/tessara_shots_*); echo ${#t[@]}; }
 before=$(fingerprint)
-temps_before=$(temporaries)
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# A temporary folder of this run's own, so that other runs on the machine
+# cannot make it look as if one was left behind.
+export TMPDIR=$(mktemp -d)
+trap 'rm -rf "$out" "$TMPDIR"' EXIT
 cd "$(dirname "$build_dir")"
 bash "$source_dir/scripts/screenshots.sh" "$(basename "$build_dir")" "$out" >/dev/null
 for shot in launcher text_window record_window trace_chooser play_opening play launcher_after_play; do
   [ -s "$out/$shot.png" ] || { echo "missing $shot.png" >&2; exit 1; }
 done
 [ "$(fingerprint)" == "$before" ] || { echo "the build's record files changed" >&2; exit 1; }
-temps_after=$(temporaries)
-[ "$temps_after" -le "$temps_before" ] || { echo "a temporary folder was left behind" >&2; exit 1; }
+shopt -s nullglob
+left=("$TMPDIR"/tessara_shots_*)
+[ ${#left[@]} -eq 0 ] || { echo "a temporary folder was left behind: ${left[*]}" >&2; exit 1; }
 echo "screenshots taken; the build's files are untouched"

@@ -37,6 +37,19 @@ class LowPass {
   double state_ = 0.0;
 };
 
+// The band between two low-passes, the upper one of two poles so little
+// leaks above it: noise with body, no rumble and no hiss.
+class BandPass {
+ public:
+  double Step(double input, double low, double high) {
+    const double below = upper2_.Step(upper_.Step(input, high), high);
+    return below - lower_.Step(below, low);
+  }
+
+ private:
+  LowPass upper_, upper2_, lower_;
+};
+
 // A phase accumulator for swept oscillators.
 class Phase {
  public:
@@ -76,9 +89,27 @@ double FadeOut(double t, double total, double seconds) {
   return 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(left, 0.0) / seconds);
 }
 
+// Takes out what lies below hearing, offset included: a one-pole high-pass
+// at 20 Hz, then whatever mean is left.
+void RemoveDc(std::vector<double>& sound) {
+  const double a = std::exp(-kTwoPi * 20.0 / kRate);
+  double previousIn = 0.0, previousOut = 0.0;
+  for (double& v : sound) {
+    const double out = a * (previousOut + v - previousIn);
+    previousIn = v;
+    v = previousOut = out;
+  }
+  double mean = 0.0;
+  for (double v : sound) mean += v;
+  mean /= static_cast<double>(std::max<size_t>(sound.size(), 1));
+  for (double& v : sound) v -= mean;
+}
+
 // Scales the sound to the given peak and turns it into 8-bit samples, with
-// a short fade at both ends so it starts and stops without a click.
+// no offset and a short fade at both ends so it starts and stops without a
+// click.
 std::vector<uint8_t> Finish(std::vector<double> sound, double peak) {
+  RemoveDc(sound);
   double loudest = 1e-9;
   for (double v : sound) loudest = std::max(loudest, std::abs(v));
   const size_t fade = std::min<size_t>(sound.size() / 4, 66);  // 3 ms
@@ -133,21 +164,29 @@ std::vector<uint8_t> MakeStart() {
                 0.45);
 }
 
-// The heavy explosion: rumbling low noise with a sinking boom under it.
+// The heavy explosion: rumbling low noise with a sinking boom under it, and
+// a crunching middle that carries it on small speakers.
 std::vector<uint8_t> MakeDokan() {
-  Phase boom;
+  Phase boom, growl;
   Noise noise(23);
   LowPass rumble, crackle;
+  BandPass crunch;
   constexpr double kLength = 1.3;
   return Finish(
       Render(kLength,
              [&](double t) {
                const double low =
-                   rumble.Step(noise.Next(), 180.0 + 900.0 * std::exp(-t / 0.2)) * 3.0;
-               const double crack = crackle.Step(noise.Next(), 3000.0) * std::exp(-t / 0.08) * 0.6;
-               const double sub =
-                   Sine(boom.Advance(35.0 + 60.0 * std::exp(-t / 0.15))) * std::exp(-t / 0.35);
-               return (low + crack + sub) * Envelope(t, 0.004, 0.32) * FadeOut(t, kLength, 0.3);
+                   rumble.Step(noise.Next(), 180.0 + 900.0 * std::exp(-t / 0.2)) * 1.6;
+               const double crack = crackle.Step(noise.Next(), 3000.0) * std::exp(-t / 0.08) * 0.4;
+               const double middle =
+                   crunch.Step(noise.Next(), 250.0, 1200.0 + 800.0 * std::exp(-t / 0.15)) * 7.0 *
+                   std::exp(-t / 0.28);
+               const double snarl = Saw(growl.Advance(110.0 + 160.0 * std::exp(-t / 0.12))) *
+                                    std::exp(-t / 0.2) * 0.35;
+               const double sub = Sine(boom.Advance(35.0 + 60.0 * std::exp(-t / 0.15))) *
+                                  std::exp(-t / 0.35) * 0.6;
+               return (low + crack + middle + snarl + sub) * Envelope(t, 0.004, 0.32) *
+                      FadeOut(t, kLength, 0.3);
              }),
       0.8);
 }
@@ -204,44 +243,51 @@ std::vector<uint8_t> MakeKin() {
                 0.3);
 }
 
-// The charge building: a rising tone with a quickening shimmer.
+// The charge building: a rising tone with a quickening shimmer that reaches
+// its top when the shot is fully charged (17 frames of 45 ms) and holds there
+// while the button is held.
 std::vector<uint8_t> MakeTame() {
   Phase tone, shimmer;
-  constexpr double kLength = 0.95;
-  return Finish(Render(kLength,
-                       [&](double t) {
-                         const double rise = t / kLength;
-                         const double pitch = 220.0 * std::pow(6.0, rise);
-                         const double phase = tone.Advance(pitch);
-                         const double voice = 0.7 * Triangle(phase) + 0.3 * Sine(2.0 * phase);
-                         const double tremolo =
-                             0.75 + 0.25 * Sine(shimmer.Advance(8.0 + 30.0 * rise));
-                         const double swell = 0.35 + 0.65 * rise;
-                         return voice * tremolo * swell * Envelope(t, 0.03, 100.0) *
-                                FadeOut(t, kLength, 0.12);
-                       }),
-                0.28);
+  constexpr double kFullCharge = 17 * 0.045;
+  constexpr double kLength = 3.0;
+  return Finish(
+      Render(kLength,
+             [&](double t) {
+               const double rise = std::min(t / kFullCharge, 1.0);
+               const double pitch = 220.0 * std::pow(6.0, rise);
+               const double phase = tone.Advance(pitch);
+               const double voice = 0.7 * Triangle(phase) + 0.3 * Sine(2.0 * phase);
+               const double tremolo = 0.75 + 0.25 * Sine(shimmer.Advance(8.0 + 30.0 * rise));
+               const double swell = 0.35 + 0.65 * rise;
+               return voice * tremolo * swell * Envelope(t, 0.03, 100.0) * FadeOut(t, kLength, 0.3);
+             }),
+      0.28);
 }
 
 // The boss's long beam: a roaring low chord with a hissing edge, lasting
 // nearly as long as the beam itself at the standard speed.
 std::vector<uint8_t> MakeBeem2() {
-  Phase low, fifth, wobble, pulse;
+  Phase low, octave, fifth, wobble, pulse;
   Noise noise(59);
   LowPass edge, roar;
+  BandPass band;
   constexpr double kLength = 4.4;  // an effect holds at most 99,900 samples
-  return Finish(
-      Render(kLength,
-             [&](double t) {
-               const double vibrato = 1.0 + 0.015 * Sine(wobble.Advance(6.0));
-               const double chord =
-                   Saw(low.Advance(98.0 * vibrato)) + 0.6 * Saw(fifth.Advance(147.0 * vibrato));
-               const double body = roar.Step(chord, 1800.0);
-               const double hiss = edge.Step(noise.Next(), 5000.0) * 0.5;
-               const double surge = 0.85 + 0.15 * Sine(pulse.Advance(3.0));
-               return (body + hiss) * surge * Envelope(t, 0.06, 100.0) * FadeOut(t, kLength, 0.8);
-             }),
-      0.45);
+  return Finish(Render(kLength,
+                       [&](double t) {
+                         const double vibrato = 1.0 + 0.015 * Sine(wobble.Advance(6.0));
+                         // The root keeps the low end; the octave and fifth above it,
+                         // and a band of noise, give it body where small speakers play.
+                         const double chord = 0.5 * Saw(low.Advance(98.0 * vibrato)) +
+                                              Saw(octave.Advance(196.0 * vibrato)) +
+                                              0.7 * Saw(fifth.Advance(294.0 * vibrato));
+                         const double body = roar.Step(chord, 2000.0);
+                         const double hiss = edge.Step(noise.Next(), 5000.0) * 0.3 +
+                                             band.Step(noise.Next(), 300.0, 1800.0) * 1.2;
+                         const double surge = 0.85 + 0.15 * Sine(pulse.Advance(3.0));
+                         return (body + hiss) * surge * Envelope(t, 0.06, 100.0) *
+                                FadeOut(t, kLength, 0.8);
+                       }),
+                0.45);
 }
 
 }  // namespace

@@ -21,12 +21,19 @@ const std::map<std::string, int> kDrumNotes = {
     {"C", 49}, {"Y", 51}, {"B", 53}, {"T1", 50}, {"T2", 47}, {"T3", 45},
 };
 
+// A note switching on or off, or (controller >= 0) a controller change.
 struct NoteEvent {
   int tick;
   bool on;
-  int note;
+  int note;  // the controller's value for a controller change
   int velocity;
+  int controller = -1;
 };
+
+constexpr int kModulation = 1;
+constexpr int kExpression = 11;
+// A note this long (in sixteenths) or longer gets vibrato on a leading part.
+constexpr int kVibratoSteps = 6;
 
 struct Where {
   std::string part, section;
@@ -52,12 +59,54 @@ int PitchOf(const std::string& name, const Where& where) {
   return pitch + 12 * (std::stoi(octave) + 1);
 }
 
-int NoteOf(const std::string& name, bool drums, int transpose, const Where& where) {
-  if (!drums) return std::clamp(PitchOf(name, where) + transpose, 0, 127);
+int IntoRange(int note, const SongPart& part) {
+  while (note < part.lowest && note + 12 <= 127) note += 12;
+  while (note > part.highest && note - 12 >= 0) note -= 12;
+  return note;
+}
+
+int NoteOf(const std::string& name, const SongPart& part, bool drums, int transpose,
+           const Where& where) {
+  if (!drums) return IntoRange(std::clamp(PitchOf(name, where) + transpose, 0, 127), part);
   const auto found = kDrumNotes.find(name);
   if (found == kDrumNotes.end())
     throw std::runtime_error("unknown drum '" + name + "' in " + where.Describe());
   return found->second;
+}
+
+bool IsCymbal(int note) {
+  return note == 42 || note == 44 || note == 46 || note == 51 || note == 53;
+}
+
+// How a player leans on the beat: the bar's first beat strongest, the third
+// next, off-beats lighter; cymbals sit under the kick and snare; and a small
+// fixed unevenness so no two bars are struck quite alike.
+int Shaped(int velocity, int step, int note, bool drums, int serial) {
+  static const int kByStep[16] = {10, -8, -2, -8, 4, -8, -2, -8, 7, -8, -2, -8, 4, -8, -2, -8};
+  static const int kUneven[7] = {0, 3, -2, 4, -3, 1, -1};
+  int shaped = velocity + kByStep[step % 16] + kUneven[serial % 7];
+  if (drums && IsCymbal(note)) shaped = shaped * 62 / 100;
+  return std::clamp(shaped, 1, 127);
+}
+
+// A delayed vibrato on a long note of a leading part: none at first, then
+// rising over a beat, and gone again for the next note.
+void AddVibrato(int on, int sounding, std::vector<NoteEvent>& events) {
+  const int delay = kTicksPerQuarter / 2;
+  for (int k = 0; k <= 4; ++k) {
+    const int tick = on + delay + k * kTicksPerQuarter / 4;
+    if (tick >= on + sounding) break;
+    events.push_back({tick, true, 16 * k, 0, kModulation});
+  }
+  events.push_back({on + sounding, true, 0, 0, kModulation});
+}
+
+// A swell through each bar of a leading part: up to the third beat, then
+// easing back.
+void AddBarSwell(int barStart, std::vector<NoteEvent>& events) {
+  static const int kCurve[8] = {96, 102, 108, 114, 120, 116, 110, 104};
+  for (int k = 0; k < 8; ++k)
+    events.push_back({barStart + k * kTicksPerQuarter / 2, true, kCurve[k], 0, kExpression});
 }
 
 // Appends the notes of one pattern from `start`; returns the number of bars.
@@ -68,12 +117,14 @@ int ParsePattern(const std::string& pattern, const SongPart& part, const std::st
   std::string token;
   int steps = 0, barSteps = 0, bar = 1, length = 4, velocity = 90;
   auto where = [&] { return Where{part.name, section, bar}; };
+  if (part.leading) AddBarSwell(start, events);
   while (tokens >> token) {
     if (token == "|") {
       if (barSteps != kStepsPerBar)
         throw std::runtime_error("bar holds " + std::to_string(barSteps) + " sixteenths in " +
                                  where().Describe());
       barSteps = 0;
+      if (part.leading) AddBarSwell(start + bar * kStepsPerBar * kTicksPerStep, events);
       ++bar;
       continue;
     }
@@ -90,16 +141,22 @@ int ParsePattern(const std::string& pattern, const SongPart& part, const std::st
       const int sounding = std::max(1, length * kTicksPerStep * part.gatePercent / 100);
       std::istringstream chord(notes);
       for (std::string name; std::getline(chord, name, '+');) {
-        const int note = NoteOf(name, drums, transpose, where());
-        events.push_back({on, true, note, velocity});
+        const int note = NoteOf(name, part, drums, transpose, where());
+        const int serial = static_cast<int>(events.size());
+        events.push_back({on, true, note, Shaped(velocity, barSteps, note, drums, serial)});
         events.push_back({on + sounding, false, note, 0});
       }
+      if (part.leading && length >= kVibratoSteps) AddVibrato(on, sounding, events);
     }
     steps += length;
     barSteps += length;
   }
   if (barSteps != 0)
     throw std::runtime_error("pattern does not end on a bar line in " + where().Describe());
+  // The swell begun after the last bar line belongs to no bar of this pattern.
+  const int end = start + (bar - 1) * kStepsPerBar * kTicksPerStep;
+  std::erase_if(events,
+                [&](const NoteEvent& e) { return e.controller == kExpression && e.tick >= end; });
   return bar - 1;
 }
 
@@ -180,12 +237,39 @@ int SongBars(const Song& song) {
 }  // namespace
 
 double SongSeconds(const Song& song) {
-  return (SongBars(song) * 4.0 + static_cast<double>(kTailTicks) / kTicksPerQuarter) * 60.0 /
-         song.bpm;
+  const int tail = song.loopFrom.empty() ? kTailTicks : 0;
+  return (SongBars(song) * 4.0 + static_cast<double>(tail) / kTicksPerQuarter) * 60.0 / song.bpm;
 }
 
+double SecondsUntil(const Song& song, const std::string& entry) {
+  int bars = 0;
+  for (const std::string& e : song.order) {
+    if (e == entry) return bars * 4.0 * 60.0 / song.bpm;
+    bars += SectionBars(song, ParseSectionRef(e).name);
+  }
+  return -1.0;
+}
+
+namespace {
+
+// The tick at which the song repeats from, or -1.
+int LoopTick(const Song& song) {
+  if (song.loopFrom.empty()) return -1;
+  int bars = 0;
+  for (const std::string& entry : song.order) {
+    if (ParseSectionRef(entry).name == song.loopFrom) return bars * kStepsPerBar * kTicksPerStep;
+    bars += SectionBars(song, ParseSectionRef(entry).name);
+  }
+  throw std::runtime_error(song.fileName + ": no section " + song.loopFrom + " to repeat from");
+}
+
+}  // namespace
+
 void WriteMidiFile(const Song& song, const std::string& path) {
-  const int endTick = SongBars(song) * kStepsPerBar * kTicksPerStep + kTailTicks;
+  // A repeating song ends exactly on its last bar line, so the repeat has no gap.
+  const int loopTick = LoopTick(song);
+  const int endTick =
+      SongBars(song) * kStepsPerBar * kTicksPerStep + (loopTick < 0 ? kTailTicks : 0);
   std::vector<TrackWriter> tracks(1);
   TrackWriter& conductor = tracks[0];
   conductor.Meta(0, 0x03, song.title);
@@ -194,6 +278,7 @@ void WriteMidiFile(const Song& song, const std::string& path) {
   conductor.Meta(0, 0x51,
                  std::string{static_cast<char>(tempo >> 16), static_cast<char>(tempo >> 8),
                              static_cast<char>(tempo)});
+  if (loopTick >= 0) conductor.Meta(loopTick, 0x06, "loop");
   conductor.End(endTick);
 
   for (const SongPart& part : song.parts) {
@@ -207,9 +292,10 @@ void WriteMidiFile(const Song& song, const std::string& path) {
         ParsePattern(found->second, part, ref.name, transpose, start, events);
       start += SectionBars(song, ref.name) * kStepsPerBar * kTicksPerStep;
     }
-    // At one tick a note ends before the next one begins.
-    std::stable_sort(events.begin(), events.end(), [](const NoteEvent& a, const NoteEvent& b) {
-      return a.tick != b.tick ? a.tick < b.tick : (!a.on && b.on);
+    // At one tick a note ends before controllers change and the next note begins.
+    const auto rank = [](const NoteEvent& e) { return !e.on ? 0 : e.controller >= 0 ? 1 : 2; };
+    std::stable_sort(events.begin(), events.end(), [&](const NoteEvent& a, const NoteEvent& b) {
+      return a.tick != b.tick ? a.tick < b.tick : rank(a) < rank(b);
     });
     TrackWriter& track = tracks.emplace_back();
     const auto channel = static_cast<uint8_t>(part.channel);
@@ -219,9 +305,14 @@ void WriteMidiFile(const Song& song, const std::string& path) {
     track.Event(0, {static_cast<uint8_t>(0xB0 | channel), 7, static_cast<uint8_t>(part.volume)});
     track.Event(0, {static_cast<uint8_t>(0xB0 | channel), 10, static_cast<uint8_t>(part.pan)});
     track.Event(0, {static_cast<uint8_t>(0xB0 | channel), 91, static_cast<uint8_t>(part.reverb)});
-    for (const NoteEvent& e : events)
-      track.Event(e.tick, {static_cast<uint8_t>((e.on ? 0x90 : 0x80) | channel),
-                           static_cast<uint8_t>(e.note), static_cast<uint8_t>(e.velocity)});
+    for (const NoteEvent& e : events) {
+      if (e.controller >= 0)
+        track.Event(e.tick, {static_cast<uint8_t>(0xB0 | channel),
+                             static_cast<uint8_t>(e.controller), static_cast<uint8_t>(e.note)});
+      else
+        track.Event(e.tick, {static_cast<uint8_t>((e.on ? 0x90 : 0x80) | channel),
+                             static_cast<uint8_t>(e.note), static_cast<uint8_t>(e.velocity)});
+    }
     track.End(endTick);
   }
 

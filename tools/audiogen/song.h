@@ -27,6 +27,11 @@ struct SongPart {
   int reverb;       // controller 91
   int gatePercent;  // how much of its length a note sounds
   std::map<std::string, std::string> patterns;
+  // The instrument's playable range: notes outside it move by octaves into it.
+  int lowest = 0, highest = 127;
+  // A leading voice: it swells through every bar (expression, controller 11)
+  // and its long notes take on a delayed vibrato (modulation, controller 1).
+  bool leading = false;
 };
 
 struct Song {
@@ -35,14 +40,21 @@ struct Song {
   int bpm;
   std::vector<SongPart> parts;
   std::vector<std::string> order;
+  // The section whose first entry the song repeats from when it ends, without
+  // a seam; empty for a song that plays once.
+  std::string loopFrom;
 };
 
 // Writes the song as a format-1 standard MIDI file. Throws std::runtime_error
 // naming the part, section and bar of a pattern that does not parse or fit.
 void WriteMidiFile(const Song& song, const std::string& path);
 
-// Length of the song in seconds, from its tempo and bars.
+// Length of the song in seconds, from its tempo and bars (once through).
 double SongSeconds(const Song& song);
+
+// Seconds from the start to the first entry of the section named in `order`
+// (as written there, "C+2" included); -1 when it is not there.
+double SecondsUntil(const Song& song, const std::string& entry);
 
 // Every song of the game.
 const std::vector<Song>& GameSongs();

@@ -46,9 +46,6 @@ std::string Drive(const Chord& c, int steps) {
   for (int i = 0; i < steps / 2; ++i) out += (i % 4 == 2 ? c.high : c.low) + ":2 ";
   return out;
 }
-std::string Root(const Chord& c, int steps) {
-  return c.low + ":" + std::to_string(steps);
-}
 std::string Pulse(const Chord& c, int steps) {
   return c.low + ":4 r:" + std::to_string(steps - 4);
 }
@@ -85,8 +82,20 @@ std::string Progression(const std::vector<Chord>& chords, const std::string& pro
 // A part with its channel, General MIDI program, volume, pan, reverb and gate.
 SongPart Part(const std::string& name, int channel, int program, int volume, int pan, int reverb,
               int gatePercent) {
-  return {name, channel, program, volume, pan, reverb, gatePercent, {}};
+  return {name, channel, program, volume, pan, reverb, gatePercent, {}, 0, 127, false};
 }
+
+// A part's playable range and its role.
+SongPart Ranged(SongPart part, int lowest, int highest, bool leading = false) {
+  part.lowest = lowest;
+  part.highest = highest;
+  part.leading = leading;
+  return part;
+}
+
+// Ranges of the instruments, as MIDI notes.
+constexpr int kTimpaniLow = 41, kTimpaniHigh = 60;  // F2..C4
+constexpr int kGuitarLow = 40, kGuitarHigh = 88;    // E2..E6
 
 std::string Repeat(const std::string& bars, int times) {
   std::string out;
@@ -128,7 +137,7 @@ std::map<std::string, std::string> Accompany(const std::vector<Chord>& chords,
 Song Launcher() {
   const std::string groove = "K+F:4 F:4 X+F:4 F:2 K:2 | ";
   const std::string turn = "K+F:4 F:4 X+F:4 X:2 X:2 | ";
-  SongPart flute = Part("Flute", 0, 73, 108, 72, 60, 92);
+  SongPart flute = Ranged(Part("Flute", 0, 73, 108, 72, 60, 92), 60, 96, true);
   flute.patterns = {
       {"A",
        "v84 r:4 F#5:4 E5:2 D5:2 E5:4 | F#5:6 A5:2 F#5:4 D5:4 | B4:4 D5:4 E5:4 F#5:4 | E5:12 r:4 | "
@@ -156,7 +165,8 @@ Song Launcher() {
           "Tessara - Launcher",
           84,
           {flute, piano, pad, bass, drums},
-          {"intro", "A", "B", "A", "outro"}};
+          {"intro", "A", "B", "A", "outro"},
+          ""};
 }
 
 // -------------------------------------------------------------- tessara.mid
@@ -178,7 +188,7 @@ const std::vector<Chord> kStageChords = {
 const std::map<std::string, std::string> kStageProgressions = {
     {"intro", "Am F G E"},      {"A", "Am Am F G Am Am F E"}, {"B", "Dm Em F G Dm Em F E"},
     {"C", "F G Em Am F G E E"}, {"X", "Dm Dm C C Bb Bb E E"}, {"D", "Am F Dm E Am F Dm E"},
-    {"end", "Am F E Am"},
+    {"turn", "F G E E"},
 };
 
 Song Stage() {
@@ -188,7 +198,7 @@ Song Stage() {
   const std::string half = "K+Y:2 Y:2 Y:2 Y:2 S+Y:2 Y:2 Y:2 K:2 | ";
   const std::string section = crash + Repeat(beat, 6) + fill;
 
-  SongPart lead = Part("Saw lead", 0, 81, 70, 70, 50, 90);
+  SongPart lead = Ranged(Part("Saw lead", 0, 81, 70, 70, 50, 90), 48, 96, true);
   lead.patterns = {
       {"A",
        "v92 A4:2 C5:2 E5:2 A5:4 G5:2 E5:4 | D5:2 E5:2 C5:4 A4:8 | F4:2 A4:2 C5:2 F5:4 E5:2 C5:4 | "
@@ -206,19 +216,17 @@ Song Stage() {
       {"D",
        "v84 E5:12 D5:2 C5:2 | C5:8 A4:8 | D5:12 E5:2 F5:2 | E5:16 | A5:12 G5:2 E5:2 | "
        "F5:8 C5:8 | D5:6 E5:2 F5:8 | G#5:8 B5:8 | "},
-      {"end", "v100 A5:16 | C6:16 | B5:16 | A5:16 | "},
+      {"turn", "v92 A5:8 C6:8 | B5:8 D6:8 | G#5:12 B5:4 | E5:8 r:8 | "},
   };
-  SongPart guitar = Part("Rhythm guitar", 1, 29, 54, 40, 30, 70);
+  SongPart guitar = Ranged(Part("Rhythm guitar", 1, 29, 54, 40, 30, 70), kGuitarLow, kGuitarHigh);
   guitar.patterns = Accompany(kStageChords, kStageProgressions, Chug, "v88");
   guitar.patterns["D"] = "v80 " + Progression(kStageChords, kStageProgressions.at("D"), Strike);
-  guitar.patterns["end"] = "v96 " + Progression(kStageChords, kStageProgressions.at("end"), Strike);
   SongPart strings = Part("Strings", 2, 50, 52, 88, 70, 100);
   strings.patterns = Accompany(kStageChords, kStageProgressions, Hold, "v72");
   strings.patterns.erase("intro");
   SongPart bass = Part("Synth bass", 3, 38, 70, 64, 10, 80);
   bass.patterns = Accompany(kStageChords, kStageProgressions, Drive, "v100");
   bass.patterns["D"] = "v92 " + Progression(kStageChords, kStageProgressions.at("D"), RootFifth);
-  bass.patterns["end"] = "v100 " + Progression(kStageChords, kStageProgressions.at("end"), Root);
   SongPart drums = Part("Drums", 9, 0, 74, 64, 30, 50);
   drums.patterns = {
       {"intro", "v90 " + Repeat("K+H:4 H:4 K+H:4 H:4 | ", 3) +
@@ -228,14 +236,16 @@ Song Stage() {
       {"C", "v108 " + section},
       {"X", "v96 " + Repeat(beat, 7) + fill},
       {"D", "v88 K+C:2 Y:2 Y:2 Y:2 S+Y:2 Y:2 Y:2 K:2 | " + Repeat(half, 7)},
-      {"end", "v110 " + crash + beat + fill + "K+C:16 | "},
+      {"turn", "v104 " + crash + beat + beat + fill},
   };
-  return {
-      "tessara.mid",
-      "Tessara - Stage",
-      144,
-      {lead, guitar, strings, bass, drums},
-      {"intro", "A", "B", "C", "A", "B", "C", "X", "D", "D", "A+2", "B+2", "C+2", "C+2", "end+2"}};
+  // Once through before the boss comes at the standard speed, the lift into
+  // B minor as its climax; then it turns back to A minor and repeats.
+  return {"tessara.mid",
+          "Tessara - Stage",
+          144,
+          {lead, guitar, strings, bass, drums},
+          {"intro", "A", "B", "C", "X", "D", "A+2", "B+2", "C+2", "turn"},
+          "A"};
 }
 
 // ----------------------------------------------------------------- boss.mid
@@ -265,7 +275,7 @@ Song Boss() {
   const std::string fill = "T1:2 T1:2 T2:2 T2:2 T3:2 T3:2 S:1 S:1 S:1 S:1 | ";
   const std::string section = crash + Repeat(beat, 6) + fill;
 
-  SongPart lead = Part("Lead", 0, 30, 90, 64, 50, 92);
+  SongPart lead = Ranged(Part("Lead", 0, 30, 90, 64, 50, 92), kGuitarLow, kGuitarHigh, true);
   lead.patterns = {
       {"A",
        "v96 E5:6 F5:2 G5:4 B5:4 | A5:4 G5:2 F5:2 E5:8 | F5:6 A5:2 C6:4 A5:4 | G5:4 F5:4 E5:8 | "
@@ -286,7 +296,7 @@ Song Boss() {
   brass.patterns = Accompany(kBossChords, kBossProgressions, Stab, "v100");
   brass.patterns.erase("intro");
   brass.patterns["end"] = "v112 " + Progression(kBossChords, "Em", Strike) + " r:16 | ";
-  SongPart timpani = Part("Timpani", 3, 47, 90, 64, 40, 100);
+  SongPart timpani = Ranged(Part("Timpani", 3, 47, 90, 64, 40, 100), kTimpaniLow, kTimpaniHigh);
   timpani.patterns = Accompany(kBossChords, kBossProgressions, Pulse, "v100");
   SongPart bass = Part("Bass", 4, 38, 96, 64, 10, 80);
   bass.patterns = Accompany(kBossChords, kBossProgressions, Drive, "v100");
@@ -303,7 +313,8 @@ Song Boss() {
           "Tessara - Boss",
           160,
           {lead, ostinato, brass, timpani, bass, drums},
-          {"intro", "A", "B", "A", "C", "B", "A+1", "B+1", "C+1", "end+1"}};
+          {"intro", "A", "B", "A", "C", "B", "A+1", "B+1", "C+1", "end+1"},
+          ""};
 }
 
 // ---------------------------------------------------------------- clear.mid
@@ -311,7 +322,7 @@ Song Boss() {
 
 Song Clear() {
   const std::string section = "fanfare";
-  SongPart trumpet = Part("Trumpet", 0, 56, 100, 64, 60, 90);
+  SongPart trumpet = Ranged(Part("Trumpet", 0, 56, 100, 64, 60, 90), 52, 86, true);
   trumpet.patterns[section] =
       "v100 G4:2 G4:1 G4:1 C5:4 E5:4 G5:4 | A5:4 C6:4 B5:4 D6:4 | C6:6 G5:2 A5:4 E5:4 | "
       "F5:2 G5:2 A5:4 B5:2 C6:2 D6:4 | v112 C6:16 | ";
@@ -323,7 +334,7 @@ Song Clear() {
   strings.patterns[section] =
       "v80 C3+G3+E4:16 | F3+C4+A4:8 G3+D4+B4:8 | C3+G3+E4:8 A2+E3+C4:8 | F3+C4+A4:8 G3+D4+B4:8 | "
       "C3+G3+E4:16 | ";
-  SongPart timpani = Part("Timpani", 3, 47, 96, 64, 50, 100);
+  SongPart timpani = Ranged(Part("Timpani", 3, 47, 96, 64, 50, 100), kTimpaniLow, kTimpaniHigh);
   timpani.patterns[section] =
       "v100 C2:2 C2:1 C2:1 C2:12 | F2:8 G1:8 | C2:8 A1:8 | F2:8 G1:4 G1:1 G1:1 G1:1 G1:1 | "
       "v112 C2:16 | ";
@@ -332,11 +343,9 @@ Song Clear() {
   SongPart drums = Part("Drums", 9, 0, 96, 64, 40, 50);
   drums.patterns[section] =
       "v100 K+C:16 | K:8 K:8 | K:8 K:8 | K:8 S:1 S:1 S:1 S:1 S:1 S:1 S:1 S:1 | v112 K+C:16 | ";
-  return {"clear.mid",
-          "Tessara - Stage Clear",
-          120,
-          {trumpet, brass, strings, timpani, bass, drums},
-          {section}};
+  return {"clear.mid", "Tessara - Stage Clear",
+          120,         {trumpet, brass, strings, timpani, bass, drums},
+          {section},   ""};
 }
 
 }  // namespace
