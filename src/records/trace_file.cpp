@@ -73,11 +73,16 @@ bool LoadTrace(Game& g, const std::string& fileName, TraceRead* read) {
   if (read) read->size = size;
   if (size < 0) return false;
   std::copy_n(bytes.begin(), std::min<long>(size, kTraceFileBytes), g.trace.TraceBuffer.begin());
+  const BlockStatus block = UnpackTraceFile(g, size == kTraceFileBytes);
+  if (read) read->block = block;
+  return true;
+}
+
+BlockStatus UnpackTraceFile(Game& g, bool whole) {
   UnpackTrace(g);
   PassLog log;
   const BlockStatus block = ReadReplayBlock(g.trace.TraceBuffer, log);
-  if (read) read->block = block;
   g.replay.channels.reset();
-  if (size == kTraceFileBytes && block == BlockStatus::Valid) g.replay.channels = std::move(log);
-  return true;
+  if (whole && block == BlockStatus::Valid) g.replay.channels = std::move(log);
+  return block;
 }

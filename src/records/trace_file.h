@@ -32,6 +32,11 @@ bool SaveTraceFile(Game& g, const std::string& fileName);
 // channels, which an exact replay follows; any other file leaves them without one.
 bool LoadTrace(Game& g, const std::string& fileName, TraceRead* read = nullptr);
 
+// Unpacks TraceBuffer into the channels; when `whole` (the buffer came from a
+// file of exactly 10000 bytes) and its replay block is valid, that block becomes
+// the block of the channels, as LoadTrace does. Returns the block's state.
+BlockStatus UnpackTraceFile(Game& g, bool whole);
+
 // The packing alone: two values of 0..15 to a byte, the even position high;
 // packing also writes the replay block of the channels, when they have one.
 void PackTrace(Game& g);
