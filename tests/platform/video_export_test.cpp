@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_runner.h"
+#include "platform/run_headless.h"
 #include "support/test_support.h"
 
 extern "C" {
@@ -23,17 +23,6 @@ extern "C" {
 namespace {
 
 constexpr int kFrames = 60;
-
-// `tessara --headless` in this process with the game folder as data.
-int RunTessara(std::vector<std::string> args) {
-  const auto old = std::filesystem::current_path();
-  args.insert(args.begin(), {"tessara", "--headless", "--data", TESSARA_GAME_DIR});
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  const int status = RunHeadless(static_cast<int>(argv.size()), argv.data());
-  std::filesystem::current_path(old);
-  return status;
-}
 
 std::string Capture(const std::string& command) {
   std::string out;
