@@ -170,6 +170,17 @@ TEST_F(SafeWrites, ReadsTakeOnlyRegularFilesAndNeverBlock) {
   alarm(0);
 }
 
+// A size of 0 that is not the truth (as the kernel's own files give): the
+// whole file is read all the same, and the limit still holds.
+TEST_F(SafeWrites, AFileLongerThanItsStatedSizeIsReadWholeUpToTheLimit) {
+  std::string bytes;
+  ASSERT_EQ(ReadWholeFile("/proc/self/maps", size_t{1} << 24, bytes), ReadStatus::Ok);
+  EXPECT_GT(bytes.size(), 100u);
+  EXPECT_EQ(bytes.back(), '\n');
+  EXPECT_EQ(ReadWholeFile("/proc/self/maps", 100, bytes), ReadStatus::TooLarge);
+  EXPECT_TRUE(bytes.empty());
+}
+
 TEST_F(SafeWrites, AFifoInTheRecordsPlaceIsNeitherReadNorReplaced) {
   fs::remove("tivx_sht.dat");
   ASSERT_EQ(mkfifo("tivx_sht.dat", 0644), 0);
