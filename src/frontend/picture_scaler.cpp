@@ -75,7 +75,9 @@ size_t RoundedToLanes(size_t bytes) {
   return (bytes + 15) / 16 * 16;
 }
 
-// out = (a * (256 - take) + b * take) / 256 for sixteen channel bytes.
+// out = (a * (256 - take) + b * take) / 256 for sixteen channel bytes, as
+// (a * 256 + (b - a) * take) / 256: the sum lies in 0..65280, so 16-bit
+// lanes that wrap around give it exactly, with one multiplication.
 inline void MixBlock(const uint8_t* a, const uint8_t* b, const uint16_t* take, uint8_t* out) {
   Bytes16 x, y;
   Lanes16 weight;
@@ -85,7 +87,7 @@ inline void MixBlock(const uint8_t* a, const uint8_t* b, const uint16_t* take, u
   const Lanes16 wideX = __builtin_convertvector(x, Lanes16);
   const Lanes16 wideY = __builtin_convertvector(y, Lanes16);
   const Bytes16 mixed =
-      __builtin_convertvector((wideX * (kWeightOne - weight) + wideY * weight) >> 8, Bytes16);
+      __builtin_convertvector(((wideX << 8) + (wideY - wideX) * weight) >> 8, Bytes16);
   std::memcpy(out, &mixed, sizeof mixed);
 }
 
