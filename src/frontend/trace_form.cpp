@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 #include "frontend/form_controls.h"
 #include "frontend/game_font.h"
 #include "frontend/ui_text.h"
+#include "frontend/video_export_dialog.h"
 #include "records/trace_chooser.h"
 
 using namespace controls;
@@ -61,6 +63,9 @@ void Tfrm_trace::BuildControls() {
   FileListBox1->setUniformItemSizes(true);
   FileListBox1->installEventFilter(this);
   connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
+  FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FileListBox1, &QListWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { OfferVideoExport(at); });
 
   CheckBox1 = new QCheckBox(UiText("練習モードのトレースを表示"), this);
   CheckBox1->setObjectName("CheckBox1");
@@ -152,6 +157,18 @@ void Tfrm_trace::BitBtn5Click() {
   DeleteTrace(selected, PracticeBoxChecked());
   FormActivate();
   Edit1->clear();
+}
+
+// A right click on a trace offers it as a video.
+void Tfrm_trace::OfferVideoExport(const QPoint& at) {
+  const QListWidgetItem* item = FileListBox1->itemAt(at);
+  if (item == nullptr) return;
+  const std::string trace = item->text().toStdString();
+  QMenu menu(this);
+  QAction* video = menu.addAction(QStringLiteral("動画として書き出す…"));
+  if (menu.exec(FileListBox1->viewport()->mapToGlobal(at)) == video) {
+    ExportTraceAsVideo(this, g_, trace, PracticeBoxChecked());
+  }
 }
 
 bool Tfrm_trace::event(QEvent* event) {

@@ -33,6 +33,7 @@ class Tfrm_trace : public QDialog {
 
  private:
   void BuildControls();
+  void OfferVideoExport(const QPoint& at);
   std::string SelectedFile() const;
 
   Game& g_;

@@ -49,12 +49,25 @@ const std::vector<Spec>& HeadlessOptionTable() {
        [](HeadlessOptions& o, Value v) { return SetText(o.saveTraceFile, v); }},
       {"--wav", "FILE", "write the play's sound, effects and music, as a 48 kHz 16-bit WAV",
        [](HeadlessOptions& o, Value v) { return SetText(o.wavFile, v); }},
-      {"--speed", "MS", "frame time for the sound of --wav: 45, 40 or 30 ms (default 45)",
+      {"--speed", "MS", "frame time for --wav and --video: 45, 40 or 30 ms (default 45)",
        [](HeadlessOptions& o, Value v) { return ParseSpeed(v, o.speed); }},
       {"--name", "TEXT", "enter a record earned by the play under TEXT (UTF-8)",
        [](HeadlessOptions& o, Value v) {
          o.name = v;
          return true;
+       }},
+      {"--next-keys", "FILE", "after the play, another play with the key script FILE (repeatable)",
+       [](HeadlessOptions& o, Value v) {
+         o.nextKeysFiles.push_back(v);
+         return !v.empty();
+       }},
+      {"--verify", "", "with --trace: replay it and compare it with its replay block",
+       [](HeadlessOptions& o, Value) { return o.verify = true; }},
+      {"--video", "OUT", "with --trace: render the replay as a video (.mp4, .webm or .mkv)",
+       [](HeadlessOptions& o, Value v) { return SetText(o.videoFile, v); }},
+      {"--video-scale", "N", "picture scale of --video, 1 to 4 (default 2)",
+       [](HeadlessOptions& o, Value v) {
+         return ParseCount(v, 1, o.videoScale) && o.videoScale <= 4;
        }},
       {"--practice", "", "play in the easy setting",
        [](HeadlessOptions& o, Value) { return o.practice = true; }},
@@ -72,7 +85,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
 void ResolveCallerPaths(HeadlessOptions& options) {
   for (std::string* path :
        {&options.dataDir, &options.stateLog, &options.pngDir, &options.traceFile, &options.keysFile,
-        &options.saveTraceFile, &options.wavFile}) {
+        &options.saveTraceFile, &options.wavFile, &options.videoFile}) {
     if (!path->empty()) *path = std::filesystem::absolute(*path).string();
   }
+  for (std::string& path : options.nextKeysFiles) path = std::filesystem::absolute(path).string();
 }

@@ -21,7 +21,11 @@ struct HeadlessOptions {
   std::optional<std::string> name;  // register a record under this name (UTF-8)
   bool exportRanking = false;       // write the ranking page instead of playing
   std::string wavFile;              // write the sound of the play here (48 kHz 16-bit stereo)
-  int speed = 45;  // frame time in ms the sound or video is rendered at: 45, 40, 30
+  int speed = 45;         // frame time in ms the sound or video is rendered at: 45, 40, 30
+  bool verify = false;    // replay the trace and compare it with its replay block
+  std::string videoFile;  // render the replay as a video (.mp4, .webm, .mkv)
+  long videoScale = 2;    // whole-number picture scale of the video, 1..4
+  std::vector<std::string> nextKeysFiles;  // further plays after the first, one per key script
 };
 
 // Makes every file and folder named on the command line absolute against the

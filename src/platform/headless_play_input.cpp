@@ -3,7 +3,6 @@
 #include "platform/key_script.h"
 #include "play/game.h"
 #include "play/headless_host.h"
-#include "records/trace_file.h"
 
 HeadlessPlayInput::HeadlessPlayInput() = default;
 HeadlessPlayInput::~HeadlessPlayInput() = default;
@@ -16,18 +15,21 @@ bool HeadlessPlayInput::Prepare(Game& g, HeadlessHost& host, HeadlessLauncher& l
     g.s.PracticeMode = 1;
   }
   if (!options.traceFile.empty()) {
-    if (!LoadTrace(g, options.traceFile)) {
+    if (!LoadTrace(g, options.traceFile, &traceRead_)) {
       error = "cannot read the trace " + options.traceFile;
       return false;
     }
     g.s.ReplayMode = 1;
   }
-  if (!options.keysFile.empty()) {
-    auto script = LoadKeyScript(options.keysFile, error);
-    if (!script) return false;
-    feeder_ = std::make_unique<KeyScriptFeeder>(g, std::move(*script));
-    host.onPump = [feeder = feeder_.get()] { feeder->Pump(); };
-  }
+  return options.keysFile.empty() || NextScript(g, host, options.keysFile, false, error);
+}
+
+bool HeadlessPlayInput::NextScript(Game& g, HeadlessHost& host, const std::string& keysFile,
+                                   bool laterPlay, std::string& error) {
+  auto script = LoadKeyScript(keysFile, error);
+  if (!script) return false;
+  feeder_ = std::make_unique<KeyScriptFeeder>(g, std::move(*script), laterPlay);
+  host.onPump = [feeder = feeder_.get()] { feeder->Pump(); };
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/headless_options.h"
+#include "records/trace_file.h"
 
 struct Game;
 class HeadlessHost;
@@ -20,9 +21,16 @@ class HeadlessPlayInput {
   // Before the play. False with a message when a file cannot be used.
   bool Prepare(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
                const HeadlessOptions& options, std::string& error);
+  // The key script of a play; a later play's replaces the last one and waits
+  // for that play's first pass.
+  bool NextScript(Game& g, HeadlessHost& host, const std::string& keysFile, bool laterPlay,
+                  std::string& error);
   // After the play. False with a message when the trace cannot be written.
   bool Finish(Game& g, const HeadlessOptions& options, std::string& error);
+  // What loading the trace to replay found.
+  const TraceRead& traceRead() const { return traceRead_; }
 
  private:
+  TraceRead traceRead_;
   std::unique_ptr<KeyScriptFeeder> feeder_;
 };

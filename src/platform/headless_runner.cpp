@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "platform/headless_play_input.h"
 #include "platform/headless_sound_file.h"
 #include "platform/instance_lock.h"
+#include "platform/progress_bar.h"
+#include "platform/video_export.h"
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/headless_host.h"
@@ -24,6 +27,7 @@
 #include "records/ranking_page.h"
 #include "records/record_entry.h"
 #include "records/record_file.h"
+#include "records/replay_check.h"
 #include "records/user_file.h"
 #include "world/stage_script.h"
 
@@ -153,6 +157,69 @@ std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
   return options;
 }
 
+// A trace to verify must be a whole trace file with a readable replay block.
+bool CanVerify(const TraceRead& read, const std::string& file) {
+  if (read.size != kTraceFileBytes) {
+    std::fprintf(stderr,
+                 "tessara: not verified: the trace %s is %s than the 10000 bytes of a trace\n",
+                 file.c_str(), read.size > kTraceFileBytes ? "longer" : "shorter");
+    return false;
+  }
+  if (read.block != BlockStatus::Valid) {
+    std::fprintf(stderr, "tessara: not verified: %s: %s\n", file.c_str(),
+                 BlockStatusText(read.block));
+    return false;
+  }
+  return true;
+}
+
+// The replayed pass against the block it followed.
+int ReportVerification(const Game& g) {
+  const PassLog& recorded = *g.replay.channels;
+  std::string difference;
+  if (!CompareReplay(recorded, g.replay.current, difference)) {
+    std::fprintf(stderr, "tessara: not verified: %s\n", difference.c_str());
+    return 1;
+  }
+  std::printf("verified score=%d frames=%d\n", recorded.score, ShownFrames(recorded));
+  return 0;
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// Renders the replay as a video; Ctrl+C gives up cleanly, leaving no file.
+int RenderVideo(const Game& g, const HeadlessOptions& o) {
+  VideoJob job;
+  job.programDir = g.records.ProgramDir;
+  job.dataDir = g.records.DataDir;
+  job.traceFile = o.traceFile;
+  job.video.outFile = o.videoFile;
+  job.video.scale = static_cast<int>(o.videoScale);
+  job.video.frameTimeMs = static_cast<int>(o.speed);
+  job.frameLimit = o.frames;
+  job.practice = o.practice;
+  std::signal(SIGINT, [](int) { interrupted = 1; });
+  ProgressBar bar;
+  long frames = 0;
+  std::string error;
+  const bool made = ExportVideo(
+      job,
+      [&](long done, long total) {
+        frames = done;
+        bar.Show(done, total);
+        return interrupted == 0;
+      },
+      error);
+  std::signal(SIGINT, SIG_DFL);
+  if (!made) {
+    bar.Abandon();
+    std::fprintf(stderr, "tessara: %s\n", error.empty() ? "video given up" : error.c_str());
+    return 1;
+  }
+  bar.Finish(o.videoFile, frames);
+  return 0;
+}
+
 // One play through the start handler with the input the options ask for; the
 // exit status. The input lives as long as the play: the host's message pump feeds it.
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
@@ -166,9 +233,17 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
+  if (options.verify && !CanVerify(input.traceRead(), options.traceFile)) return 1;
   try {
     LoadStageScript(g);
     Button4Click(g);
+    for (const std::string& keys : options.nextKeysFiles) {
+      if (!input.NextScript(g, host, keys, true, error)) {
+        std::fprintf(stderr, "tessara: %s\n", error.c_str());
+        return 2;
+      }
+      Button4Click(g);
+    }
   } catch (const ProcessEnded& ended) {
     return ended.exitCode;
   }
@@ -176,6 +251,7 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
+  if (options.verify) return ReportVerification(g);
   recorder.PrintSummary(g);
   return 0;
 }
@@ -212,6 +288,12 @@ int RunHeadless(int argc, char** argv) {
   auto game = std::make_unique<Game>();
   const auto options = StartRun(*game, argc, argv);
   if (!options) return 2;
+  if ((options->verify || !options->videoFile.empty()) && options->traceFile.empty()) {
+    std::fprintf(stderr, "tessara: %s needs --trace FILE\n",
+                 options->verify ? "--verify" : "--video");
+    return 2;
+  }
+  if (!options->videoFile.empty()) return RenderVideo(*game, *options);
   std::optional<InstanceLock> lock;
   if (WritesIntoFolder(*options)) {
     lock.emplace(game->records.ProgramDir);

@@ -109,8 +109,8 @@ std::optional<std::vector<ScriptedKey>> LoadKeyScript(const std::string& fileNam
   return script;
 }
 
-KeyScriptFeeder::KeyScriptFeeder(Game& g, std::vector<ScriptedKey> script)
-    : g_(g), script_(std::move(script)) {}
+KeyScriptFeeder::KeyScriptFeeder(Game& g, std::vector<ScriptedKey> script, bool fromFirstPass)
+    : g_(g), script_(std::move(script)), waiting_(fromFirstPass) {}
 
 void KeyScriptFeeder::Deliver(const ScriptedKey& event) {
   int key = event.key;
@@ -122,6 +122,8 @@ void KeyScriptFeeder::Deliver(const ScriptedKey& event) {
 }
 
 void KeyScriptFeeder::Pump() {
+  if (waiting_ && !g_.replay.passRunning) return;
+  waiting_ = false;
   // PauseWait holds exactly this state while it pumps.
   const bool paused = g_.s.PauseRequested == 1 && g_.s.PauseEnd == 0;
   if (paused) {

@@ -38,9 +38,12 @@ std::optional<std::vector<ScriptedKey>> LoadKeyScript(const std::string& fileNam
 // whatever its frame, since the pause waits for the player's next key. A
 // script that runs out inside a pause could never resume the play: the run
 // ends with a message and exit status 2.
+//
+// The script of a later play in the same run waits for that play's first pass
+// (`fromFirstPass`): until then FrameNo still holds the last play's frame.
 class KeyScriptFeeder {
  public:
-  KeyScriptFeeder(Game& g, std::vector<ScriptedKey> script);
+  KeyScriptFeeder(Game& g, std::vector<ScriptedKey> script, bool fromFirstPass = false);
   // Call from every message pump.
   void Pump();
   bool Finished() const { return next_ >= script_.size(); }
@@ -51,4 +54,5 @@ class KeyScriptFeeder {
   Game& g_;
   std::vector<ScriptedKey> script_;
   size_t next_ = 0;
+  bool waiting_;
 };

@@ -2,6 +2,7 @@
 
 #include "play/game.h"
 #include "play/joystick.h"
+#include "play/replay_log.h"
 #include "world/world_sounds.h"
 
 namespace {
@@ -65,6 +66,7 @@ void FeedReplay(Game& g) {
 bool ReadInput(Game& g) {
   if (!ReadJoystick(g)) return false;
   if (g.s.ReplayMode == 1) FeedReplay(g);
+  if (ReplayFireEndsResult(g)) g.s.HeldFire = 1;
   if (g.s.Phase >= 5 && g.s.HeldFire == 1) {
     PlayEffect(g, g.sound.SndFire);
     return false;

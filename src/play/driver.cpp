@@ -17,6 +17,7 @@
 #include "play/game.h"
 #include "play/key_handlers.h"
 #include "play/opening.h"
+#include "play/replay_log.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
 #include "world/enemies.h"
@@ -112,6 +113,7 @@ bool StartPlay(Game& g) {
 // Pass reset, in the order that fixes the sequence of random draws.
 void ResetPass(Game& g) {
   PlayState& s = g.s;
+  BeginPassLog(g);
   LoadPalette(g, "pal256.pal");
   s.RestartRequested = 0;
   if (g.driver.FirstPassDone) PlayEffect(g, g.sound.SndFire);
@@ -236,6 +238,7 @@ bool BeginFrame(Game& g) {
   if (s.RestartRequested == 1) return false;
   ++s.FrameNo;
   g.trace.TraceFrame = s.FrameNo;
+  CountPassFrame(g);
   if (++s.Cycle2 > 2) s.Cycle2 = 1;
   NudgeCursor(g);
   AdvanceSection(s);
@@ -245,6 +248,7 @@ bool BeginFrame(Game& g) {
 // Steps 44 to 50: presentation, pacing and the once-per-frame pump.
 void FinishFrame(Game& g) {
   PresentFrame(g);
+  TakeCheckpoint(g);
   if (g.observer) g.observer->FramePresented(g);
   WaitFrameTime(g);
   g.driver.FrameStartTick = g.host->GetTickCount();
@@ -314,9 +318,18 @@ bool RunFrame(Game& g) {
 
 void RunFrameLoop(Game& g) {
   g.driver.LoopEnded = false;
-  while (!g.s.StopPlay && !g.driver.LoopEnded) {
+  for (;;) {
+    ReplayKeysBeforeFrame(g);
+    if (g.s.StopPlay || g.driver.LoopEnded) return;
     if (!RunFrame(g)) return;
   }
+}
+
+// Why the frame loop ended, in the order the pass decision tests it.
+PassEnd PassEndOf(const Game& g) {
+  if (g.s.RestartRequested != 0) return PassEnd::Restarted;
+  if (g.s.StopPlay) return PassEnd::Stopped;
+  return g.s.ResultDone == 1 ? PassEnd::ResultOver : PassEnd::ResultFire;
 }
 
 // What follows the end of a pass: true when a new pass begins.
@@ -351,6 +364,7 @@ void EndPlay(Game& g) {
     g.launcher->ShowRecordWindow();
   }
   s.PlayRunning = 0;
+  EndReplayPlay(g);
   s.ReplayMode = 0;
   g.launcher->RestoreLauncher();
 }
@@ -359,10 +373,12 @@ void EndPlay(Game& g) {
 
 void Button4Click(Game& g) {
   if (!StartPlay(g)) return;
+  BeginReplayPlay(g);
   do {
     ResetPass(g);
     if (g.observer) g.observer->PassStarted(g);
     RunFrameLoop(g);
+    EndPassLog(g, PassEndOf(g));
   } while (NextPassFollows(g.s));
   EndPlay(g);
 }

@@ -8,6 +8,7 @@
 #include "play/host.h"
 #include "play/joystick.h"
 #include "play/play_state.h"
+#include "play/replay_log.h"
 #include "play/scenery.h"
 #include "play/trace_channels.h"
 #include "records/records_state.h"
@@ -31,6 +32,7 @@ struct Game {
   PlayState s;
   DriverState driver;
   TraceChannels trace;
+  ReplayLog replay;
   SceneryTable scenery;
   EndingState ending;
 

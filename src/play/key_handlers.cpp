@@ -2,6 +2,7 @@
 
 #include "display/display.h"
 #include "play/game.h"
+#include "play/replay_log.h"
 #include "records/trace_file.h"
 #include "sound/effects.h"
 #include "sound/music.h"
@@ -84,6 +85,7 @@ void HandleHeldKeys(PlayState& s, int key) {
 
 void FormKeyDown(Game& g, int& Key, ShiftState Shift) {
   PlayState& s = g.s;
+  NoteKeyDown(g, Key, Shift);
   HandleExitKeys(g, Key, Shift);
   if (Key == kVkC && Shift == kShiftCtrl) {
     s.ShowSwatch = 1;

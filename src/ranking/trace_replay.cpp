@@ -41,7 +41,8 @@ ReplayOutcome ReplayTraceHeadless(const TraceBytes& trace) {
   g.observer = &counter;
   g.s.StartupDone = 1;
   g.trace.TraceBuffer = trace;
-  UnpackTrace(g);
+  // An upload is always a whole file, so a valid replay block makes the replay exact.
+  UnpackTraceFile(g, true);
   g.s.ReplayMode = 1;
   ReplayOutcome outcome;
   try {

@@ -1,5 +1,7 @@
 #include "records/trace_file.h"
 
+#include <algorithm>
+
 #include "play/game.h"
 #include "records/file_io.h"
 
@@ -44,6 +46,7 @@ void PackTrace(Game& g) {
   for (int k = 0; k < kTraceFileBytes; ++k) {
     t.TraceBuffer[k] = static_cast<uint8_t>(ValueAt(t, 2 * k) << 4 | ValueAt(t, 2 * k + 1));
   }
+  if (const auto log = LogForTrace(g)) WriteReplayBlock(*log, t.TraceBuffer);
 }
 
 void UnpackTrace(Game& g) {
@@ -63,9 +66,23 @@ bool SaveTrace(Game& g) {
   return SaveTraceFile(g, TraceFileOfMode(g));
 }
 
-bool LoadTrace(Game& g, const std::string& fileName) {
-  if (ReadFileInto(fileName, g.trace.TraceBuffer.data(), g.trace.TraceBuffer.size()) < 0)
-    return false;
-  UnpackTrace(g);
+bool LoadTrace(Game& g, const std::string& fileName, TraceRead* read) {
+  // One byte more than a trace holds tells an oversized file from a whole one.
+  std::array<uint8_t, kTraceFileBytes + 1> bytes{};
+  const long size = ReadFileInto(fileName, bytes.data(), bytes.size());
+  if (read) read->size = size;
+  if (size < 0) return false;
+  std::copy_n(bytes.begin(), std::min<long>(size, kTraceFileBytes), g.trace.TraceBuffer.begin());
+  const BlockStatus block = UnpackTraceFile(g, size == kTraceFileBytes);
+  if (read) read->block = block;
   return true;
+}
+
+BlockStatus UnpackTraceFile(Game& g, bool whole) {
+  UnpackTrace(g);
+  PassLog log;
+  const BlockStatus block = ReadReplayBlock(g.trace.TraceBuffer, log);
+  g.replay.channels.reset();
+  if (whole && block == BlockStatus::Valid) g.replay.channels = std::move(log);
+  return block;
 }

@@ -1,6 +1,7 @@
 // The trace files: the input is "tr.dat", loaded as a replay loads it; every
 // frame of the channels is then fed through the replay's input and craft
-// steps, and the trace is saved back and compared with what was read.
+// steps, and the trace is saved back and compared with what was read. A file
+// that passes the replay block's checks comes back byte for byte.
 #include <algorithm>
 #include <array>
 
@@ -27,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Require(g.s.StopPlay);
 
-  // What belongs to a frame survives the round trip; the rest is written as 0.
+  // What belongs to a frame survives the round trip, and so does a valid replay
+  // block; the rest is written as 0.
+  const bool block = g.replay.channels.has_value();
   Require(SaveTraceFile(g, "saved.dat"));
   std::array<uint8_t, kTraceFileBytes> saved{};
   Require(ReadFileInto("saved.dat", saved.data(), saved.size()) == kTraceFileBytes);
@@ -36,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t kept = read;
     if (k == 0) kept &= 0x0F;
     if (k == 9000) kept &= 0xF0;
-    if (k > 9000) kept = 0;
+    if (k > 9000 && !block) kept = 0;
     Require(saved[k] == kept);
   }
   return 0;

@@ -22,10 +22,13 @@ TEST(TraceReplay, APlayOfTheGameReplaysToItsScore) {
   EXPECT_LE(outcome.frames, kReplayFrameLimit);
 }
 
-TEST(TraceReplay, AnInvinciblePlayDoesNotReplayToItsScore) {
+TEST(TraceReplay, AnInvinciblePlayReplaysToItsScoreOnlyThroughItsBlock) {
   const GamePlay& play = ClearingPlay();
   ASSERT_EQ(play.score, 257);
-  EXPECT_LT(ReplayTraceHeadless(AsTrace(play.trace)).score, 257);
+  const ReplayOutcome exact = ReplayTraceHeadless(AsTrace(play.trace));
+  EXPECT_EQ(exact.score, 257);
+  EXPECT_EQ(exact.frames, 3730);
+  EXPECT_LT(ReplayTraceHeadless(AsTrace(WithoutValidBlock(play.trace))).score, 257);
 }
 
 TEST(TraceReplay, ReplaysAreTheSameOnAnyThreadAndNeverRunPastTheLimit) {

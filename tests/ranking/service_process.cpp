@@ -124,3 +124,8 @@ const GamePlay& PlainPlay() {
 std::string PageCode(int score, const std::string& id) {
   return "LF" + std::to_string(MakeProofCode(score)) + "-" + id;
 }
+
+std::string WithoutValidBlock(std::string trace) {
+  trace.back() = static_cast<char>(trace.back() ^ 0x5A);
+  return trace;
+}

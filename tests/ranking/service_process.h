@@ -36,9 +36,12 @@ struct GamePlay {
   std::string trace;
 };
 
-// The committed clearing run. It plays with invincibility on, which a trace
-// does not carry, so its replay ends early with a lower score.
+// The committed clearing run. It plays with invincibility on, which only the
+// trace's replay block carries: without the block its replay ends early with a
+// lower score.
 const GamePlay& ClearingPlay();
+// The clearing run's trace with its replay block spoilt (its checksum fails).
+std::string WithoutValidBlock(std::string trace);
 // The same keys without invincibility: a play whose replay reaches its score.
 const GamePlay& PlainPlay();
 

@@ -124,10 +124,14 @@ TEST_F(SqliteService, ATraceVerifiesOnlyTheScoreItReproduces) {
   const std::string good =
       EntryNoOf(PostScore(client, PageEntry(plain.score, "tracer-a", "とれーす"))->body);
   const std::string bad = EntryNoOf(PostScore(client, PageEntry(257, "tracer-b", "むてき"))->body);
+  const std::string cleared =
+      EntryNoOf(PostScore(client, PageEntry(257, "tracer-c", "くりあ"))->body);
   ASSERT_FALSE(good.empty());
   ASSERT_FALSE(bad.empty());
+  ASSERT_FALSE(cleared.empty());
 
-  const auto refused = PostTrace(client, bad, clearing.trace);
+  EXPECT_EQ(PostTrace(client, cleared, clearing.trace)->status, 200);
+  const auto refused = PostTrace(client, bad, WithoutValidBlock(clearing.trace));
   EXPECT_EQ(refused->status, 422);
   EXPECT_NE(refused->body.find("確かめられませんでした"), std::string::npos) << refused->body;
   const auto verified = PostTrace(client, good, plain.trace);
@@ -143,6 +147,7 @@ TEST_F(SqliteService, ATraceVerifiesOnlyTheScoreItReproduces) {
   };
   EXPECT_NE(row("とれーす").find("\"verified\":true"), std::string::npos);
   EXPECT_NE(row("むてき").find("\"verified\":false"), std::string::npos);
+  EXPECT_NE(row("くりあ").find("\"verified\":true"), std::string::npos);
 
   EXPECT_EQ(PostTrace(client, good, plain.trace.substr(0, 9999))->status, 400);
   EXPECT_EQ(PostTrace(client, "999999", plain.trace)->status, 404);

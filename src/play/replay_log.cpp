@@ -1,0 +1,236 @@
+#include "play/replay_log.h"
+
+#include "play/game.h"
+#include "play/key_handlers.h"
+#include "records/crc32.h"
+
+namespace {
+
+constexpr ShiftState kShiftCtrl = kShiftDown | kCtrlDown;
+
+// Collects 32-bit values little-endian for one CRC over all of them.
+class HashInput {
+ public:
+  void Add(int64_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uint8_t>(v >> shift));
+  }
+  template <typename... T>
+  void Add(int64_t first, T... rest) {
+    Add(first);
+    (Add(rest), ...);
+  }
+  uint32_t Crc() const { return Crc32(bytes_.data(), bytes_.size()); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+void AddPlayState(HashInput& h, const PlayState& s) {
+  h.Add(s.FrameNo, s.Section, s.Section1Frame, s.Section3Frame, s.Phase, s.Cycle2, s.SkipIntro);
+  h.Add(s.CraftX, s.CraftY, s.CraftSpeed, s.TiltFrame, s.Invincible, s.Dying, s.CraftHit);
+  h.Add(s.BlastFrameA, s.BlastFrameB, s.BlastFrameC, s.CurtainHeight);
+  h.Add(s.FireCooldown, s.FireHeld, s.ChargeCount, s.ChargeLevel);
+  h.Add(s.Score, s.LiveEnemyCount, s.FramesDrawn, s.PracticeMode, s.FullBackground, s.MusicOff);
+  h.Add(s.IntroLeft, s.IntroTop, s.IntroRight, s.IntroBottom, s.LogoScale, s.LogoShift, s.LogoY);
+  h.Add(s.LogoFall, s.LogoShrinkStep, s.DepthOffset, s.DepthSpeed, s.DepthCount);
+  h.Add(s.SectionCaption, s.CaptionSlide, s.CaptionOffset, s.ShowSwatch, s.SwatchColour);
+  h.Add(s.WipeWidth, s.ResultRise, s.ScoreLabelX, s.ScoreX, s.ResultFrames, s.ResultDone);
+  h.Add(s.PieceCount, s.StripCount, s.StripDrop);
+}
+
+// Only the slots in use: free slots keep whatever earlier plays left in them.
+void AddTables(HashInput& h, const Game& g) {
+  for (int i = 1; i <= kEnemySlots; ++i) {
+    const Enemy& e = g.enemies.Slot[i];
+    if (e.Kind == 0) continue;
+    h.Add(i, e.X, e.Y, e.Kind, e.Angle, e.Frame, e.State, e.Flag, e.Scatter, e.Speed);
+    h.Add(e.VX, e.VY, e.Age, e.Timer, e.Timer2, e.Counter, e.Link, e.Mode);
+  }
+  h.Add(g.enemies.WeakPointHit);
+  for (int i = 1; i <= kShotSlots; ++i) {
+    const PlayerShot& p = g.shots.ShotTable[i];
+    if (p.Type != 0) h.Add(i, p.X, p.Y, p.DX, p.DY, p.Type, p.Age);
+  }
+  for (int i = 1; i <= kEnemyShotEntries; ++i) {
+    const EnemyShot& e = g.enemyShots.Slot[i];
+    if (e.Active != 0) h.Add(i, e.X, e.Y, e.Active, e.Angle, e.Frame, e.Type, e.Speed, e.Age);
+  }
+  for (int i = 1; i <= kSparkSlots; ++i) {
+    const Spark& p = g.sparks.Slot[i];
+    if (p.On != 0) h.Add(i, p.X, p.Y, p.On, p.Angle, p.Speed, p.Life, p.Type);
+  }
+  for (int i = 1; i <= kScenerySlots; ++i) {
+    const SceneryObject& o = g.scenery.Entry[i];
+    if (o.SceneryKind != 0) h.Add(i, o.SceneryX, o.SceneryY, o.SceneryKind, o.ScenerySpeed);
+  }
+}
+
+void AddRest(HashInput& h, const Game& g) {
+  const BossState& b = g.boss;
+  h.Add(b.BossX, b.BossY, b.BossAngle, b.BossSpeed, b.BossVolley);
+  for (int j = 1; j <= kChargeMotes; ++j) h.Add(b.MoteRadius[j]);
+  const EndingState& e = g.ending;
+  for (int i = 1; i <= kCaptionPieces; ++i) {
+    h.Add(e.PieceX[i], e.PieceY[i], e.PieceStepX[i], e.PieceStepY[i]);
+  }
+  // The opening captions are left out: their positions are set on frame -49
+  // before they are read, and a pass that skips the opening never reads them.
+  h.Add(g.script.ScriptPos, g.script.ScriptEnded);
+}
+
+CarriedState TakeCarried(const Game& g) {
+  CarriedState c;
+  c.Seed = g.random.Seed;
+  c.SkipIntro = g.s.SkipIntro;
+  c.PracticeMode = g.s.PracticeMode;
+  c.FullBackground = g.s.FullBackground;
+  c.MusicOff = g.s.MusicOff;
+  c.ShowSwatch = g.s.ShowSwatch;
+  c.SwatchColour = g.s.SwatchColour;
+  for (int j = 0; j < kCarriedMotes; ++j) c.MoteRadius[j] = g.boss.MoteRadius[j + 1];
+  for (int i = 0; i < kCarriedSparks; ++i) {
+    c.SparkLife[i] = g.sparks.Slot[i + 1].Life;
+    c.SparkType[i] = g.sparks.Slot[i + 1].Type;
+  }
+  return c;
+}
+
+void PutCarried(Game& g, const CarriedState& c) {
+  g.random.Seed = c.Seed;
+  g.s.SkipIntro = c.SkipIntro;
+  g.s.PracticeMode = c.PracticeMode;
+  g.s.FullBackground = c.FullBackground;
+  g.s.MusicOff = c.MusicOff;
+  g.s.ShowSwatch = c.ShowSwatch;
+  g.s.SwatchColour = c.SwatchColour;
+  for (int j = 0; j < kCarriedMotes; ++j) g.boss.MoteRadius[j + 1] = c.MoteRadius[j];
+  for (int i = 0; i < kCarriedSparks; ++i) {
+    g.sparks.Slot[i + 1].Life = c.SparkLife[i];
+    g.sparks.Slot[i + 1].Type = c.SparkType[i];
+  }
+}
+
+// The presses whose handlers change the world, the score or the picture of a
+// pass. Enter is not among them: it ends the pass, which the log's end records.
+bool ChangesPass(int key, ShiftState shift) {
+  switch (key) {
+    case kVkE:
+    case kVkEscape:
+    case kVkT:
+    case kVkM:
+    case kVkAdd:
+    case kVkSubtract:
+    case kVkQ:
+    case kVkW:
+      return true;
+    case kVkC:
+    case kVkP:
+      return shift == kShiftCtrl;
+    default:
+      return false;
+  }
+}
+
+bool EndsBeforeFrame(PassEnd end) {
+  return end == PassEnd::Stopped || end == PassEnd::Restarted || end == PassEnd::Saved;
+}
+
+}  // namespace
+
+int32_t ShownFrames(const PassLog& log) {
+  const bool cutShort = log.end == PassEnd::ResultFire || log.end == PassEnd::ResultOver;
+  return log.frames - (cutShort ? 1 : 0);
+}
+
+uint32_t StateHash(const Game& g) {
+  HashInput h;
+  h.Add(g.random.Seed);
+  AddPlayState(h, g.s);
+  AddTables(h, g);
+  AddRest(h, g);
+  return h.Crc();
+}
+
+void BeginReplayPlay(Game& g) {
+  ReplayLog& r = g.replay;
+  r.following.reset();
+  if (g.s.ReplayMode != 1 || !r.channels) return;
+  r.following = r.channels;
+  r.playerState = TakeCarried(g);
+}
+
+void EndReplayPlay(Game& g) {
+  ReplayLog& r = g.replay;
+  if (!r.following) return;
+  const CarriedState& p = r.playerState;
+  g.s.SkipIntro = p.SkipIntro;
+  g.s.PracticeMode = p.PracticeMode;
+  g.s.ShowSwatch = p.ShowSwatch;
+  g.s.SwatchColour = p.SwatchColour;
+  r.following.reset();
+}
+
+void BeginPassLog(Game& g) {
+  ReplayLog& r = g.replay;
+  if (r.following) PutCarried(g, r.following->start);
+  r.current = PassLog{};
+  r.current.start = TakeCarried(g);
+  r.passRunning = true;
+  r.PassFrames = 0;
+  r.nextKey = 0;
+}
+
+void CountPassFrame(Game& g) {
+  ++g.replay.PassFrames;
+}
+
+void TakeCheckpoint(Game& g) {
+  ReplayLog& r = g.replay;
+  if (r.PassFrames % kCheckpointFrames == 0) r.current.checkpoints.push_back(StateHash(g));
+}
+
+void NoteKeyDown(Game& g, int key, ShiftState shift) {
+  ReplayLog& r = g.replay;
+  if (!r.passRunning || g.s.ReplayMode != 0 || !ChangesPass(key, shift)) return;
+  r.current.keys.push_back({r.PassFrames, static_cast<uint8_t>(key), shift});
+}
+
+void ReplayKeysBeforeFrame(Game& g) {
+  ReplayLog& r = g.replay;
+  if (!r.following) return;
+  const PassLog& log = *r.following;
+  while (r.nextKey < log.keys.size() && log.keys[r.nextKey].frame <= r.PassFrames) {
+    int key = log.keys[r.nextKey].key;
+    FormKeyDown(g, key, log.keys[r.nextKey].shift);
+    ++r.nextKey;
+  }
+  if (r.PassFrames == log.frames && EndsBeforeFrame(log.end)) g.s.StopPlay = true;
+}
+
+bool ReplayFireEndsResult(const Game& g) {
+  const ReplayLog& r = g.replay;
+  return r.following && r.following->end == PassEnd::ResultFire &&
+         r.PassFrames == r.following->frames;
+}
+
+void EndPassLog(Game& g, PassEnd end) {
+  ReplayLog& r = g.replay;
+  r.current.frames = r.PassFrames;
+  r.current.score = g.s.Score;
+  r.current.lastHash = StateHash(g);
+  r.current.end = end;
+  r.passRunning = false;
+  if (g.s.ReplayMode == 0) r.channels = r.current;
+}
+
+std::optional<PassLog> LogForTrace(const Game& g) {
+  const ReplayLog& r = g.replay;
+  if (!r.passRunning || g.s.ReplayMode != 0) return r.channels;
+  PassLog log = r.current;
+  log.frames = r.PassFrames;
+  log.score = g.s.Score;
+  log.lastHash = StateHash(g);
+  log.end = PassEnd::Saved;
+  return log;
+}
