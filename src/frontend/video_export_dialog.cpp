@@ -60,6 +60,8 @@ bool ExportTraceAsVideo(QWidget* parent, const Game& g, const std::string& trace
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   QObject::connect(&progress, &QProgressDialog::canceled, [&] { state.cancel = true; });
+  // Escape rejects the dialog without its cancel signal: it must cancel too.
+  QObject::connect(&progress, &QDialog::rejected, [&] { state.cancel = true; });
   worker->start();
   while (!worker->wait(50)) {
     if (state.total > 0) {

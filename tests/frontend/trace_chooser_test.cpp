@@ -5,9 +5,17 @@
 #include <QListWidget>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "frontend/frontend_fixture.h"
 #include "frontend/qtest.h"
+//
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QProgressDialog>
+
+#include "platform/run_headless.h"
 #include "records/messages.h"
 #include "support/test_support.h"
 
@@ -149,6 +157,80 @@ TEST(LauncherButtons, ReplayingTheFirstPlaceNeedsItsTrace) {
   f.Button("Button10")->click();
   EXPECT_EQ(replayMode, 1);
   EXPECT_EQ(f.game->s.ReplayMode, 0);
+}
+
+QProgressDialog* ShownProgressDialog() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* progress = qobject_cast<QProgressDialog*>(window);
+    if (progress != nullptr && progress->isVisible()) return progress;
+  }
+  return nullptr;
+}
+
+// Copies `traceBytes` into the chooser as "My_Trace.tr", right-clicks it, takes
+// "動画として書き出す…", saves as `out` and, when `cancel`, presses the progress
+// dialog's cancel button, or Escape, as soon as it shows.
+enum class Cancel { No, Button, EscapeKey };
+void ExportFromChooser(ChooserFixture& f, const std::vector<unsigned char>& traceBytes,
+                       const std::string& out, Cancel cancel) {
+  WriteBytes(f.Path("tr.dat"), traceBytes);
+  f.RunWhen([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+            [] {
+              QWidget* menu = QApplication::activePopupWidget();
+              QTest::keyClick(menu, Qt::Key_Down);
+              QTest::keyClick(menu, Qt::Key_Return);
+            });
+  f.RunWhen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+            [&f, out, cancel] {
+              auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+              dialog->selectFile(QString::fromStdString(out));
+              QMetaObject::invokeMethod(dialog, "accept");  // protected in QFileDialog
+              if (cancel == Cancel::No) return;
+              f.RunWhen([] { return ShownProgressDialog() != nullptr; },
+                        [cancel] {
+                          QProgressDialog* progress = ShownProgressDialog();
+                          if (cancel == Cancel::Button)
+                            progress->findChild<QPushButton*>()->click();
+                          if (cancel == Cancel::EscapeKey)
+                            QTest::keyClick(progress, Qt::Key_Escape);
+                        });
+            });
+  f.WhenShown(f.traceChooser.get(), [&f] {
+    f.ChooserButton("BitBtn3")->click();
+    auto* list = f.Child<QListWidget>("FileListBox1");
+    const auto items = list->findItems(QStringLiteral("My_Trace.tr"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    emit list->customContextMenuRequested(list->visualItemRect(items[0]).center());
+    f.ChooserButton("BitBtn2")->click();
+  });
+  f.Button("BitBtn2")->click();
+}
+
+std::vector<unsigned char> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(TraceChooser, RightClickExportsATraceAsAVideo) {
+  ChooserFixture f;
+  // A short recorded play: its replay block ends the replay after 20 frames.
+  ASSERT_EQ(RunTessara({"--frames", "20", "--save-trace", f.Path("short.tr")}), 0);
+  ExportFromChooser(f, FileBytes(f.Path("short.tr")), f.Path("replay.mkv"), Cancel::No);
+  const std::vector<unsigned char> video = FileBytes(f.Path("replay.mkv"));
+  ASSERT_GT(video.size(), 1000u);
+  EXPECT_EQ(std::vector<unsigned char>(video.begin(), video.begin() + 4),
+            (std::vector<unsigned char>{0x1A, 0x45, 0xDF, 0xA3}));  // a Matroska file
+  EXPECT_FALSE(fs::exists(f.Path("replay.mkv.part")));
+}
+
+TEST(TraceChooser, ACancelledVideoExportLeavesNoFile) {
+  for (Cancel cancel : {Cancel::Button, Cancel::EscapeKey}) {
+    ChooserFixture f;
+    // A trace without a replay block plays on for thousands of frames.
+    ExportFromChooser(f, std::vector<unsigned char>(10000, 0x64), f.Path("long.mkv"), cancel);
+    EXPECT_FALSE(fs::exists(f.Path("long.mkv"))) << static_cast<int>(cancel);
+    EXPECT_FALSE(fs::exists(f.Path("long.mkv.part")));
+  }
 }
 
 }  // namespace
