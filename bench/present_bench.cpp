@@ -5,6 +5,7 @@
 // clang-format on
 #include <QImage>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "frontend/play_view.h"
@@ -45,6 +46,29 @@ void BM_PresentFrame1920x1080(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PresentFrame1920x1080)
+    ->ArgName("mode")
+    ->Arg(static_cast<int>(ScaleMode::Aspect))
+    ->Arg(static_cast<int>(ScaleMode::Integer))
+    ->Arg(static_cast<int>(ScaleMode::Sharp))
+    ->Unit(benchmark::kMillisecond);
+
+// The floor the present is judged against on a busy machine: copying the
+// bytes of each mode's picture into a 1920x1080 image, row by row.
+void BM_PresentMemcpyReference1920x1080(benchmark::State& state) {
+  const PictureRect r =
+      ComputePictureGeometry(static_cast<ScaleMode>(state.range(0)), 1920, 1080).rect;
+  QImage picture(r.width, r.height, QImage::Format_RGB32);
+  picture.fill(Qt::gray);
+  QImage screen(1920, 1080, QImage::Format_RGB32);
+  for (auto _ : state) {
+    for (int y = 0; y < r.height; ++y) {
+      std::memcpy(screen.scanLine(r.y + y) + r.x * 4, picture.constScanLine(y),
+                  static_cast<size_t>(r.width) * 4);
+    }
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+BENCHMARK(BM_PresentMemcpyReference1920x1080)
     ->ArgName("mode")
     ->Arg(static_cast<int>(ScaleMode::Aspect))
     ->Arg(static_cast<int>(ScaleMode::Integer))

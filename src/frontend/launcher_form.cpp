@@ -145,7 +145,7 @@ void TForm1::FormCreate(const GamePlace& place) {
   LoadPictures();
   LoadUserFile(g_);
   g_.s.MusicOff = 0;
-  if (g_.s.StartupDone == 0) CreateSounds();
+  const bool firstStart = g_.s.StartupDone == 0;
   Image10->setGeometry(-Image10->width(), (Panel4->height() - kCraftPictureHeight) / 2,
                        Image10->width(), kCraftPictureHeight);
   g_.s.StartupDone = 0;
@@ -154,6 +154,9 @@ void TForm1::FormCreate(const GamePlace& place) {
   musicLoaded_ = !loadMusic;
   if (loadMusic) loadMusic([this] { MusicLoaded(); });
   PumpMessages();
+  // Resampling the effects takes most of the start: it waits until the
+  // launcher is on screen. Until then the effect slots play nothing.
+  if (firstStart) CreateSounds();
   g_.s.SkipIntro = 0;
   g_.s.ShowScore = 0;
   g_.records.RewardUnlocked = 0;

@@ -1,6 +1,7 @@
 #include "frontend/picture_scaler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -66,11 +67,44 @@ std::vector<ScaleTap> Taps(const Fit& fit, int outputs, int sources) {
                           : NearestTaps(outputs, sources);
 }
 
-uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
-  const uint32_t keep = kWeightOne - weight;
-  const uint32_t redBlue = ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8 & 0xFF00FFu;
-  const uint32_t green = ((a & 0xFF00u) * keep + (b & 0xFF00u) * weight) >> 8 & 0xFF00u;
-  return 0xFF000000u | redBlue | green;
+// Sixteen channel bytes, and sixteen 16-bit lanes to weigh them in.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Lanes16 = uint16_t __attribute__((vector_size(32)));
+
+size_t RoundedToLanes(size_t bytes) {
+  return (bytes + 15) / 16 * 16;
+}
+
+// out = (a * (256 - take) + b * take) / 256 for sixteen channel bytes, as
+// (a * 256 + (b - a) * take) / 256: the sum lies in 0..65280, so 16-bit
+// lanes that wrap around give it exactly, with one multiplication.
+inline void MixBlock(const uint8_t* a, const uint8_t* b, const uint16_t* take, uint8_t* out) {
+  Bytes16 x, y;
+  Lanes16 weight;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  std::memcpy(&weight, take, sizeof weight);
+  const Lanes16 wideX = __builtin_convertvector(x, Lanes16);
+  const Lanes16 wideY = __builtin_convertvector(y, Lanes16);
+  const Bytes16 mixed =
+      __builtin_convertvector(((wideX << 8) + (wideY - wideX) * weight) >> 8, Bytes16);
+  std::memcpy(out, &mixed, sizeof mixed);
+}
+
+// MixBlock over a row of bytes. The weights of bytes i to i + 15 are at
+// take + i * takeStep: a step of 0 weighs all bytes alike. `out` may be `a`.
+void MixBytes(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t bytes, const uint16_t* take,
+              size_t takeStep) {
+  constexpr size_t kBlock = sizeof(Bytes16);
+  size_t i = 0;
+  for (; i + kBlock <= bytes; i += kBlock) MixBlock(a + i, b + i, take + i * takeStep, out + i);
+  if (i == bytes) return;
+  // The row's last few bytes go through a block of their own.
+  uint8_t x[kBlock] = {}, y[kBlock] = {}, mixed[kBlock];
+  std::memcpy(x, a + i, bytes - i);
+  std::memcpy(y, b + i, bytes - i);
+  MixBlock(x, y, take + i * takeStep, mixed);
+  std::memcpy(out + i, mixed, bytes - i);
 }
 
 }  // namespace
@@ -95,33 +129,55 @@ PictureGeometry ComputePictureGeometry(ScaleMode mode, int viewWidth, int viewHe
 
 void PictureScaler::SetGeometry(PictureGeometry geometry) {
   geometry_ = std::move(geometry);
-  columnSource_.clear();
-  blendedColumns_.clear();
-  for (const ScaleTap& tap : geometry_.columns) {
-    if (tap.weight != 0) blendedColumns_.push_back({static_cast<int>(columnSource_.size()), tap});
-    columnSource_.push_back(tap.a);
+  const size_t width = geometry_.columns.size();
+  columnA_.resize(width);
+  columnB_.resize(width);
+  columnTake_.assign(RoundedToLanes(width * sizeof(uint32_t)), 0);
+  blendsColumns_ = false;
+  for (size_t x = 0; x < width; ++x) {
+    const ScaleTap& tap = geometry_.columns[x];
+    columnA_[x] = tap.a;
+    columnB_[x] = tap.b;
+    std::fill_n(columnTake_.begin() + static_cast<std::ptrdiff_t>(x * sizeof(uint32_t)),
+                sizeof(uint32_t), tap.weight);
+    blendsColumns_ = blendsColumns_ || tap.weight != 0;
   }
+  gathered_.resize(width);
+  for (std::vector<uint32_t>& spare : spare_) spare.resize(width);
 }
 
-void PictureScaler::Widen(const uint32_t* row, uint32_t* out) const {
-  const uint16_t* source = columnSource_.data();
-  const size_t width = columnSource_.size();
-  for (size_t x = 0; x < width; ++x) out[x] = row[source[x]];
-  for (const BlendedColumn& column : blendedColumns_) {
-    out[column.x] = Blend(row[column.tap.a], row[column.tap.b], column.tap.weight);
+// Each output column's nearest source pixel; where columns blend, the other
+// source pixel too, mixed in by the column's weight.
+void PictureScaler::Widen(const uint32_t* row, uint32_t* out) {
+  const size_t width = columnA_.size();
+  if (!blendsColumns_) {
+    for (size_t x = 0; x < width; ++x) out[x] = row[columnA_[x]];
+    return;
   }
+  for (size_t x = 0; x < width; ++x) {
+    out[x] = row[columnA_[x]];
+    gathered_[x] = row[columnB_[x]];
+  }
+  MixBytes(reinterpret_cast<const uint8_t*>(out),
+           reinterpret_cast<const uint8_t*>(gathered_.data()), reinterpret_cast<uint8_t*>(out),
+           width * sizeof(uint32_t), columnTake_.data(), 1);
 }
 
-const uint32_t* PictureScaler::Converted(const uint8_t* pixels, int sourceRow) {
-  for (int i = 0; i < 2; ++i) {
-    if (convertedRow_[i] == sourceRow) return converted_[i].data();
+// A source row widened to the picture's width, from the two most recent
+// ones or made now: into `into` when given (an output row), else into the
+// slot's own buffer.
+const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uint32_t* into) {
+  for (const WidenedRow& row : widened_) {
+    if (row.source == sourceRow) return row.pixels;
   }
   // Rows come in ascending order, so the older of the two is the one to drop.
-  const int slot = convertedRow_[0] < convertedRow_[1] ? 0 : 1;
+  const int slot = widened_[0].source < widened_[1].source ? 0 : 1;
   const uint8_t* source = pixels + sourceRow * kScreenWidth;
-  for (int x = 0; x < kScreenWidth; ++x) converted_[slot][x] = colours_[source[x]];
-  convertedRow_[slot] = sourceRow;
-  return converted_[slot].data();
+  for (int x = 0; x < kScreenWidth; ++x) converted_[x] = colours_[source[x]];
+  uint32_t* target = into ? into : spare_[slot].data();
+  Widen(converted_.data(), target);
+  widened_[slot] = {sourceRow, target};
+  return target;
 }
 
 void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out,
@@ -130,23 +186,20 @@ void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, u
     const PaletteEntry& e = palette[i];
     colours_[i] = 0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
   }
-  convertedRow_[0] = convertedRow_[1] = -1;
-  const size_t rowBytes = static_cast<size_t>(geometry_.rect.width) * sizeof(uint32_t);
-  const uint32_t* lastPlain = nullptr;
-  int lastPlainSource = -1;
+  widened_[0] = widened_[1] = WidenedRow{};
+  const size_t rowBytes = columnA_.size() * sizeof(uint32_t);
   for (const ScaleTap& tap : geometry_.rows) {
-    if (tap.weight == 0 && tap.a == lastPlainSource) {
-      std::memcpy(out, lastPlain, rowBytes);
-    } else if (tap.weight == 0) {
-      Widen(Converted(pixels, tap.a), out);
-      lastPlain = out;
-      lastPlainSource = tap.a;
+    if (tap.weight == 0) {
+      const uint32_t* row = Widened(pixels, tap.a, out);
+      if (row != out) std::memcpy(out, row, rowBytes);
     } else {
-      // A seam row is blended at the source width, then widened like any other.
-      const uint32_t* a = Converted(pixels, tap.a);
-      const uint32_t* b = Converted(pixels, tap.b);
-      for (int x = 0; x < kScreenWidth; ++x) mixed_[x] = Blend(a[x], b[x], tap.weight);
-      Widen(mixed_.data(), out);
+      // A seam row blends two widened rows, so each source row is widened once.
+      const uint32_t* a = Widened(pixels, tap.a, nullptr);
+      const uint32_t* b = Widened(pixels, tap.b, nullptr);
+      std::array<uint16_t, sizeof(Lanes16) / sizeof(uint16_t)> take;
+      take.fill(tap.weight);
+      MixBytes(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b),
+               reinterpret_cast<uint8_t*>(out), rowBytes, take.data(), 0);
     }
     out += stride;
   }

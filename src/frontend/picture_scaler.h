@@ -41,9 +41,9 @@ struct PictureGeometry {
 PictureGeometry ComputePictureGeometry(ScaleMode mode, int viewWidth, int viewHeight);
 
 // Turns 640x480 palette indexes into the scaled 0xFFRRGGBB picture: each
-// source row is converted once, widened once, and repeated by copying whole
-// output rows; a seam row of Sharp is blended at the source width first. Buffers are made when the
-// geometry changes, never per frame.
+// source row is converted and widened once (blending Sharp's seam columns),
+// repeated by copying whole output rows, and a seam row of Sharp blends two
+// widened rows. Buffers are made when the geometry changes, never per frame.
 class PictureScaler {
  public:
   void SetGeometry(PictureGeometry geometry);
@@ -52,21 +52,23 @@ class PictureScaler {
   void Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out, int stride);
 
  private:
-  void Widen(const uint32_t* row, uint32_t* out) const;
-  const uint32_t* Converted(const uint8_t* pixels, int sourceRow);
+  void Widen(const uint32_t* row, uint32_t* out);
+  const uint32_t* Widened(const uint8_t* pixels, int sourceRow, uint32_t* into);
 
-  // Each output column's nearest source column, and the few columns that blend.
-  struct BlendedColumn {
-    int x;
-    ScaleTap tap;
+  struct WidenedRow {
+    int source = -1;
+    const uint32_t* pixels = nullptr;
   };
   PictureGeometry geometry_;
-  std::vector<uint16_t> columnSource_;
-  std::vector<BlendedColumn> blendedColumns_;
+  // Per output column: the two source columns, and the weight of the second
+  // for each of the column's four bytes (all zero unless Sharp blends).
+  std::vector<uint16_t> columnA_, columnB_, columnTake_;
+  bool blendsColumns_ = false;
+  std::vector<uint32_t> gathered_;
   std::vector<uint32_t> colours_ = std::vector<uint32_t>(256);
-  // Two source rows in 32-bit colour, keyed by row, and a blend of two.
-  std::vector<uint32_t> converted_[2] = {std::vector<uint32_t>(kScreenWidth),
-                                         std::vector<uint32_t>(kScreenWidth)};
-  int convertedRow_[2] = {-1, -1};
-  std::vector<uint32_t> mixed_ = std::vector<uint32_t>(kScreenWidth);
+  std::vector<uint32_t> converted_ = std::vector<uint32_t>(kScreenWidth);
+  // The two most recent source rows at the picture's width, and where each
+  // lies: an output row already written, or the slot's spare buffer.
+  WidenedRow widened_[2];
+  std::vector<uint32_t> spare_[2];
 };

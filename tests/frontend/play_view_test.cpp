@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "frontend/frontend_fixture.h"
 #include "frontend/qt_application.h"
@@ -81,6 +82,63 @@ TEST(PictureGeometry, SharpBlendsOnlyAtSeamsBetweenNeighbours) {
   for (size_t x = 0; x < whole.columns.size(); ++x) {
     EXPECT_EQ(whole.columns[x].weight, 0);
     EXPECT_EQ(whole.columns[x].a, x / 2);
+  }
+}
+
+// The picture worked out pixel by pixel from the taps: each column tap mixes
+// two source pixels of a row, each row tap mixes two such results.
+std::vector<uint32_t> ReferencePicture(const PictureGeometry& g, const uint8_t* pixels,
+                                       const std::array<PaletteEntry, 256>& palette) {
+  const auto channel = [&](int row, int column, int shift) {
+    const PaletteEntry& e = palette[pixels[row * kScreenWidth + column]];
+    return shift == 16 ? e.red : shift == 8 ? e.green : e.blue;
+  };
+  const auto mix = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight) >> 8; };
+  std::vector<uint32_t> picture;
+  for (const ScaleTap& row : g.rows) {
+    for (const ScaleTap& column : g.columns) {
+      uint32_t colour = 0xFF000000u;
+      for (const int shift : {16, 8, 0}) {
+        const int top =
+            mix(channel(row.a, column.a, shift), channel(row.a, column.b, shift), column.weight);
+        const int bottom =
+            mix(channel(row.b, column.a, shift), channel(row.b, column.b, shift), column.weight);
+        colour |= static_cast<uint32_t>(mix(top, bottom, row.weight)) << shift;
+      }
+      picture.push_back(colour);
+    }
+  }
+  return picture;
+}
+
+TEST(PictureScaler, GivesWhatTheTapsSayInEachModeAndSize) {
+  std::array<uint8_t, kScreenPixels> pixels{};
+  std::array<PaletteEntry, 256> palette{};
+  uint32_t seed = 12345;
+  for (uint8_t& p : pixels) p = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+  for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i), uint8_t(i * 37), uint8_t(255 - i), 0};
+  const struct {
+    ScaleMode mode;
+    int width, height;
+  } cases[] = {{ScaleMode::Sharp, 700, 530},   {ScaleMode::Sharp, 1366, 768},
+               {ScaleMode::Sharp, 1920, 1080}, {ScaleMode::Sharp, 500, 400},
+               {ScaleMode::Aspect, 1366, 768}, {ScaleMode::Integer, 1920, 1080}};
+  for (const auto& c : cases) {
+    const PictureGeometry g = ComputePictureGeometry(c.mode, c.width, c.height);
+    const std::vector<uint32_t> expected = ReferencePicture(g, pixels.data(), palette);
+    PictureScaler scaler;
+    scaler.SetGeometry(g);
+    // Rows further apart than the picture's width, as in a window's image.
+    const int stride = g.rect.width + 3;
+    std::vector<uint32_t> out(static_cast<size_t>(stride) * g.rect.height);
+    scaler.Render(pixels.data(), palette.data(), out.data(), stride);
+    int wrong = 0;
+    for (int y = 0; y < g.rect.height; ++y) {
+      for (int x = 0; x < g.rect.width; ++x) {
+        wrong += out[static_cast<size_t>(y) * stride + x] != expected[y * g.rect.width + x];
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.width << "x" << c.height;
   }
 }
 

@@ -141,7 +141,8 @@ int RunIn(const std::string& folder, std::vector<std::string> args) {
 TEST(InstanceLock, ASecondCopyThatWouldWriteLeavesTheFolderAlone) {
   const std::string folder = MakeTempDir();
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
-    if (entry.is_regular_file())
+    // A lock file left by a run from the build folder is not part of the game.
+    if (entry.is_regular_file() && entry.path().filename() != InstanceLock::kFileName)
       fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
   }
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
