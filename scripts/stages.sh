@@ -14,6 +14,8 @@ stage() {
   local took=$((SECONDS - start))
   if [ "$status" -eq 0 ]; then
     printf '%-28s ok      %4d s\n' "$name" "$took"
+    # A test stage's closing count, so the run says how many tests it ran.
+    grep -m1 -E '^[0-9]+% tests passed' "$log" || true
     return 0
   fi
   printf '%-28s FAILED  %4d s  (exit %d; log %s)\n' "$name" "$took" "$status" "$log"
