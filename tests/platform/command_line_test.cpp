@@ -3,10 +3,8 @@
 #include "platform/command_line.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "platform/headless_options.h"
@@ -26,12 +24,9 @@ Outcome RunProgram(const std::string& args, const std::string& env = "") {
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= " + env + " " +
                               GameFile("tessara") + " " + args + " 2>" + errFile;
   Outcome outcome;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.out.append(buffer, n);
-  const int wait = pclose(pipe);
-  outcome.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  const CommandResult ran = RunCommand(command);
+  outcome.out = ran.out;
+  outcome.status = ran.status;
   const auto bytes = ReadBytes(errFile);
   outcome.err.assign(bytes.begin(), bytes.end());
   return outcome;

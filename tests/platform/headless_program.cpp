@@ -1,8 +1,5 @@
 #include "headless_program.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 
 #include "support/test_support.h"
@@ -13,15 +10,8 @@ RunResult RunHeadlessProgram(const std::string& folder, const std::string& optio
                              const std::string& prefix) {
   const std::string command =
       prefix + " " + GameFile("tessara") + " --headless --data " + folder + " " + options + " 2>&1";
-  RunResult result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-  const int wait = pclose(pipe);
-  result.exited = WIFEXITED(wait);
-  result.status = result.exited ? WEXITSTATUS(wait) : -1;
-  return result;
+  const CommandResult ran = RunCommand(command);
+  return {ran.exited, ran.status, ran.out};
 }
 
 std::string FolderWithout(const std::string& missing) {

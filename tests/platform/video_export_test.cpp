@@ -24,16 +24,6 @@ namespace {
 
 constexpr int kFrames = 60;
 
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
-  return out;
-}
-
 struct FormatCloser {
   void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
 };
@@ -138,10 +128,10 @@ TEST_F(VideoExportTest, EveryContainerHasItsStreamsAndLastsFramesTimesFrameTime)
     ASSERT_EQ(
         RunTessara({"--trace", trace, "--video", out, "--video-scale", "1", "--speed", c.speed}), 0)
         << c.file;
-    EXPECT_EQ(Capture("ffprobe -v error -show_entries stream=codec_name -of csv=p=0 " + out),
+    EXPECT_EQ(RunCommand("ffprobe -v error -show_entries stream=codec_name -of csv=p=0 " + out).out,
               c.streams);
-    const double seconds =
-        std::stod(Capture("ffprobe -v error -show_entries format=duration -of csv=p=0 " + out));
+    const double seconds = std::stod(
+        RunCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 " + out).out);
     const double frameTime = std::stod(c.speed) / 1000.0;
     EXPECT_LE(std::fabs(seconds - kFrames * frameTime), frameTime) << c.file << ": " << seconds;
   }

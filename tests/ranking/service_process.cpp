@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -86,13 +85,10 @@ GamePlay Play(const std::string& keysFile) {
   const std::string command = GameFile("tessara") + " --headless --data " + TESSARA_GAME_DIR +
                               " --keys " + keysFile + " --save-trace " + folder + "/play.tr";
   GamePlay play;
-  std::FILE* out = popen(command.c_str(), "r");
-  if (!out) return play;
-  char line[256] = {};
-  const bool read = std::fgets(line, sizeof line, out) != nullptr;
-  if (pclose(out) != 0 || !read) return play;
-  const char* score = std::strstr(line, "score=");
-  if (score) play.score = std::atoi(score + 6);
+  const CommandResult ran = RunCommand(command);
+  if (ran.status != 0) return play;
+  const size_t score = ran.out.find("score=");
+  if (score != std::string::npos) play.score = std::atoi(ran.out.c_str() + score + 6);
   const auto bytes = ReadBytes(folder + "/play.tr");
   play.trace.assign(bytes.begin(), bytes.end());
   return play;

@@ -27,4 +27,12 @@ std::string GameFile(const std::string& name);
 std::string MakeTempDir();
 // Whole contents of a file, empty when it cannot be read.
 std::vector<unsigned char> ReadBytes(const std::string& path);
+
+// A shell command run to its end: its standard output and how it ended.
+struct CommandResult {
+  bool exited = false;  // false: killed by a signal, or never started
+  int status = -1;
+  std::string out;
+};
+CommandResult RunCommand(const std::string& command);
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
