@@ -1,23 +1,11 @@
 #include "records/ini_file.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "records/file_io.h"
 #include "records/text_util.h"
 
 namespace {
-
-// Reads the whole file when it fits in the limit; a settings file is a few
-// lines, so anything larger is taken as damaged rather than read into memory.
-bool ReadBounded(const std::string& fileName, std::string& text) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  text.resize(kIniFileLimit + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  return text.size() <= kIniFileLimit;
-}
 
 // The key of a "Key=Value" line, empty for blank, comment and other lines.
 std::string LineKey(const std::string& rawLine) {
@@ -32,7 +20,8 @@ std::string LineKey(const std::string& rawLine) {
 IniValues ReadIniFile(const std::string& fileName) {
   IniValues values;
   std::string text;
-  if (!ReadBounded(fileName, text)) return values;
+  // A settings file is a few lines: anything larger is taken as damaged.
+  if (ReadWholeFile(fileName, kIniFileLimit, text) != ReadStatus::Ok) return values;
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {

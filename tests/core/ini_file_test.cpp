@@ -1,6 +1,7 @@
 #include "records/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,11 @@ TEST_F(IniFileTest, ReadsKeysSkippingCommentsBlanksAndLinesWithoutEquals) {
   EXPECT_EQ(IniValue(values, "Missing", "fallback"), "fallback");
 }
 
-TEST_F(IniFileTest, MissingOrOversizedFilesGiveNoValues) {
+TEST_F(IniFileTest, MissingOversizedOrSpecialFilesGiveNoValues) {
   EXPECT_TRUE(ReadIniFile("absent.ini").empty());
+  // A FIFO would block an ordinary open for ever.
+  ASSERT_EQ(mkfifo("fifo.ini", 0600), 0);
+  EXPECT_TRUE(ReadIniFile("fifo.ini").empty());
   WriteText("big.ini", "Key=Value\n" + std::string(kIniFileLimit, '#'));
   EXPECT_TRUE(ReadIniFile("big.ini").empty());
   WriteText("edge.ini", "Key=Value\n" + std::string(kIniFileLimit - 10, '#'));
