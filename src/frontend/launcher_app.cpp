@@ -13,14 +13,14 @@
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
 #include "frontend/ui_text.h"
-#include "platform/command_line.h"
+#include "game/game.h"
+#include "headless/command_line.h"
 #include "platform/game_place.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sound_output.h"
-#include "play/game.h"
+#include "ports/file_io.h"
 #include "records/data_file.h"
-#include "records/file_io.h"
 #include "records/user_file.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
-#include "play/host.h"
-#include "records/page_opener.h"
+#include "ports/host.h"
+#include "ports/page_opener.h"
 
 class QCheckBox;
 class QFrame;

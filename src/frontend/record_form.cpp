@@ -9,7 +9,7 @@
 #include "frontend/game_font.h"
 #include "frontend/text_form.h"
 #include "frontend/ui_text.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "records/cp932.h"
 #include "records/proof.h"
 #include "records/record_entry.h"

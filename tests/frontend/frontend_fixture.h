@@ -11,8 +11,8 @@
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
-#include "play/game.h"
-#include "play/headless_host.h"
+#include "game/game.h"
+#include "headless/headless_host.h"
 
 // The one application object of the test run (offscreen platform).
 void EnsureApplication();
