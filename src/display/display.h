@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/host.h"
+#include "ports/presenter.h"
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;

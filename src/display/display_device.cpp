@@ -23,7 +23,7 @@ void InitDisplay(Game& g) {
 
 void LoadPalette(Game& g, const std::string& fileName) {
   std::array<uint8_t, kPaletteReadLimit> bytes{};
-  const long got = ReadFileInto(DataFile(g, fileName), bytes.data(), bytes.size());
+  const long got = ReadFileInto(DataFile(g.records, fileName), bytes.data(), bytes.size());
   if (got < 0) EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
 
   // The file stores each colour as red, blue, green; what is missing stays 0.

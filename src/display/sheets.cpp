@@ -24,7 +24,7 @@ std::string BuiltInPicture(int sheet) {
 IndexedPicture ReadPictureOrEnd(Game& g, const std::string& fileName) {
   const std::string missing = "FILE NOT FOUND " + fileName;
   std::string file;
-  const ReadStatus status = ReadWholeFile(DataFile(g, fileName), kSheetFileLimit, file);
+  const ReadStatus status = ReadWholeFile(DataFile(g.records, fileName), kSheetFileLimit, file);
   if (status == ReadStatus::Missing) EndGameWithMessage(g, missing);
   if (status == ReadStatus::TooLarge) EndGameWithMessage(g, missing + "\n" + kSheetTooLarge);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());

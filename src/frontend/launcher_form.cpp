@@ -23,15 +23,15 @@
 #include "frontend/text_form.h"
 #include "frontend/ui_text.h"
 #include "game/game.h"
+#include "platform/desktop_opener.h"
 #include "platform/game_place.h"
 #include "play/driver.h"
 #include "play/joystick.h"
-#include "ports/page_opener.h"
+#include "play/ranking_button.h"
+#include "play/replay_buttons.h"
 #include "records/data_file.h"
 #include "records/proof.h"
-#include "records/ranking_page.h"
 #include "records/record_file.h"
-#include "records/replay_buttons.h"
 #include "records/settings_file.h"
 #include "records/sound_settings.h"
 #include "records/user_file.h"
@@ -143,7 +143,7 @@ void TForm1::FormCreate(const GamePlace& place) {
   QDir::setSearchPaths(QStringLiteral("data"),
                        {QString::fromStdString(data.empty() ? g_.records.ProgramDir : data)});
   LoadPictures();
-  LoadUserFile(g_);
+  LoadUserFile(g_.records);
   g_.s.MusicOff = 0;
   const bool firstStart = g_.s.StartupDone == 0;
   Image10->setGeometry(-Image10->width(), (Panel4->height() - kCraftPictureHeight) / 2,
@@ -161,12 +161,12 @@ void TForm1::FormCreate(const GamePlace& place) {
   g_.s.ShowScore = 0;
   g_.records.RewardUnlocked = 0;
   g_.s.ReplayMode = 0;
-  LoadRecords(g_);
+  LoadRecords(g_.records, g_.s.PracticeMode);
   g_.script.ScriptPos = 1;
   LoadStageScript(g_);
   PumpMessages();
-  LoadSettings(g_, *this);
-  ApplySoundSettings(g_, *this, LoadSoundSettings());
+  LoadSettings(*this, g_.s.MusicOff);
+  ApplySoundSettings(g_.sound.volumes, *this, g_.s.MusicOff, LoadSoundSettings());
   LoadPlaySettings();
   if (musicLoaded_) WarnWithoutSound();
   if (place.workDir.empty()) host_.MessageBox(kNoRecordsKept, "");
@@ -252,7 +252,7 @@ void TForm1::CheckBox4Click() {
   const bool easy = CheckBox4->isChecked();
   g_.s.PracticeMode = easy ? 1 : 0;
   Label9->setVisible(easy);
-  LoadRecords(g_);
+  LoadRecords(g_.records, g_.s.PracticeMode);
 }
 
 void TForm1::Button6Click(QObject* sender) {
@@ -262,8 +262,8 @@ void TForm1::Button6Click(QObject* sender) {
                          : name == "Button8" ? "sonota.txt"
                                              : "tiv.txt";
   // A translated text that is missing falls back to the Japanese one.
-  TextFile text = ReadTextFile(DataFile(g_, UiText(fileName).toStdString()));
-  if (!text.opened) text = ReadTextFile(DataFile(g_, fileName));
+  TextFile text = ReadTextFile(DataFile(g_.records, UiText(fileName).toStdString()));
+  if (!text.opened) text = ReadTextFile(DataFile(g_.records, fileName));
   if (!text.opened) {
     host_.MessageBox(CannotOpenMessage(fileName), "");
     return;
@@ -273,7 +273,7 @@ void TForm1::Button6Click(QObject* sender) {
 
 void TForm1::Button9Click() {
   g_.s.Score = 0;
-  LoadRecords(g_);
+  LoadRecords(g_.records, g_.s.PracticeMode);
   if (recordWindow_) recordWindow_->exec();
 }
 

@@ -14,7 +14,7 @@
 #include "frontend/record_form.h"
 #include "frontend/text_form.h"
 #include "frontend/trace_form.h"
-#include "ports/host.h"
+#include "ports/launcher_window.h"
 #include "ports/page_opener.h"
 
 class QCheckBox;

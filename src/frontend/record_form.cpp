@@ -10,9 +10,9 @@
 #include "frontend/text_form.h"
 #include "frontend/ui_text.h"
 #include "game/game.h"
+#include "play/record_registration.h"
 #include "records/cp932.h"
 #include "records/proof.h"
-#include "records/record_entry.h"
 
 using namespace controls;
 
@@ -101,14 +101,14 @@ void TForm4::FormActivate() {
   Panel2->show();
   Timer1.start();
   for (QLabel* row : RowLabels) SetTextColour(row, kWhite);
-  if (s.Score <= s.FifthPlaceScore) {
+  if (s.Score <= g_.records.FifthPlaceScore) {
     Button1->show();
     Panel1->hide();
   } else {
     Button1->hide();
     Panel1->show();
     Edit1->setFocus();
-    Label9->setText(QString::fromStdString(ProofSymbol(g_)));
+    Label9->setText(QString::fromStdString(ProofSymbol(s.PracticeMode, s.Score, s.DrawRate)));
     Label9->adjustSize();
   }
   Label7->setText(ScoreCaption(s.Score));

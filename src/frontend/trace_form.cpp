@@ -12,6 +12,7 @@
 #include "frontend/game_font.h"
 #include "frontend/ui_text.h"
 #include "frontend/video_export_dialog.h"
+#include "game/game.h"
 #include "records/trace_chooser.h"
 
 using namespace controls;
@@ -135,7 +136,7 @@ void Tfrm_trace::FileListBox1Click() {
 }
 
 void Tfrm_trace::BitBtn1Click() {
-  if (PickTrace(g_, SelectedFile())) accept();
+  if (PickTrace(g_.records, *g_.host, SelectedFile())) accept();
 }
 
 void Tfrm_trace::BitBtn3Click() {
@@ -146,7 +147,7 @@ void Tfrm_trace::BitBtn3Click() {
 void Tfrm_trace::BitBtn4Click() {
   const std::string selected = SelectedFile();
   if (selected.empty()) return;
-  RenameTrace(g_, selected, Edit1->text().toStdString(), PracticeBoxChecked());
+  RenameTrace(*g_.host, selected, Edit1->text().toStdString(), PracticeBoxChecked());
   FormActivate();
   Edit1->clear();
 }

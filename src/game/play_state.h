@@ -54,8 +54,7 @@ struct PlayState {
 
   // Score, rate and records
   int32_t Score = 0;
-  int32_t LiveEnemyCount = 0;   // enemies alive in the table, kept by the world
-  int32_t FifthPlaceScore = 0;  // kept
+  int32_t LiveEnemyCount = 0;  // enemies alive in the table, kept by the world
   int32_t FramesDrawn = 0;
   int32_t DrawRate = 0;  // kept
 

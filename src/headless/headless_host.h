@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ports/host.h"
+#include "ports/launcher_window.h"
 
 // Thrown by HeadlessHost::EndProcess so that tests and the command line can
 // observe a fatal end instead of losing the process.

@@ -45,7 +45,7 @@ TDSSound::TDSSound(Game& g, const std::string& fileName) : sound_(g.sound) {
   if (sound_.SoundUnavailable == 1) return;
   std::vector<uint8_t> samples;
   // The effects are part of the game: it cannot go on without one.
-  if (!ReadEffectFile(DataFile(g, fileName), samples))
+  if (!ReadEffectFile(DataFile(g.records, fileName), samples))
     EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
   // A header-only file is an effect of no length: it stays silent.
   if (samples.empty()) return;

@@ -27,7 +27,7 @@ void CloseTrack(Game& g) {
 void OpenAndPlayTrack(Game& g, const char* fileName) {
   MidiPlayer* player = g.sound.trackPlayer;
   if (player == nullptr) return;
-  if (player->Open(FullPath(DataFile(g, fileName))).empty()) player->Play();
+  if (player->Open(FullPath(DataFile(g.records, fileName))).empty()) player->Play();
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ std::string LoadBossMusic(Game& g) {
   if (player == nullptr) return {};
   player->Close();
   g.sound.BossMusicLoaded = false;
-  const std::string error = player->Open(FullPath(DataFile(g, kBossTrack)));
+  const std::string error = player->Open(FullPath(DataFile(g.records, kBossTrack)));
   if (!error.empty()) return error;
   g.sound.BossMusicLoaded = true;
   player->Stop();
