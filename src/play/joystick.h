@@ -6,9 +6,6 @@
 
 struct Game;
 
-// A stick that does not answer reads as this x, above the largest real reading.
-constexpr int32_t kNoStickX = 65537;
-
 // Reads stick n into the outputs, which start as x 65537, y 32000 and
 // buttons 255 and keep those values when no stick answers (or the game has
 // no joystick at all).

@@ -13,3 +13,6 @@ class Joystick {
   // True once for each press of stick n's Start button, on controllers that have one.
   virtual bool TakeStartPress(int) { return false; }
 };
+
+// A stick that does not answer reads as this x, above the largest real reading.
+constexpr int32_t kNoStickX = 65537;
