@@ -177,7 +177,7 @@ void TForm1::FormCreate(const GamePlace& place) {
 // The eight effect slots, and the start-up sound when there is sound.
 void TForm1::CreateSounds() {
   try {
-    CreateEffectSlots(g_);
+    CreateEffectSlots(g_.sound, g_, g_.host);
   } catch (const SoundError& error) {
     host_.MessageBox(error.what(), "");
   }
@@ -217,8 +217,8 @@ void TForm1::Timer2Timer() {
 
 void TForm1::EndStartUp() {
   Button4->setEnabled(true);
-  PlayMusic(g_, 4);
-  const std::string error = LoadBossMusic(g_);
+  PlayMusic(g_.sound, g_, 4);
+  const std::string error = LoadBossMusic(g_.sound, g_);
   if (!error.empty()) {
     host_.MessageBox(error, "");
     return;
@@ -240,8 +240,8 @@ void TForm1::Timer1Timer() {
 
 void TForm1::FormDestroy() {
   SaveSettings(*this);
-  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_);
-  DoneDirectSound(g_);
+  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_.sound);
+  DoneDirectSound(g_.sound);
 }
 
 void TForm1::CheckBox1Click() {
