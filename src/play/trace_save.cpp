@@ -1,6 +1,7 @@
 #include "play/trace_save.h"
 
 #include "game/game.h"
+#include "play/replay_log.h"
 #include "records/trace_file.h"
 
 bool SaveTraceFile(Game& g, const std::string& fileName) {
