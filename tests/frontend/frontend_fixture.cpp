@@ -35,6 +35,7 @@ LauncherFixture::LauncherFixture() : folder(MakeTempDir()), game(std::make_uniqu
   EnsureApplication();
   previousDir = fs::current_path().string();
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
+    if (WrittenByTheGame(entry.path().filename())) continue;
     fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
   }
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
