@@ -60,8 +60,8 @@ const char* const kUserFile = "user/tessara/tessara.usr";
 TEST(FirstStartFiles, AHeadlessRunLeavesWhatAFirstStartOfTheWindowLeaves) {
   LauncherFixture window;
   setenv("XDG_DATA_HOME", (window.folder + "/user").c_str(), 1);
-  window.launcher->FormCreate(window.folder);
-  window.launcher->FormDestroy();
+  window.launcher->StartUp(window.folder);
+  window.launcher->ShutDown();
   auto byWindow = FilesMadeIn(window.folder);
 
   const std::string folder = FreshFolder();
