@@ -29,7 +29,7 @@ bool WrittenByTheGame(const std::string& name) {
                                          "tr.dat",       "tr_ren.dat", "score.htm"};
   const std::filesystem::path path(name);
   return std::find(std::begin(kWritten), std::end(kWritten), name) != std::end(kWritten) ||
-         path.extension() == ".tr" || path.extension() == ".lock";
+         path.extension() == ".tr" || path.extension() == ".trr" || path.extension() == ".lock";
 }
 
 namespace {
