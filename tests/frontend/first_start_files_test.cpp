@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -59,7 +58,6 @@ const char* const kUserFile = "user/tessara/tessara.usr";
 
 TEST(FirstStartFiles, AHeadlessRunLeavesWhatAFirstStartOfTheWindowLeaves) {
   LauncherFixture window;
-  setenv("XDG_DATA_HOME", (window.folder + "/user").c_str(), 1);
   window.launcher->StartUp(window.folder);
   window.launcher->ShutDown();
   auto byWindow = FilesMadeIn(window.folder);
