@@ -221,7 +221,8 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
 }
 
 // One play through the start handler with the input the options ask for; the
-// exit status. The input lives as long as the play: the host's message pump feeds it.
+// exit status. A play that ends the game throws ProcessEnded. The input lives as long as the play:
+// the host's message pump feeds it.
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
          const HeadlessOptions& options, const FrameRecorder& recorder) {
   if (options.name) {
@@ -234,17 +235,13 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     return 2;
   }
   if (options.verify && !CanVerify(input.traceRead(), options.traceFile)) return 1;
-  try {
-    Button4Click(g);
-    for (const std::string& keys : options.nextKeysFiles) {
-      if (!input.NextScript(g, host, keys, true, error)) {
-        std::fprintf(stderr, "tessara: %s\n", error.c_str());
-        return 2;
-      }
-      Button4Click(g);
+  Button4Click(g);
+  for (const std::string& keys : options.nextKeysFiles) {
+    if (!input.NextScript(g, host, keys, true, error)) {
+      std::fprintf(stderr, "tessara: %s\n", error.c_str());
+      return 2;
     }
-  } catch (const ProcessEnded& ended) {
-    return ended.exitCode;
+    Button4Click(g);
   }
   if (!input.Finish(g, options, error)) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
@@ -300,7 +297,13 @@ int PlayStarted(Game& g, HeadlessHost& host, Launcher& launcher, HeadlessLaunche
   HeadlessSoundFile soundFile(recorder, options.speed);
   if (!OpenSoundFile(g, soundFile, options)) return 2;
   HeadlessPlayInput input;
-  const int status = Play(g, host, play, input, options, recorder);
+  int status = 0;
+  try {
+    status = Play(g, host, play, input, options, recorder);
+  } catch (const ProcessEnded& ended) {
+    // The sound heard until then is still kept.
+    throw ProcessEnded(CloseSoundFile(soundFile, options, ended.exitCode));
+  }
   g.launcher = &stored;
   return CloseSoundFile(soundFile, options, status);
 }
@@ -344,7 +347,8 @@ int RunHeadless(int argc, char** argv) {
   Launcher launcher(*game, stored);
   stored.onBoxClicked = [&launcher](LauncherControl box) { launcher.BoxClicked(box); };
   StartUpPlan plan;
-  // Missing sound is the normal case here; a missing folder was told already.
+  // Missing sound is the normal case here; a run that would write without a
+  // folder to write in was told already.
   plan.warnWithoutSound = false;
   try {
     launcher.StartUp(plan);

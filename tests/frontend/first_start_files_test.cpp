@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -37,9 +38,10 @@ std::map<std::string, std::vector<unsigned char>> FilesMadeIn(const std::string&
   return made;
 }
 
-std::string RunHeadlessIn(const std::string& folder) {
-  const CommandResult ran = RunCommand("XDG_DATA_HOME=" + folder + "/user " + GameFile("tessara") +
-                                       " --headless --data " + folder + " --frames 40 2>&1");
+std::string RunHeadlessIn(const std::string& folder, const std::string& options = "") {
+  const CommandResult ran =
+      RunCommand("XDG_DATA_HOME=" + folder + "/user " + GameFile("tessara") +
+                 " --headless --data " + folder + " --frames 40 " + options + " 2>&1");
   EXPECT_TRUE(ran.exited && ran.status == 0) << ran.out;
   return ran.out;
 }
@@ -99,6 +101,15 @@ TEST(FirstStartFiles, ALaterHeadlessRunReadsWhatTheFirstWroteAndPlaysAsTold) {
   EXPECT_EQ(ReadBytes(folder + "/tivx_sht.dat"), table);
   // The stored easy setting loaded its own table, made on first use.
   EXPECT_EQ(ReadBytes(folder + "/rensyu.dat").size(), 180u);
+}
+
+// The emergency exit ends the game at once, in the window without its shutdown.
+TEST(FirstStartFiles, AnEmergencyExitLeavesTheSettingsUnwritten) {
+  const std::string folder = FreshFolder();
+  std::ofstream(folder + "/exit.keys") << "-45 down 1 shift\n";
+  RunHeadlessIn(folder, "--keys " + folder + "/exit.keys");
+  EXPECT_TRUE(fs::exists(folder + "/tivx_sht.dat"));
+  EXPECT_FALSE(fs::exists(folder + "/settei.dat"));
 }
 
 }  // namespace
