@@ -221,8 +221,8 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
 }
 
 // One play through the start handler with the input the options ask for; the
-// exit status. A play that ends the game throws ProcessEnded. The input lives as long as the play:
-// the host's message pump feeds it.
+// exit status (a play that ends the game throws ProcessEnded). The input lives
+// as long as the play: the host's message pump feeds it.
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
          const HeadlessOptions& options, const FrameRecorder& recorder) {
   if (options.name) {
@@ -290,10 +290,8 @@ void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
 }
 
 // The plays between the launcher's start-up and its shutdown; the exit status.
-int PlayStarted(Game& g, HeadlessHost& host, Launcher& launcher, HeadlessLauncher& stored,
-                const HeadlessOptions& options, FrameRecorder& recorder) {
-  HeadlessLauncher play;
-  TakePlayBoxes(g, launcher, stored, play);
+int PlayStarted(Game& g, HeadlessHost& host, HeadlessLauncher& play, const HeadlessOptions& options,
+                FrameRecorder& recorder) {
   HeadlessSoundFile soundFile(recorder, options.speed);
   if (!OpenSoundFile(g, soundFile, options)) return 2;
   HeadlessPlayInput input;
@@ -304,7 +302,6 @@ int PlayStarted(Game& g, HeadlessHost& host, Launcher& launcher, HeadlessLaunche
     // The sound heard until then is still kept.
     throw ProcessEnded(CloseSoundFile(soundFile, options, ended.exitCode));
   }
-  g.launcher = &stored;
   return CloseSoundFile(soundFile, options, status);
 }
 
@@ -330,8 +327,9 @@ int RunHeadless(int argc, char** argv) {
     return 1;
   }
   HeadlessHost host;
-  // The launcher's boxes as the settings file leaves them.
+  // The launcher's boxes as the settings file leaves them, and as the play has them.
   HeadlessLauncher stored;
+  HeadlessLauncher play;
   FrameRecorder recorder(*options);
   if (!recorder.LogOpen()) {
     std::fprintf(stderr, "tessara: cannot write %s\n", options->stateLog.c_str());
@@ -352,7 +350,8 @@ int RunHeadless(int argc, char** argv) {
   plan.warnWithoutSound = false;
   try {
     launcher.StartUp(plan);
-    const int status = PlayStarted(*game, host, launcher, stored, *options, recorder);
+    TakePlayBoxes(*game, launcher, stored, play);
+    const int status = PlayStarted(*game, host, play, *options, recorder);
     launcher.Shutdown(!folderBusy);
     return status;
   } catch (const ProcessEnded& ended) {
