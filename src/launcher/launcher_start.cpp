@@ -58,7 +58,7 @@ void Launcher::StartUp(const StartUpPlan& plan) {
 // The eight effect slots, and the start-up sound when there is sound.
 void Launcher::CreateSounds() {
   try {
-    CreateEffectSlots(g_);
+    CreateEffectSlots(g_.sound, g_, g_.host);
   } catch (const SoundError& error) {
     g_.host->MessageBox(error.what(), "");
   }
@@ -88,8 +88,8 @@ void Launcher::StartUpTimerFired() {
 
 void Launcher::EndStartUp() {
   view_.EnableStartButton();
-  PlayMusic(g_, 4);
-  const std::string error = LoadBossMusic(g_);
+  PlayMusic(g_.sound, g_, 4);
+  const std::string error = LoadBossMusic(g_.sound, g_);
   if (!error.empty()) {
     g_.host->MessageBox(error, "");
     return;
@@ -100,8 +100,8 @@ void Launcher::EndStartUp() {
 
 void Launcher::Shutdown(bool writeSettings) {
   if (writeSettings) SaveSettings(view_);
-  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_);
-  DoneDirectSound(g_);
+  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_.sound);
+  DoneDirectSound(g_.sound);
 }
 
 SlideStep NextSlideStep(int left, int limit) {
