@@ -10,7 +10,7 @@
 #include "frontend/text_window.h"
 #include "frontend/ui_text.h"
 #include "game/game.h"
-#include "play/record_registration.h"
+#include "launcher/record_registration.h"
 #include "records/cp932.h"
 #include "records/proof.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "play/replay_buttons.h"
+#include "launcher/replay_buttons.h"
 #include "ports/launcher_view.h"
 
 struct Game;

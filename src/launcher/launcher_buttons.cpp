@@ -1,9 +1,9 @@
 // What the launcher's option boxes and buttons do.
 #include "game/game.h"
 #include "launcher/launcher.h"
+#include "launcher/ranking_button.h"
 #include "play/driver.h"
 #include "play/joystick.h"
-#include "play/ranking_button.h"
 #include "records/record_file.h"
 
 void Launcher::BoxClicked(LauncherControl control) {

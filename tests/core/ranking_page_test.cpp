@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "play/ranking_button.h"
+#include "launcher/ranking_button.h"
 #include "ports/page_opener.h"
 #include "records/cp932.h"
 #include "records/messages.h"

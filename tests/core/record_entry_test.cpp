@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "play/record_registration.h"
+#include "launcher/record_registration.h"
 #include "records/cp932.h"
 #include "records/messages.h"
 #include "records/record_file.h"

@@ -1,4 +1,4 @@
-#include "play/replay_buttons.h"
+#include "launcher/replay_buttons.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "play/ranking_button.h"
+#include "launcher/ranking_button.h"
 #include "play/trace_save.h"
 #include "ports/file_io.h"
 #include "ports/page_opener.h"

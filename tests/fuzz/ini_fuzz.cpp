@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "play/ranking_button.h"
+#include "launcher/ranking_button.h"
 #include "records/ranking_page.h"
 #include "records/ranking_settings.h"
 #include "records/record_file.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "play/ranking_button.h"
-#include "play/record_registration.h"
+#include "launcher/ranking_button.h"
+#include "launcher/record_registration.h"
 #include "records/cp932.h"
 #include "records/record_file.h"
 

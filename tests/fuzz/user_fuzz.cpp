@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "play/ranking_button.h"
+#include "launcher/ranking_button.h"
 #include "records/record_file.h"
 #include "records/user_file.h"
 

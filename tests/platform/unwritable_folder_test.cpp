@@ -10,9 +10,9 @@
 #include <string>
 
 #include "headless/headless_runner.h"
+#include "launcher/ranking_button.h"
+#include "launcher/record_registration.h"
 #include "play/driver.h"
-#include "play/ranking_button.h"
-#include "play/record_registration.h"
 #include "ports/page_opener.h"
 #include "records/messages.h"
 #include "records/record_file.h"

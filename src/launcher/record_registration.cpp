@@ -1,4 +1,4 @@
-#include "play/record_registration.h"
+#include "launcher/record_registration.h"
 
 #include "game/game.h"
 #include "play/trace_save.h"

@@ -1,4 +1,4 @@
-#include "play/replay_buttons.h"
+#include "launcher/replay_buttons.h"
 
 #include "game/game.h"
 #include "ports/file_io.h"

@@ -1,4 +1,4 @@
-#include "play/ranking_button.h"
+#include "launcher/ranking_button.h"
 
 #include "game/game.h"
 #include "ports/page_opener.h"
