@@ -160,7 +160,7 @@ TEST_P(PixelPaths, KeyedRowsStopAtTheirLastByte) {
         for (size_t i = start; i < start + count; ++i) {
           if (from[i] != 0) expected[i] = from[i];
         }
-        ActiveKernels().CopyKeyed(from.data() + start, to.data() + start, count);
+        ActiveKernels().CopyKeyed(from.data() + start, to.data() + start, count, 1, 0);
         ASSERT_EQ(to, expected) << "start " << start << " count " << count;
       }
     }
