@@ -6,30 +6,31 @@
 
 namespace {
 
-// Keyed copies of one vector: out = from where from is not 0, else to. Applying
-// one twice gives the same bytes, so a row's last vector may overlap the one
-// before it instead of ending in a byte loop.
-void KeyedStep8(const uint8_t* from, uint8_t* to) {
-  const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
-  const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to));
+// The keyed blend of one vector: from where from is not 0, else to. Applying
+// it twice gives the same bytes, so a row's last vector may overlap the one
+// before it instead of ending in a byte loop. That last vector reads the
+// screen before the row's first store: read after, it would wait for the
+// overlapping store to drain instead of being forwarded, and a row of a
+// sprite would cost as much as three.
+__m128i Keyed(__m128i s, __m128i d) {
   const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(to),
-                   _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s)));
+  return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s));
 }
 
-void KeyedStep16(const uint8_t* from, uint8_t* to) {
-  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
-  const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
-                   _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s)));
+__m128i Load8(const uint8_t* p) {
+  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+}
+
+__m128i Load16(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
 // Rows shorter than a vector.
 void CopyKeyedShort(const uint8_t* from, uint8_t* to, size_t count) {
   if (count >= 8) {
-    KeyedStep8(from, to);
-    KeyedStep8(from + count - 8, to + count - 8);
+    const __m128i last = Keyed(Load8(from + count - 8), Load8(to + count - 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), Keyed(Load8(from), Load8(to)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + count - 8), last);
     return;
   }
   for (size_t i = 0; i < count; ++i) {
@@ -39,23 +40,28 @@ void CopyKeyedShort(const uint8_t* from, uint8_t* to, size_t count) {
 
 void CopyKeyedSse2(const uint8_t* from, uint8_t* to, size_t count) {
   if (count < 16) return CopyKeyedShort(from, to, count);
-  size_t i = 0;
-  for (; i + 16 <= count; i += 16) KeyedStep16(from + i, to + i);
-  if (i < count) KeyedStep16(from + count - 16, to + count - 16);
+  const size_t end = count - 16;
+  const __m128i last = Keyed(Load16(from + end), Load16(to + end));
+  for (size_t i = 0; i < end; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), Keyed(Load16(from + i), Load16(to + i)));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + end), last);
 }
 
-__attribute__((target("avx2"))) void KeyedStep32(const uint8_t* from, uint8_t* to) {
+__attribute__((target("avx2"))) __m256i Keyed32(const uint8_t* from, const uint8_t* to) {
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
-  const __m256i hole = _mm256_cmpeq_epi8(s, _mm256_setzero_si256());
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_blendv_epi8(s, d, hole));
+  return _mm256_blendv_epi8(s, d, _mm256_cmpeq_epi8(s, _mm256_setzero_si256()));
 }
 
 __attribute__((target("avx2"))) void CopyKeyedAvx2(const uint8_t* from, uint8_t* to, size_t count) {
   if (count < 32) return CopyKeyedSse2(from, to, count);
-  size_t i = 0;
-  for (; i + 32 <= count; i += 32) KeyedStep32(from + i, to + i);
-  if (i < count) KeyedStep32(from + count - 32, to + count - 32);
+  const size_t end = count - 32;
+  const __m256i last = Keyed32(from + end, to + end);
+  for (size_t i = 0; i < end; i += 32) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), Keyed32(from + i, to + i));
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + end), last);
 }
 
 // A masked store writes only the opaque bytes, and a row's tail is one more
