@@ -39,7 +39,7 @@ void RequireDrawnInsideClip(const Display& before, const Display& after) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("kesiki.bmp", data, size);
-  FuzzGame game;
+  FuzzGame game(GameUse::Play);
   Game& g = *game;
   InitDisplay(g);
   if (!SurvivesFatalEnd(game, [&] { LoadSheet(g, 3, "kesiki.bmp", 0, 0, 640, 480); })) return 0;

@@ -5,27 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "display/pixel_kernels.h"
 #include "play/driver.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-Game& RenewedGame() {
-  static Game* const storage = new Game();
-  storage->~Game();
-  return *new (storage) Game();
-}
-
-}  // namespace
-
-FuzzGame::FuzzGame() : game(RenewedGame()) {
-  game.host = &host;
-  game.launcher = &launcher;
-}
 
 namespace {
 

@@ -10,12 +10,23 @@
 #include "records/page_opener.h"
 #include "support/frame_limit.h"
 
-// A fresh game wired to headless pieces, one per fuzz input. The game is
-// built anew in the same storage every time: a new allocation of its
-// megabytes for each input would cost more than most inputs themselves.
-// Only one lives at a time.
+// What a target's input may reach of the game. The display's two and a half
+// megabytes and the polar tables are put back only for the targets that use
+// them: for the others, copying them would cost more than the input itself.
+enum class GameUse {
+  Files,   // reads and writes files and records
+  Screen,  // opens and presents the display too, but loads no sheet
+  Play,    // loads sheets, draws or plays
+};
+
+// The game of one fuzz input, wired to headless pieces. It is the same game
+// every time, with every part the input may reach put back as a freshly built
+// game has it before the input starts, so that no input sees what an earlier
+// one left. With TESSARA_FUZZ_CHECK_RESET set in the environment, the parts
+// that were not put back are compared with a fresh game's, and a difference
+// stops the fuzzer. Only one lives at a time.
 struct FuzzGame {
-  FuzzGame();
+  explicit FuzzGame(GameUse use = GameUse::Files);
   Game& operator*() { return game; }
   Game* operator->() { return &game; }
 
