@@ -1,4 +1,5 @@
 // The one game of every fuzz input, put back between inputs part by part.
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -79,17 +80,33 @@ void ResetScript(StageScript& script, const StageScript& fresh) {
   script.ScriptEnded = fresh.ScriptEnded;
 }
 
+// For the two large parts: a fresh game holds them as zero bytes, and
+// clearing costs half of copying.
+template <class Part>
+void PutBackLarge(Part& to, const Part& from) {
+  static const bool zero = [&] {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&from);
+    return std::all_of(bytes, bytes + sizeof(Part), [](unsigned char b) { return b == 0; });
+  }();
+  if (zero) {
+    std::memset(&to, 0, sizeof(Part));
+  } else {
+    CopyBytes(to, from);
+  }
+}
+
 constexpr size_t kSheetsBegin = offsetof(Display, Sheets);
 constexpr size_t kSheetsEnd = kSheetsBegin + sizeof(Display::Sheets);
 
 void Reset(Game& g, const Game& fresh, GameUse use) {
   ForEachPlainPart(g, fresh, [](auto& part, const auto& from) { CopyBytes(part, from); });
-  if (use == GameUse::Play) {
-    CopyBytes(g.polar, fresh.polar);
-    CopyBytes(g.display, fresh.display);
-  } else if (use == GameUse::Screen) {
+  if (use != GameUse::Files) {
     CopyBytes(g.display, fresh.display, 0, kSheetsBegin);
     CopyBytes(g.display, fresh.display, kSheetsEnd);
+  }
+  if (use == GameUse::Play) {
+    PutBackLarge(g.polar, fresh.polar);
+    PutBackLarge(g.display.Sheets, fresh.display.Sheets);
   }
   g.replay = fresh.replay;
   ResetScript(g.script, fresh.script);
