@@ -54,11 +54,6 @@ void WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size) {
   std::fclose(file);
 }
 
-void RestoreGameFile(const std::string& name) {
-  const fs::path target = fs::path(EnterFuzzFolder()) / name;
-  fs::copy_file(fs::path(TESSARA_GAME_DIR) / name, target, fs::copy_options::overwrite_existing);
-}
-
 bool PlayFrames(FuzzGame& game, long frames) {
   FrameLimit limit(frames);
   game->observer = &limit;

@@ -42,9 +42,6 @@ const std::string& EnterFuzzFolder();
 // Writes the input as `name` in the fuzz folder (or a folder under it).
 void WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size);
 
-// Puts the built game folder's own copy of `name` back in the fuzz folder.
-void RestoreGameFile(const std::string& name);
-
 // A desktop that takes every ranking page without showing it.
 class NoDesktop : public PageOpener {
  public:
