@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "fuzz_support.h"
@@ -65,6 +66,12 @@ constexpr size_t kPartBytes =
     sizeof(OpeningCaptions) + sizeof(SoundSystem) + sizeof(RecordsState) + 4 * sizeof(void*);
 static_assert(sizeof(Game) >= kPartBytes && sizeof(Game) - kPartBytes < 64);
 
+template <class Part>
+void Rebuild(Part& part, const Part& fresh) {
+  std::destroy_at(&part);
+  std::construct_at(&part, fresh);
+}
+
 // Most inputs leave the thousand script lines empty: only changed lines are
 // copied back.
 void ResetScript(StageScript& script, const StageScript& fresh) {
@@ -73,7 +80,9 @@ void ResetScript(StageScript& script, const StageScript& fresh) {
   static_assert(sizeof(StageScript) == (fields + align - 1) / align * align,
                 "a field added to the script must be put back here");
   for (size_t i = 0; i < script.ScriptLines.size(); ++i) {
-    if (script.ScriptLines[i] != fresh.ScriptLines[i]) script.ScriptLines[i] = fresh.ScriptLines[i];
+    if (script.ScriptLines[i] != fresh.ScriptLines[i]) {
+      std::string(fresh.ScriptLines[i]).swap(script.ScriptLines[i]);
+    }
   }
   script.ScriptLineCount = fresh.ScriptLineCount;
   script.ScriptPos = fresh.ScriptPos;
@@ -108,9 +117,10 @@ void Reset(Game& g, const Game& fresh, GameUse use) {
     PutBackLarge(g.polar, fresh.polar);
     PutBackLarge(g.display.Sheets, fresh.display.Sheets);
   }
-  g.replay = fresh.replay;
+  // Rebuilt rather than assigned, so that they give back their memory.
+  Rebuild(g.replay, fresh.replay);
   ResetScript(g.script, fresh.script);
-  g.records = fresh.records;
+  Rebuild(g.records, fresh.records);
   std::destroy_at(&g.sound);
   std::construct_at(&g.sound);
 }
@@ -129,10 +139,16 @@ void RequireFreshLeftParts(const Game& g, const Game& fresh, GameUse use) {
 
 }  // namespace
 
-FuzzGame::FuzzGame(GameUse use) : game(TheGames().reused) {
+// The game is put back when an input is done with it, not when the next one
+// starts: libFuzzer takes an input that ends holding more memory than it
+// started with for a leak, and runs it a second time to look for one.
+FuzzGame::FuzzGame(GameUse use) : game(TheGames().reused), use_(use) {
   static const bool check = std::getenv("TESSARA_FUZZ_CHECK_RESET") != nullptr;
-  Reset(game, TheGames().fresh, use);
   if (check) RequireFreshLeftParts(game, TheGames().fresh, use);
   game.host = &host;
   game.launcher = &launcher;
+}
+
+FuzzGame::~FuzzGame() {
+  Reset(game, TheGames().fresh, use_);
 }

@@ -21,18 +21,24 @@ enum class GameUse {
 
 // The game of one fuzz input, wired to headless pieces. It is the same game
 // every time, with every part the input may reach put back as a freshly built
-// game has it before the input starts, so that no input sees what an earlier
+// game has it once the input is done, so that no input sees what an earlier
 // one left. With TESSARA_FUZZ_CHECK_RESET set in the environment, the parts
 // that were not put back are compared with a fresh game's, and a difference
 // stops the fuzzer. Only one lives at a time.
 struct FuzzGame {
   explicit FuzzGame(GameUse use = GameUse::Files);
+  ~FuzzGame();
+  FuzzGame(const FuzzGame&) = delete;
+  FuzzGame& operator=(const FuzzGame&) = delete;
   Game& operator*() { return game; }
   Game* operator->() { return &game; }
 
   Game& game;
   HeadlessHost host{true};
   HeadlessLauncher launcher;
+
+ private:
+  GameUse use_;
 };
 
 // Once per process: a private game folder holding a copy of every file of the
