@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game& g = *game;
   NoAudioLock lock;
   EffectMixer mixer(lock, 44100);
-  InitDirectSound(g, &mixer);
+  InitDirectSound(g.sound, &mixer);
   bool created = false;
   try {
-    created = SurvivesFatalEnd(game, [&] { CreateEffectSlots(g); });
+    created = SurvivesFatalEnd(game, [&] { CreateEffectSlots(g.sound, g, g.host); });
   } catch (const SoundError&) {
     // A refused buffer is the device's documented error, shown by the launcher.
   }
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int blocks = kPlays + 2 + static_cast<int>(size) * framesPerSample / kBlock;
     for (int block = 0; block < blocks; ++block) {
       if (block < kPlays) {
-        SetEffectPan(g, tail.ConsumeIntegralInRange(-100, 740));
+        SetEffectPan(g.sound, tail.ConsumeIntegralInRange(-100, 740));
         g.sound.EffectVolume = tail.ConsumeIntegralInRange(-12000, 100);
         g.sound.SndFire->Play();
       }
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
     g.sound.SndFire->Stop();
   }
-  DestroyEffectSlots(g);
-  DoneDirectSound(g);
+  DestroyEffectSlots(g.sound);
+  DoneDirectSound(g.sound);
   return 0;
 }

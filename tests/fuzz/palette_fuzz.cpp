@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game& g = *game;
   RgbPresenter screen;
   g.display.Screen = &screen;
-  if (!SurvivesFatalEnd(game, [&] { InitDisplay(g); })) return 0;
+  if (!SurvivesFatalEnd(game, [&] { InitDisplay(g.display, g); })) return 0;
   std::iota(g.display.BackBuffer.begin(), g.display.BackBuffer.begin() + 256, 0);
-  PresentFrame(g);
+  PresentFrame(g.display);
   Require(screen.count == 1);
   // Each colour comes from its own three bytes (red, blue, green), zero past the end.
   for (int i = 0; i < 256; ++i) {
