@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "headless/headless_host.h"
 #include "play/driver.h"
+#include "ports/frame_observer.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/data_files.h"
-#include "ports/host.h"
-#include "ports/launcher_window.h"
 #include "ports/presenter.h"
+
+class DataFiles;
+class Host;
+class LauncherWindow;
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;

@@ -2,7 +2,10 @@
 #include <cstdlib>
 
 #include "display/display.h"
+#include "ports/data_files.h"
 #include "ports/file_io.h"
+#include "ports/host.h"
+#include "ports/launcher_window.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "display/bmp_reader.h"
 #include "display/display.h"
+#include "ports/data_files.h"
 #include "ports/file_io.h"
 
 namespace {

@@ -7,10 +7,6 @@
 #include "game/play_state.h"
 #include "game/scenery_table.h"
 #include "ports/data_files.h"
-#include "ports/frame_observer.h"
-#include "ports/host.h"
-#include "ports/joystick.h"
-#include "ports/launcher_window.h"
 #include "records/data_file.h"
 #include "records/records_state.h"
 #include "records/replay_log.h"
@@ -24,6 +20,11 @@
 #include "world/random.h"
 #include "world/sparks.h"
 #include "world/stage_script.h"
+
+class FrameObserver;
+class Host;
+class Joystick;
+class LauncherWindow;
 
 // Subsystem headers are included here in the order of their members below.
 

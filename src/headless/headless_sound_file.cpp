@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "platform/soundfont.h"
+#include "ports/launcher_window.h"
 #include "records/sound_settings.h"
 
 bool HeadlessSoundFile::Open(Game& g, const std::string& path, std::string& error) {

@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "play/key_handlers.h"
 #include "ports/file_io.h"
+#include "ports/host.h"
 #include "records/text_util.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/offline_sound.h"
 #include "platform/soundfont.h"
 #include "play/driver.h"
+#include "ports/frame_observer.h"
 #include "records/sound_settings.h"
 #include "records/trace_file.h"
 #include "sound/effect_sound.h"

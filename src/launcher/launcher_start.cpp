@@ -1,6 +1,7 @@
 // The launcher's start-up, the end of start-up and the shutdown.
 #include "game/game.h"
 #include "launcher/launcher.h"
+#include "ports/host.h"
 #include "records/record_file.h"
 #include "records/settings_file.h"
 #include "records/sound_settings.h"

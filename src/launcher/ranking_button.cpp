@@ -1,6 +1,7 @@
 #include "launcher/ranking_button.h"
 
 #include "game/game.h"
+#include "ports/host.h"
 #include "ports/page_opener.h"
 #include "records/messages.h"
 #include "records/ranking_page.h"

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "play/trace_save.h"
+#include "ports/host.h"
 #include "records/messages.h"
 #include "records/record_entry.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "ports/file_io.h"
+#include "ports/host.h"
 #include "records/messages.h"
 #include "records/trace_file.h"
 

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "platform/library_noise.h"
 #include "platform/soundfont.h"
+#include "sound/effects.h"
 
 namespace {
 

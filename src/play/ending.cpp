@@ -6,6 +6,7 @@
 #include "display/captions.h"
 #include "game/game.h"
 #include "play/craft_drawing.h"
+#include "sound/music.h"
 #include "world/enemy_shots.h"
 #include "world/world_sounds.h"
 

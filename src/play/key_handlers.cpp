@@ -4,6 +4,8 @@
 #include "game/game.h"
 #include "play/replay_log.h"
 #include "play/trace_save.h"
+#include "ports/host.h"
+#include "ports/launcher_window.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "headless/headless_host.h"
 #include "play/driver.h"
+#include "ports/frame_observer.h"
 #include "records/trace_file.h"
 #include "world/stage_script.h"
 

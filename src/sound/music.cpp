@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "ports/data_files.h"
+#include "ports/midi_player.h"
 #include "sound/sound_system.h"
 
 namespace {

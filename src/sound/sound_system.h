@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "ports/effect_voices.h"
-#include "ports/midi_player.h"
-#include "ports/volume_control.h"
 #include "sound/effect_sound.h"
-#include "sound/effects.h"
-#include "sound/music.h"
+
+class MidiPlayer;
+class VolumeControl;
 
 // Sound effects and music of the running game, `g.sound`.
 //

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "ports/host.h"
+#include "sound/music.h"
 #include "world/aim_angle.h"
 #include "world/enemy_common.h"
 #include "world/enemy_shots.h"

@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "sound/music.h"
 #include "world/enemy_table.h"
 #include "world/stage_script.h"
 

@@ -6,6 +6,7 @@
 #include "headless/recording_sound.h"
 #include "play/driver.h"
 #include "play/key_handlers.h"
+#include "ports/frame_observer.h"
 #include "sound/effects.h"
 #include "support/test_support.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ports/frame_observer.h"
 #include "support/test_support.h"
 
 namespace {

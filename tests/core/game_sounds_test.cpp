@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "headless/recording_sound.h"
+#include "sound/effects.h"
 #include "support/test_support.h"
 #include "world/world_sounds.h"
 

@@ -7,6 +7,7 @@
 
 #include "headless/recording_sound.h"
 #include "sound/effects.h"
+#include "sound/music.h"
 #include "support/test_support.h"
 
 namespace {

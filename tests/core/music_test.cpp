@@ -1,3 +1,5 @@
+#include "sound/music.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

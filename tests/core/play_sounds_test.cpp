@@ -6,6 +6,8 @@
 #include "headless/recording_sound.h"
 #include "play/driver.h"
 #include "ports/frame_observer.h"
+#include "sound/effects.h"
+#include "sound/music.h"
 #include "support/test_support.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "display_fixtures.h"
 #include "headless/recording_sound.h"
+#include "sound/music.h"
 #include "world/stage_script.h"
 #include "world_scene.h"
 

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "headless/recording_sound.h"
+#include "sound/effects.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "ports/volume_control.h"
 #include "support/test_support.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "sound/effects.h"
+#include "sound/music.h"
 #include "support/test_support.h"
 
 namespace {
