@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "display/pixel_kernels.h"
 #include "records/text_util.h"
 
 namespace {
@@ -67,46 +68,6 @@ std::vector<ScaleTap> Taps(const Fit& fit, int outputs, int sources) {
                           : NearestTaps(outputs, sources);
 }
 
-// Sixteen channel bytes, and sixteen 16-bit lanes to weigh them in.
-using Bytes16 = uint8_t __attribute__((vector_size(16)));
-using Lanes16 = uint16_t __attribute__((vector_size(32)));
-
-size_t RoundedToLanes(size_t bytes) {
-  return (bytes + 15) / 16 * 16;
-}
-
-// out = (a * (256 - take) + b * take) / 256 for sixteen channel bytes, as
-// (a * 256 + (b - a) * take) / 256: the sum lies in 0..65280, so 16-bit
-// lanes that wrap around give it exactly, with one multiplication.
-inline void MixBlock(const uint8_t* a, const uint8_t* b, const uint16_t* take, uint8_t* out) {
-  Bytes16 x, y;
-  Lanes16 weight;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  std::memcpy(&weight, take, sizeof weight);
-  const Lanes16 wideX = __builtin_convertvector(x, Lanes16);
-  const Lanes16 wideY = __builtin_convertvector(y, Lanes16);
-  const Bytes16 mixed =
-      __builtin_convertvector(((wideX << 8) + (wideY - wideX) * weight) >> 8, Bytes16);
-  std::memcpy(out, &mixed, sizeof mixed);
-}
-
-// MixBlock over a row of bytes. The weights of bytes i to i + 15 are at
-// take + i * takeStep: a step of 0 weighs all bytes alike. `out` may be `a`.
-void MixBytes(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t bytes, const uint16_t* take,
-              size_t takeStep) {
-  constexpr size_t kBlock = sizeof(Bytes16);
-  size_t i = 0;
-  for (; i + kBlock <= bytes; i += kBlock) MixBlock(a + i, b + i, take + i * takeStep, out + i);
-  if (i == bytes) return;
-  // The row's last few bytes go through a block of their own.
-  uint8_t x[kBlock] = {}, y[kBlock] = {}, mixed[kBlock];
-  std::memcpy(x, a + i, bytes - i);
-  std::memcpy(y, b + i, bytes - i);
-  MixBlock(x, y, take + i * takeStep, mixed);
-  std::memcpy(out + i, mixed, bytes - i);
-}
-
 }  // namespace
 
 std::optional<ScaleMode> ParseScaleMode(const std::string& text) {
@@ -127,55 +88,70 @@ PictureGeometry ComputePictureGeometry(ScaleMode mode, int viewWidth, int viewHe
   return geometry;
 }
 
-void PictureScaler::SetGeometry(PictureGeometry geometry) {
-  geometry_ = std::move(geometry);
-  const size_t width = geometry_.columns.size();
-  columnA_.resize(width);
-  columnB_.resize(width);
-  columnTake_.assign(RoundedToLanes(width * sizeof(uint32_t)), 0);
-  blendsColumns_ = false;
-  for (size_t x = 0; x < width; ++x) {
-    const ScaleTap& tap = geometry_.columns[x];
-    columnA_[x] = tap.a;
-    columnB_[x] = tap.b;
-    std::fill_n(columnTake_.begin() + static_cast<std::ptrdiff_t>(x * sizeof(uint32_t)),
-                sizeof(uint32_t), tap.weight);
-    blendsColumns_ = blendsColumns_ || tap.weight != 0;
+namespace {
+
+constexpr size_t kBlock = 8;
+
+// Blocks of eight columns, each read from the eight source pixels at its
+// first column's; when some block's columns lie further apart (a picture
+// narrower than its source), every block reads from the row's start.
+WidenPlan PlanFor(const std::vector<ScaleTap>& columns) {
+  WidenPlan plan;
+  plan.width = columns.size();
+  const size_t blocks = (plan.width + kBlock - 1) / kBlock;
+  plan.base.resize(blocks);
+  plan.index.resize(blocks * kBlock);
+  plan.weight.resize(blocks * kBlock);
+  plan.blockBlends.assign(blocks, 0);
+  for (size_t k = 0; k < blocks; ++k) {
+    plan.base[k] = columns[k * kBlock].a;
+    for (size_t i = 0; i < kBlock; ++i) {
+      // Columns past the picture's edge repeat its last one.
+      const ScaleTap& tap = columns[std::min(k * kBlock + i, plan.width - 1)];
+      plan.index[k * kBlock + i] = tap.a - plan.base[k];
+      plan.blocked = plan.blocked && tap.a - plan.base[k] < static_cast<int>(kBlock);
+      plan.weight[k * kBlock + i] = tap.weight;
+      if (tap.weight != 0) plan.blockBlends[k] = 1;
+    }
+    plan.blends = plan.blends || plan.blockBlends[k];
   }
-  gathered_.resize(width);
-  for (std::vector<uint32_t>& spare : spare_) spare.resize(width);
+  if (!plan.blocked) {
+    for (size_t k = 0; k < blocks; ++k) {
+      for (size_t i = 0; i < kBlock; ++i) plan.index[k * kBlock + i] += plan.base[k];
+      plan.base[k] = 0;
+    }
+  }
+  return plan;
 }
 
-// Each output column's nearest source pixel; where columns blend, the other
-// source pixel too, mixed in by the column's weight.
-void PictureScaler::Widen(const uint32_t* row, uint32_t* out) {
-  const size_t width = columnA_.size();
-  if (!blendsColumns_) {
-    for (size_t x = 0; x < width; ++x) out[x] = row[columnA_[x]];
-    return;
-  }
-  for (size_t x = 0; x < width; ++x) {
-    out[x] = row[columnA_[x]];
-    gathered_[x] = row[columnB_[x]];
-  }
-  MixBytes(reinterpret_cast<const uint8_t*>(out),
-           reinterpret_cast<const uint8_t*>(gathered_.data()), reinterpret_cast<uint8_t*>(out),
-           width * sizeof(uint32_t), columnTake_.data(), 1);
+const ScaleKernels* KernelsFor(ScalerPath path) {
+  const ScaleKernels* wide = path == ScalerPath::Widest ? WideScaleKernels() : nullptr;
+  return wide ? wide : &PortableScaleKernels();
+}
+
+}  // namespace
+
+PictureScaler::PictureScaler(ScalerPath path) : kernels_(KernelsFor(path)) {}
+
+void PictureScaler::SetGeometry(PictureGeometry geometry) {
+  geometry_ = std::move(geometry);
+  plan_ = PlanFor(geometry_.columns);
+  for (std::vector<uint32_t>& row : spare_) row.resize(plan_.width);
 }
 
 // A source row widened to the picture's width, from the two most recent
 // ones or made now: into `into` when given (an output row), else into the
-// slot's own buffer.
+// slot's spare buffer.
 const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uint32_t* into) {
   for (const WidenedRow& row : widened_) {
     if (row.source == sourceRow) return row.pixels;
   }
   // Rows come in ascending order, so the older of the two is the one to drop.
   const int slot = widened_[0].source < widened_[1].source ? 0 : 1;
-  const uint8_t* source = pixels + sourceRow * kScreenWidth;
-  for (int x = 0; x < kScreenWidth; ++x) converted_[x] = colours_[source[x]];
+  ActiveKernels().Convert(pixels + sourceRow * kScreenWidth, colours_.data(), converted_.data(),
+                          kScreenWidth);
   uint32_t* target = into ? into : spare_[slot].data();
-  Widen(converted_.data(), target);
+  kernels_->Widen(plan_, converted_.data(), target);
   widened_[slot] = {sourceRow, target};
   return target;
 }
@@ -187,19 +163,15 @@ void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, u
     colours_[i] = 0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
   }
   widened_[0] = widened_[1] = WidenedRow{};
-  const size_t rowBytes = columnA_.size() * sizeof(uint32_t);
+  const size_t width = plan_.width;
   for (const ScaleTap& tap : geometry_.rows) {
     if (tap.weight == 0) {
       const uint32_t* row = Widened(pixels, tap.a, out);
-      if (row != out) std::memcpy(out, row, rowBytes);
+      if (row != out) std::memcpy(out, row, width * sizeof(uint32_t));
     } else {
       // A seam row blends two widened rows, so each source row is widened once.
       const uint32_t* a = Widened(pixels, tap.a, nullptr);
-      const uint32_t* b = Widened(pixels, tap.b, nullptr);
-      std::array<uint16_t, sizeof(Lanes16) / sizeof(uint16_t)> take;
-      take.fill(tap.weight);
-      MixBytes(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b),
-               reinterpret_cast<uint8_t*>(out), rowBytes, take.data(), 0);
+      kernels_->MixRows(a, Widened(pixels, tap.b, nullptr), out, width, tap.weight);
     }
     out += stride;
   }

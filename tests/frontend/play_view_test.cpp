@@ -122,23 +122,28 @@ TEST(PictureScaler, GivesWhatTheTapsSayInEachModeAndSize) {
     int width, height;
   } cases[] = {{ScaleMode::Sharp, 700, 530},   {ScaleMode::Sharp, 1366, 768},
                {ScaleMode::Sharp, 1920, 1080}, {ScaleMode::Sharp, 500, 400},
-               {ScaleMode::Aspect, 1366, 768}, {ScaleMode::Integer, 1920, 1080}};
+               {ScaleMode::Aspect, 1366, 768}, {ScaleMode::Integer, 1920, 1080},
+               {ScaleMode::Aspect, 1001, 750}, {ScaleMode::Aspect, 300, 230}};
   for (const auto& c : cases) {
     const PictureGeometry g = ComputePictureGeometry(c.mode, c.width, c.height);
     const std::vector<uint32_t> expected = ReferencePicture(g, pixels.data(), palette);
-    PictureScaler scaler;
-    scaler.SetGeometry(g);
-    // Rows further apart than the picture's width, as in a window's image.
-    const int stride = g.rect.width + 3;
-    std::vector<uint32_t> out(static_cast<size_t>(stride) * g.rect.height);
-    scaler.Render(pixels.data(), palette.data(), out.data(), stride);
-    int wrong = 0;
-    for (int y = 0; y < g.rect.height; ++y) {
-      for (int x = 0; x < g.rect.width; ++x) {
-        wrong += out[static_cast<size_t>(y) * stride + x] != expected[y * g.rect.width + x];
+    for (const ScalerPath path : {ScalerPath::Widest, ScalerPath::Portable}) {
+      PictureScaler scaler(path);
+      scaler.SetGeometry(g);
+      // Rows further apart than the picture's width, as in a window's image;
+      // the gap must stay untouched.
+      const int stride = g.rect.width + 3;
+      std::vector<uint32_t> out(static_cast<size_t>(stride) * g.rect.height, 0x12345678u);
+      scaler.Render(pixels.data(), palette.data(), out.data(), stride);
+      int wrong = 0;
+      for (int y = 0; y < g.rect.height; ++y) {
+        for (int x = 0; x < stride; ++x) {
+          const uint32_t want = x < g.rect.width ? expected[y * g.rect.width + x] : 0x12345678u;
+          wrong += out[static_cast<size_t>(y) * stride + x] != want;
+        }
       }
+      EXPECT_EQ(wrong, 0) << c.width << "x" << c.height << " path " << static_cast<int>(path);
     }
-    EXPECT_EQ(wrong, 0) << c.width << "x" << c.height;
   }
 }
 

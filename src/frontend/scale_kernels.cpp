@@ -1,0 +1,75 @@
+#include "frontend/scale_kernels.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Sixteen channel bytes, and sixteen 16-bit lanes to weigh them in.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Lanes16 = uint16_t __attribute__((vector_size(32)));
+
+constexpr size_t kBlock = 8;
+
+// out = (a * (256 - take) + b * take) / 256 for sixteen channel bytes, as
+// (a * 256 + (b - a) * take) / 256: the sum lies in 0..65280, so 16-bit
+// lanes that wrap around give it exactly, with one multiplication.
+inline void MixBlock(const void* a, const void* b, const uint16_t* take, void* out) {
+  Bytes16 x, y;
+  Lanes16 weight;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  std::memcpy(&weight, take, sizeof weight);
+  const Lanes16 wideX = __builtin_convertvector(x, Lanes16);
+  const Lanes16 wideY = __builtin_convertvector(y, Lanes16);
+  const Bytes16 mixed =
+      __builtin_convertvector(((wideX << 8) + (wideY - wideX) * weight) >> 8, Bytes16);
+  std::memcpy(out, &mixed, sizeof mixed);
+}
+
+// Eight columns of block k.
+void WidenBlock(const WidenPlan& plan, size_t k, const uint32_t* row, uint32_t* out) {
+  const uint32_t* from = row + plan.base[k];
+  const int32_t* index = plan.index.data() + k * kBlock;
+  for (size_t i = 0; i < kBlock; ++i) out[i] = from[index[i]];
+  if (!plan.blockBlends[k]) return;
+  uint32_t second[kBlock];
+  for (size_t i = 0; i < kBlock; ++i) second[i] = from[index[i] + 1];
+  for (size_t half = 0; half < kBlock; half += 4) {
+    uint16_t take[sizeof(Lanes16) / sizeof(uint16_t)];
+    for (size_t i = 0; i < std::size(take); ++i) take[i] = plan.weight[k * kBlock + half + i / 4];
+    MixBlock(out + half, second + half, take, out + half);
+  }
+}
+
+void WidenPortable(const WidenPlan& plan, const uint32_t* row, uint32_t* out) {
+  const size_t whole = plan.width / kBlock;
+  for (size_t k = 0; k < whole; ++k) WidenBlock(plan, k, row, out + k * kBlock);
+  if (whole == plan.base.size()) return;
+  uint32_t last[kBlock];
+  WidenBlock(plan, whole, row, last);
+  std::copy_n(last, plan.width - whole * kBlock, out + whole * kBlock);
+}
+
+void MixRowsPortable(const uint32_t* a, const uint32_t* b, uint32_t* out, size_t width,
+                     uint16_t weight) {
+  uint16_t take[sizeof(Lanes16) / sizeof(uint16_t)];
+  std::fill_n(take, std::size(take), weight);
+  size_t x = 0;
+  for (; x + 4 <= width; x += 4) MixBlock(a + x, b + x, take, out + x);
+  if (x == width) return;
+  // The row's last few pixels go through a block of their own.
+  uint32_t first[4] = {}, second[4] = {}, mixed[4];
+  std::copy(a + x, a + width, first);
+  std::copy(b + x, b + width, second);
+  MixBlock(first, second, take, mixed);
+  std::copy_n(mixed, width - x, out + x);
+}
+
+constexpr ScaleKernels kPortable{WidenPortable, MixRowsPortable};
+
+}  // namespace
+
+const ScaleKernels& PortableScaleKernels() {
+  return kPortable;
+}
