@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kWeightOne = 256;
-
 struct Fit {
   PictureRect rect;
   int prescale = 0;  // whole multiple blended down from (Sharp); 0 for nearest pixels
@@ -53,11 +51,11 @@ std::vector<ScaleTap> SharpTaps(int outputs, int sources, int prescale) {
     const double first = std::floor(texel);
     const int a = std::clamp(static_cast<int>(std::floor(first / prescale)), 0, sources - 1);
     const int b = std::clamp(static_cast<int>(std::floor((first + 1) / prescale)), 0, sources - 1);
-    const int weight = static_cast<int>(std::lround((texel - first) * kWeightOne));
+    const int weight = static_cast<int>(std::lround((texel - first) * kScaleWeightOne));
     taps[i].a = static_cast<uint16_t>(a);
     taps[i].b = static_cast<uint16_t>(b);
-    taps[i].weight = a == b ? 0 : static_cast<uint16_t>(std::clamp(weight, 0, kWeightOne));
-    if (taps[i].weight == kWeightOne) taps[i] = {taps[i].b, taps[i].b, 0};
+    taps[i].weight = a == b ? 0 : static_cast<uint16_t>(std::clamp(weight, 0, kScaleWeightOne));
+    if (taps[i].weight == kScaleWeightOne) taps[i] = {taps[i].b, taps[i].b, 0};
     if (taps[i].weight == 0) taps[i].b = taps[i].a;
   }
   return taps;
@@ -97,23 +95,23 @@ constexpr size_t kBlock = 8;
 // narrower than its source), every block reads from the row's start.
 WidenPlan PlanFor(const std::vector<ScaleTap>& columns) {
   WidenPlan plan;
+  plan.sourceWidth = kScreenWidth;
   plan.width = columns.size();
   const size_t blocks = (plan.width + kBlock - 1) / kBlock;
   plan.base.resize(blocks);
   plan.index.resize(blocks * kBlock);
-  plan.weight.resize(blocks * kBlock);
-  plan.blockBlends.assign(blocks, 0);
+  plan.seamWeight.assign(kScreenWidth + kBlock, 0);
   for (size_t k = 0; k < blocks; ++k) {
     plan.base[k] = columns[k * kBlock].a;
     for (size_t i = 0; i < kBlock; ++i) {
       // Columns past the picture's edge repeat its last one.
       const ScaleTap& tap = columns[std::min(k * kBlock + i, plan.width - 1)];
-      plan.index[k * kBlock + i] = tap.a - plan.base[k];
-      plan.blocked = plan.blocked && tap.a - plan.base[k] < static_cast<int>(kBlock);
-      plan.weight[k * kBlock + i] = tap.weight;
-      if (tap.weight != 0) plan.blockBlends[k] = 1;
+      const int offset = tap.a - plan.base[k];
+      plan.blocked = plan.blocked && offset < static_cast<int>(kBlock);
+      plan.index[k * kBlock + i] = offset | (tap.weight != 0 ? WidenPlan::kSeamBit : 0);
+      if (tap.weight != 0) plan.seamWeight[tap.a] = tap.weight;
+      plan.blends = plan.blends || tap.weight != 0;
     }
-    plan.blends = plan.blends || plan.blockBlends[k];
   }
   if (!plan.blocked) {
     for (size_t k = 0; k < blocks; ++k) {
@@ -151,7 +149,7 @@ const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uin
   ActiveKernels().Convert(pixels + sourceRow * kScreenWidth, colours_.data(), converted_.data(),
                           kScreenWidth);
   uint32_t* target = into ? into : spare_[slot].data();
-  kernels_->Widen(plan_, converted_.data(), target);
+  kernels_->Widen(plan_, converted_.data(), seams_.data(), target);
   widened_[slot] = {sourceRow, target};
   return target;
 }

@@ -25,8 +25,12 @@ struct PictureRect {
   bool operator==(const PictureRect&) const = default;
 };
 
+// The whole of a blend's weight. Seven bits are plenty for the seams of a
+// smooth fit, and let a mix of two bytes be one 8-bit multiply-add.
+constexpr int kScaleWeightOne = 128;
+
 // One output column or row: source a blended with source b, b weighing
-// `weight`/256 (0 for a plain copy of a).
+// `weight` / kScaleWeightOne (0 for a plain copy of a).
 struct ScaleTap {
   uint16_t a = 0, b = 0;
   uint16_t weight = 0;
@@ -71,6 +75,7 @@ class PictureScaler {
   std::vector<uint32_t> colours_ = std::vector<uint32_t>(256);
   // One source row in colour, readable past its end as the kernels need.
   std::vector<uint32_t> converted_ = std::vector<uint32_t>(kScreenWidth + 16);
+  std::vector<uint32_t> seams_ = std::vector<uint32_t>(kScreenWidth + 16);
   // The two most recent source rows at the picture's width, and where each
   // lies: an output row already written, or the slot's spare buffer.
   WidenedRow widened_[2];

@@ -11,8 +11,8 @@ using Lanes16 = uint16_t __attribute__((vector_size(32)));
 
 constexpr size_t kBlock = 8;
 
-// out = (a * (256 - take) + b * take) / 256 for sixteen channel bytes, as
-// (a * 256 + (b - a) * take) / 256: the sum lies in 0..65280, so 16-bit
+// out = (a * (128 - take) + b * take) / 128 for sixteen channel bytes, as
+// (a * 128 + (b - a) * take) / 128: the sum lies in 0..32640, so 16-bit
 // lanes that wrap around give it exactly, with one multiplication.
 inline void MixBlock(const void* a, const void* b, const uint16_t* take, void* out) {
   Bytes16 x, y;
@@ -23,32 +23,26 @@ inline void MixBlock(const void* a, const void* b, const uint16_t* take, void* o
   const Lanes16 wideX = __builtin_convertvector(x, Lanes16);
   const Lanes16 wideY = __builtin_convertvector(y, Lanes16);
   const Bytes16 mixed =
-      __builtin_convertvector(((wideX << 8) + (wideY - wideX) * weight) >> 8, Bytes16);
+      __builtin_convertvector(((wideX << 7) + (wideY - wideX) * weight) >> 7, Bytes16);
   std::memcpy(out, &mixed, sizeof mixed);
 }
 
-// Eight columns of block k.
-void WidenBlock(const WidenPlan& plan, size_t k, const uint32_t* row, uint32_t* out) {
-  const uint32_t* from = row + plan.base[k];
-  const int32_t* index = plan.index.data() + k * kBlock;
-  for (size_t i = 0; i < kBlock; ++i) out[i] = from[index[i]];
-  if (!plan.blockBlends[k]) return;
-  uint32_t second[kBlock];
-  for (size_t i = 0; i < kBlock; ++i) second[i] = from[index[i] + 1];
-  for (size_t half = 0; half < kBlock; half += 4) {
+// The seam pixel after each source pixel: four at a time.
+void SeamsPortable(const WidenPlan& plan, const uint32_t* row, uint32_t* seams) {
+  for (size_t s = 0; s < plan.sourceWidth; s += 4) {
     uint16_t take[sizeof(Lanes16) / sizeof(uint16_t)];
-    for (size_t i = 0; i < std::size(take); ++i) take[i] = plan.weight[k * kBlock + half + i / 4];
-    MixBlock(out + half, second + half, take, out + half);
+    for (size_t i = 0; i < std::size(take); ++i) take[i] = plan.seamWeight[s + i / 4];
+    MixBlock(row + s, row + s + 1, take, seams + s);
   }
 }
 
-void WidenPortable(const WidenPlan& plan, const uint32_t* row, uint32_t* out) {
-  const size_t whole = plan.width / kBlock;
-  for (size_t k = 0; k < whole; ++k) WidenBlock(plan, k, row, out + k * kBlock);
-  if (whole == plan.base.size()) return;
-  uint32_t last[kBlock];
-  WidenBlock(plan, whole, row, last);
-  std::copy_n(last, plan.width - whole * kBlock, out + whole * kBlock);
+void WidenPortable(const WidenPlan& plan, const uint32_t* row, uint32_t* seams, uint32_t* out) {
+  if (plan.blends) SeamsPortable(plan, row, seams);
+  for (size_t x = 0; x < plan.width; ++x) {
+    const int32_t index = plan.index[x];
+    const int32_t at = plan.base[x / kBlock] + (index & WidenPlan::kPixelBits);
+    out[x] = (index & WidenPlan::kSeamBit) ? seams[at] : row[at];
+  }
 }
 
 void MixRowsPortable(const uint32_t* a, const uint32_t* b, uint32_t* out, size_t width,

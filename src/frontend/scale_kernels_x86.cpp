@@ -8,29 +8,25 @@
 
 namespace {
 
-// The 16-bit lanes of a mix: the low and high bytes of each 128-bit half.
-struct Lanes {
-  __m256i low, high;
+// What two bytes a, b are multiplied by, side by side in 16-bit lanes:
+// 128 - w in the low byte, w in the high one (each below 128, so both fit
+// the multiply-add's signed bytes; w = 0 gives 128 and 0, fitting as well
+// because the unsigned byte is the one multiplied).
+struct Pairs {
+  __m256i low, high;  // the channel bytes of pixels 0, 1, 4, 5 and 2, 3, 6, 7
 };
 
-__attribute__((target("avx2"))) inline Lanes Widened(__m256i bytes) {
-  const __m256i zero = _mm256_setzero_si256();
-  return {_mm256_unpacklo_epi8(bytes, zero), _mm256_unpackhi_epi8(bytes, zero)};
+__attribute__((target("avx2"))) inline __m256i PairOf(__m256i weight) {
+  return _mm256_or_si256(_mm256_slli_epi16(weight, 8),
+                         _mm256_sub_epi16(_mm256_set1_epi16(128), weight));
 }
 
-// (a * 256 + (b - a) * w) / 256 in 16-bit lanes that wrap: exact, as the
-// sum lies in 0..65280.
-__attribute__((target("avx2"))) inline __m256i MixLanes(__m256i a, __m256i b, __m256i weight) {
-  const __m256i sum =
-      _mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), weight));
-  return _mm256_srli_epi16(sum, 8);
-}
-
-// Eight pixels mixed; `weight` holds the lanes' weights in Widened's order.
-__attribute__((target("avx2"))) inline __m256i Mix8(__m256i a, __m256i b, const Lanes& weight) {
-  const Lanes x = Widened(a), y = Widened(b);
-  return _mm256_packus_epi16(MixLanes(x.low, y.low, weight.low),
-                             MixLanes(x.high, y.high, weight.high));
+// (a * (128 - w) + b * w) / 128 for eight pixels: each byte of a next to
+// its byte of b, one multiply-add per 16 pairs. The sum stays below 32768.
+__attribute__((target("avx2"))) inline __m256i Mix8(__m256i a, __m256i b, const Pairs& take) {
+  const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), take.low);
+  const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), take.high);
+  return _mm256_packus_epi16(_mm256_srli_epi16(low, 7), _mm256_srli_epi16(high, 7));
 }
 
 __attribute__((target("avx2"))) inline __m256i Load(const void* from) {
@@ -41,11 +37,11 @@ __attribute__((target("avx2"))) inline void Store(void* to, __m256i value) {
   _mm256_storeu_si256(static_cast<__m256i*>(to), value);
 }
 
-// The weights of eight pixels, one per pixel, spread over their channel
-// bytes in Widened's order: pixels 0, 1, 4, 5 low, 2, 3, 6, 7 high.
-__attribute__((target("avx2"))) inline Lanes Spread(const uint16_t* weight) {
-  const __m256i both =
-      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weight)));
+// The pairs of eight pixels from one weight per pixel, spread over each
+// pixel's channel bytes.
+__attribute__((target("avx2"))) inline Pairs Spread(const uint16_t* weight) {
+  const __m256i both = PairOf(
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weight))));
   const __m256i low = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 8, 9, 8, 9,
                                        8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11);
   const __m256i high = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 12, 13, 12,
@@ -53,32 +49,45 @@ __attribute__((target("avx2"))) inline Lanes Spread(const uint16_t* weight) {
   return {_mm256_shuffle_epi8(both, low), _mm256_shuffle_epi8(both, high)};
 }
 
-// Eight columns of block k.
+// The seam pixel after each source pixel: eight at a time.
+__attribute__((target("avx2"))) void Seams(const WidenPlan& plan, const uint32_t* row,
+                                           uint32_t* seams) {
+  for (size_t s = 0; s < plan.sourceWidth; s += 8) {
+    Store(seams + s, Mix8(Load(row + s), Load(row + s + 1), Spread(plan.seamWeight.data() + s)));
+  }
+}
+
+// Eight columns of block k: source pixels, seam pixels where the index says.
 __attribute__((target("avx2"))) inline __m256i WidenBlock(const WidenPlan& plan, size_t k,
-                                                          const uint32_t* row) {
-  const uint32_t* from = row + plan.base[k];
+                                                          const uint32_t* row,
+                                                          const uint32_t* seams) {
+  const int32_t base = plan.base[k];
   const __m256i at = Load(plan.index.data() + 8 * k);
-  const __m256i picked = _mm256_permutevar8x32_epi32(Load(from), at);
-  if (!plan.blockBlends[k]) return picked;
-  const __m256i next = _mm256_permutevar8x32_epi32(Load(from + 1), at);
-  return Mix8(picked, next, Spread(plan.weight.data() + 8 * k));
+  const __m256i picked = _mm256_permutevar8x32_epi32(Load(row + base), at);
+  if (!plan.blends) return picked;
+  const __m256i seam = _mm256_permutevar8x32_epi32(Load(seams + base), at);
+  // The seam bit moved to each lane's sign picks the seam pixel.
+  const __m256 useSeam = _mm256_castsi256_ps(_mm256_slli_epi32(at, 15));
+  return _mm256_castps_si256(
+      _mm256_blendv_ps(_mm256_castsi256_ps(picked), _mm256_castsi256_ps(seam), useSeam));
 }
 
 __attribute__((target("avx2"))) void WidenAvx2(const WidenPlan& plan, const uint32_t* row,
-                                               uint32_t* out) {
-  if (!plan.blocked) return PortableScaleKernels().Widen(plan, row, out);
+                                               uint32_t* seams, uint32_t* out) {
+  if (!plan.blocked) return PortableScaleKernels().Widen(plan, row, seams, out);
+  if (plan.blends) Seams(plan, row, seams);
   const size_t whole = plan.width / 8;
-  for (size_t k = 0; k < whole; ++k) Store(out + 8 * k, WidenBlock(plan, k, row));
+  for (size_t k = 0; k < whole; ++k) Store(out + 8 * k, WidenBlock(plan, k, row, seams));
   if (whole == plan.base.size()) return;
   uint32_t last[8];
-  Store(last, WidenBlock(plan, whole, row));
+  Store(last, WidenBlock(plan, whole, row, seams));
   std::copy_n(last, plan.width - whole * 8, out + whole * 8);
 }
 
 __attribute__((target("avx2"))) void MixRowsAvx2(const uint32_t* a, const uint32_t* b,
                                                  uint32_t* out, size_t width, uint16_t weight) {
-  const __m256i w = _mm256_set1_epi16(static_cast<short>(weight));
-  const Lanes weights{w, w};
+  const __m256i pair = PairOf(_mm256_set1_epi16(static_cast<short>(weight)));
+  const Pairs weights{pair, pair};
   size_t x = 0;
   for (; x + 8 <= width; x += 8) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),

@@ -69,7 +69,7 @@ TEST(PictureGeometry, SharpBlendsOnlyAtSeamsBetweenNeighbours) {
     if (tap.weight == 0) continue;
     ++blended;
     EXPECT_EQ(tap.b, tap.a + 1);
-    EXPECT_LT(tap.weight, 256);
+    EXPECT_LT(tap.weight, kScaleWeightOne);
   }
   // At 2.25 from a 3x enlargement, one seam in 2.25 columns is crossed.
   EXPECT_GT(blended, 0);
@@ -93,7 +93,9 @@ std::vector<uint32_t> ReferencePicture(const PictureGeometry& g, const uint8_t* 
     const PaletteEntry& e = palette[pixels[row * kScreenWidth + column]];
     return shift == 16 ? e.red : shift == 8 ? e.green : e.blue;
   };
-  const auto mix = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight) >> 8; };
+  const auto mix = [](int a, int b, int weight) {
+    return (a * (kScaleWeightOne - weight) + b * weight) / kScaleWeightOne;
+  };
   std::vector<uint32_t> picture;
   for (const ScaleTap& row : g.rows) {
     for (const ScaleTap& column : g.columns) {
