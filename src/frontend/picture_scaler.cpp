@@ -135,20 +135,27 @@ void PictureScaler::SetGeometry(PictureGeometry geometry) {
   geometry_ = std::move(geometry);
   plan_ = PlanFor(geometry_.columns);
   for (std::vector<uint32_t>& row : spare_) row.resize(plan_.width);
+  home_.assign(kScreenHeight, -1);
+  for (size_t y = 0; y < geometry_.rows.size(); ++y) {
+    const ScaleTap& tap = geometry_.rows[y];
+    if (tap.weight == 0 && home_[tap.a] < 0) home_[tap.a] = static_cast<int>(y);
+  }
 }
 
 // A source row widened to the picture's width, from the two most recent
-// ones or made now: into `into` when given (an output row), else into the
+// ones or made now: into its home row when it has one, else into the
 // slot's spare buffer.
-const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uint32_t* into) {
+const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uint32_t* picture,
+                                       int stride) {
   for (const WidenedRow& row : widened_) {
     if (row.source == sourceRow) return row.pixels;
   }
   // Rows come in ascending order, so the older of the two is the one to drop.
   const int slot = widened_[0].source < widened_[1].source ? 0 : 1;
-  ActiveKernels().Convert(pixels + sourceRow * kScreenWidth, colours_.data(), converted_.data(),
-                          kScreenWidth);
-  uint32_t* target = into ? into : spare_[slot].data();
+  PortableKernels().Convert(pixels + sourceRow * kScreenWidth, colours_.data(), converted_.data(),
+                            kScreenWidth);
+  const int home = home_[sourceRow];
+  uint32_t* target = home >= 0 ? picture + ptrdiff_t{home} * stride : spare_[slot].data();
   kernels_->Widen(plan_, converted_.data(), seams_.data(), target);
   widened_[slot] = {sourceRow, target};
   return target;
@@ -162,15 +169,16 @@ void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, u
   }
   widened_[0] = widened_[1] = WidenedRow{};
   const size_t width = plan_.width;
+  uint32_t* row = out;
   for (const ScaleTap& tap : geometry_.rows) {
     if (tap.weight == 0) {
-      const uint32_t* row = Widened(pixels, tap.a, out);
-      if (row != out) std::memcpy(out, row, width * sizeof(uint32_t));
+      const uint32_t* copy = Widened(pixels, tap.a, out, stride);
+      if (copy != row) std::memcpy(row, copy, width * sizeof(uint32_t));
     } else {
       // A seam row blends two widened rows, so each source row is widened once.
-      const uint32_t* a = Widened(pixels, tap.a, nullptr);
-      kernels_->MixRows(a, Widened(pixels, tap.b, nullptr), out, width, tap.weight);
+      const uint32_t* a = Widened(pixels, tap.a, out, stride);
+      kernels_->MixRows(a, Widened(pixels, tap.b, out, stride), row, width, tap.weight);
     }
-    out += stride;
+    row += stride;
   }
 }

@@ -62,7 +62,7 @@ class PictureScaler {
   void Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out, int stride);
 
  private:
-  const uint32_t* Widened(const uint8_t* pixels, int sourceRow, uint32_t* into);
+  const uint32_t* Widened(const uint8_t* pixels, int sourceRow, uint32_t* picture, int stride);
 
   struct WidenedRow {
     int source = -1;
@@ -76,8 +76,11 @@ class PictureScaler {
   // One source row in colour, readable past its end as the kernels need.
   std::vector<uint32_t> converted_ = std::vector<uint32_t>(kScreenWidth + 16);
   std::vector<uint32_t> seams_ = std::vector<uint32_t>(kScreenWidth + 16);
+  // Per source row, the first output row that is a plain copy of it (-1 for
+  // none): a row is widened straight into it, even ahead of the rows before.
+  std::vector<int> home_;
   // The two most recent source rows at the picture's width, and where each
-  // lies: an output row already written, or the slot's spare buffer.
+  // lies: an output row, or the slot's spare buffer.
   WidenedRow widened_[2];
   std::vector<uint32_t> spare_[2];
 };
