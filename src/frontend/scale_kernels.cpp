@@ -11,9 +11,9 @@ using Lanes16 = uint16_t __attribute__((vector_size(32)));
 
 constexpr size_t kBlock = 8;
 
-// out = (a * (128 - take) + b * take) / 128 for sixteen channel bytes, as
-// (a * 128 + (b - a) * take) / 128: the sum lies in 0..32640, so 16-bit
-// lanes that wrap around give it exactly, with one multiplication.
+// out = (a * (128 - take) + b * take + 64) / 128 for sixteen channel bytes,
+// as (a * 128 + (b - a) * take + 64) / 128: the sum lies in 64..32704, so
+// 16-bit lanes that wrap around give it exactly, with one multiplication.
 inline void MixBlock(const void* a, const void* b, const uint16_t* take, void* out) {
   Bytes16 x, y;
   Lanes16 weight;
@@ -23,7 +23,7 @@ inline void MixBlock(const void* a, const void* b, const uint16_t* take, void* o
   const Lanes16 wideX = __builtin_convertvector(x, Lanes16);
   const Lanes16 wideY = __builtin_convertvector(y, Lanes16);
   const Bytes16 mixed =
-      __builtin_convertvector(((wideX << 7) + (wideY - wideX) * weight) >> 7, Bytes16);
+      __builtin_convertvector(((wideX << 7) + (wideY - wideX) * weight + 64) >> 7, Bytes16);
   std::memcpy(out, &mixed, sizeof mixed);
 }
 

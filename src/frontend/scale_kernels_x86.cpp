@@ -21,12 +21,14 @@ __attribute__((target("avx2"))) inline __m256i PairOf(__m256i weight) {
                          _mm256_sub_epi16(_mm256_set1_epi16(128), weight));
 }
 
-// (a * (128 - w) + b * w) / 128 for eight pixels: each byte of a next to
-// its byte of b, one multiply-add per 16 pairs. The sum stays below 32768.
+// (a * (128 - w) + b * w + 64) / 128 for eight pixels: each byte of a next
+// to its byte of b, one multiply-add per 16 pairs. The sum stays below 32768.
 __attribute__((target("avx2"))) inline __m256i Mix8(__m256i a, __m256i b, const Pairs& take) {
+  const __m256i half = _mm256_set1_epi16(64);
   const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), take.low);
   const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), take.high);
-  return _mm256_packus_epi16(_mm256_srli_epi16(low, 7), _mm256_srli_epi16(high, 7));
+  return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(low, half), 7),
+                             _mm256_srli_epi16(_mm256_add_epi16(high, half), 7));
 }
 
 __attribute__((target("avx2"))) inline __m256i Load(const void* from) {
