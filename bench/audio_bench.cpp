@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/effect_mixer.h"
 #include "platform/fluid_midi_player.h"
 #include "platform/master_bus.h"
 #include "platform/sound_output.h"
 #include "platform/soundfont.h"
-#include "play/game.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "display/frame_output.h"
 #include "display/pixel_kernels.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

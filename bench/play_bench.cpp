@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "game/game.h"
+#include "headless/headless_host.h"
 #include "play/driver.h"
-#include "play/game.h"
-#include "play/headless_host.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ void BM_HeadlessPlay(benchmark::State& state) {
     Button4Click(*g);
     total += limit.frames;
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessPlay)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "frontend/play_view.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "display/frame_tables.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "world/enemies.h"
 #include "world/enemy_shots.h"
 #include "world/enemy_table.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frontend/launcher_app.h"
-#include "platform/command_line.h"
-#include "platform/headless_runner.h"
+#include "headless/command_line.h"
+#include "headless/headless_runner.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

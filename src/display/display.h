@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "play/host.h"
+#include "ports/host.h"
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;

@@ -1,7 +1,7 @@
 #include "display/frame_tables.h"
 
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

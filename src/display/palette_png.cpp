@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include "records/file_io.h"
+#include "ports/file_io.h"
 
 namespace {
 

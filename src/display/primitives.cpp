@@ -3,7 +3,7 @@
 
 #include "display/display.h"
 #include "display/pixel_kernels.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

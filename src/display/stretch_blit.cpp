@@ -1,5 +1,5 @@
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

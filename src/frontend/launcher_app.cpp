@@ -4,23 +4,23 @@
 #include <memory>
 
 #include "frontend/game_font.h"
-#include "frontend/launcher_form.h"
+#include "frontend/launcher_window.h"
 #include "frontend/play_view.h"
 #include "frontend/qt_application.h"
 #include "frontend/qt_host.h"
 #include "frontend/quiet_start.h"
-#include "frontend/record_form.h"
-#include "frontend/text_form.h"
-#include "frontend/trace_form.h"
+#include "frontend/record_window.h"
+#include "frontend/text_window.h"
+#include "frontend/trace_chooser_window.h"
 #include "frontend/ui_text.h"
-#include "platform/command_line.h"
+#include "game/game.h"
+#include "headless/command_line.h"
 #include "platform/game_place.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sound_output.h"
-#include "play/game.h"
+#include "ports/file_io.h"
 #include "records/data_file.h"
-#include "records/file_io.h"
 #include "records/user_file.h"
 
 namespace {
@@ -70,12 +70,12 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
 
   // The windows exist before the launcher's start-up runs, so that its buttons
   // already work while the start-up pumps the message queue.
-  TForm1 launcher(*game, host);
+  LauncherMainWindow launcher(*game, host);
   game->launcher = &launcher;
   game->display.Screen = &launcher.Screen();
-  TForm3 textWindow;
-  TForm4 recordWindow(*game);
-  Tfrm_trace traceChooser(*game, &launcher);
+  TextWindow textWindow;
+  RecordWindow recordWindow(*game);
+  TraceChooser traceChooser(*game, &launcher);
   launcher.SetCompanions(&textWindow, &recordWindow, &traceChooser);
   if (sound) {
     launcher.loadMusic = [&sound](std::function<void()> loaded) {
@@ -91,11 +91,11 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
     };
   }
 
-  launcher.FormCreate(place);
+  launcher.StartUp(place);
   textWindow.LoadPictures();
   recordWindow.LoadPictures();
   // Closed already while the start-up pumped its messages: nothing to run.
   const int exitCode = launcher.isVisible() ? QApplication::exec() : 0;
-  launcher.FormDestroy();
+  launcher.ShutDown();
   return exitCode;
 }

@@ -10,15 +10,15 @@
 #include <cstdio>
 
 #include "frontend/form_controls.h"
-#include "frontend/launcher_form.h"
+#include "frontend/launcher_window.h"
 #include "frontend/play_view.h"
 #include "frontend/qt_host.h"
-#include "frontend/record_form.h"
+#include "frontend/record_window.h"
 #include "frontend/screenshot.h"
-#include "frontend/text_form.h"
+#include "frontend/text_window.h"
 #include "frontend/ui_text.h"
 
-int TForm1::HiddenIndex(LauncherControl control) {
+int LauncherMainWindow::HiddenIndex(LauncherControl control) {
   switch (control) {
     case LauncherControl::CheckBox2:
       return 0;
@@ -33,17 +33,17 @@ int TForm1::HiddenIndex(LauncherControl control) {
   }
 }
 
-bool TForm1::IsChecked(LauncherControl control) const {
+bool LauncherMainWindow::IsChecked(LauncherControl control) const {
   switch (control) {
     case LauncherControl::CheckBox1:
-      return CheckBox1->isChecked();
+      return JoystickBox->isChecked();
     case LauncherControl::CheckBox4:
-      return CheckBox4->isChecked();
+      return PracticeBox->isChecked();
     case LauncherControl::RadioButton1:
     case LauncherControl::RadioButton2:
     case LauncherControl::RadioButton3:
     case LauncherControl::RadioButton4:
-      return RadioButtons[static_cast<int>(control) -
+      return SpeedButtons[static_cast<int>(control) -
                           static_cast<int>(LauncherControl::RadioButton1)]
           ->isChecked();
     default:
@@ -53,19 +53,19 @@ bool TForm1::IsChecked(LauncherControl control) const {
 
 // A changed box runs its click handler, as a click by the player would; the
 // visible boxes do so through their toggled signal.
-void TForm1::SetChecked(LauncherControl control, bool checked) {
+void LauncherMainWindow::SetChecked(LauncherControl control, bool checked) {
   switch (control) {
     case LauncherControl::CheckBox1:
-      CheckBox1->setChecked(checked);
+      JoystickBox->setChecked(checked);
       return;
     case LauncherControl::CheckBox4:
-      CheckBox4->setChecked(checked);
+      PracticeBox->setChecked(checked);
       return;
     case LauncherControl::RadioButton1:
     case LauncherControl::RadioButton2:
     case LauncherControl::RadioButton3:
     case LauncherControl::RadioButton4:
-      RadioButtons[static_cast<int>(control) - static_cast<int>(LauncherControl::RadioButton1)]
+      SpeedButtons[static_cast<int>(control) - static_cast<int>(LauncherControl::RadioButton1)]
           ->setChecked(checked);
       return;
     default:
@@ -75,18 +75,18 @@ void TForm1::SetChecked(LauncherControl control, bool checked) {
   if (state == checked) return;
   state = checked;
   if (control == LauncherControl::CheckBox2 || control == LauncherControl::CheckBox3) {
-    CheckBox1Click();
+    JoystickBoxClicked();
   } else if (control == LauncherControl::CheckBox5) {
-    CheckBox4Click();
+    PracticeBoxClicked();
   }
 }
 
-void TForm1::EnterPlayWindow() {
+void LauncherMainWindow::EnterPlayWindow() {
   savedBounds_ = geometry();
-  Timer1.stop();
+  SlideTimer.stop();
   if (textWindow_) textWindow_->hide();
-  Panel1->hide();
-  Button4->hide();
+  LauncherPanel->hide();
+  StartButton->hide();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   controls::SetBackground(this, controls::kBlack);
@@ -99,7 +99,7 @@ void TForm1::EnterPlayWindow() {
   repaint();
 }
 
-void TForm1::LoadPlaySettings() {
+void LauncherMainWindow::LoadPlaySettings() {
   const QRect screenArea = screen()->geometry();
   std::string warnings;
   playSettings_ = ReadPlaySettings(ReadIniFile(kPlaySettingsFile), screenArea.width(),
@@ -108,7 +108,7 @@ void TForm1::LoadPlaySettings() {
   if (!warnings.empty()) std::fputs(warnings.c_str(), stderr);
 }
 
-void TForm1::ShowPlayWindow() {
+void LauncherMainWindow::ShowPlayWindow() {
   host_.SetCursorAlwaysShown(!playSettings_.FullScreen);
   if (playSettings_.FullScreen) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -127,20 +127,20 @@ void TForm1::ShowPlayWindow() {
   playView_->setFocus();
 }
 
-void TForm1::ToggleFullScreen() {
+void LauncherMainWindow::ToggleFullScreen() {
   KeepPlayWindowSize();
   playSettings_.FullScreen = !playSettings_.FullScreen;
   ShowPlayWindow();
   SavePlaySettings();
 }
 
-void TForm1::KeepPlayWindowSize() {
+void LauncherMainWindow::KeepPlayWindowSize() {
   if (playSettings_.FullScreen || !isVisible()) return;
   playSettings_.WindowWidth = width();
   playSettings_.WindowHeight = height();
 }
 
-void TForm1::SavePlaySettings() {
+void LauncherMainWindow::SavePlaySettings() {
   if (playSettings_.FullScreen == storedPlaySettings_.FullScreen &&
       playSettings_.WindowWidth == storedPlaySettings_.WindowWidth &&
       playSettings_.WindowHeight == storedPlaySettings_.WindowHeight) {
@@ -153,7 +153,7 @@ void TForm1::SavePlaySettings() {
 }
 
 // A failed screenshot is told on standard error with a beep; the play goes on.
-void TForm1::TakeScreenshot() {
+void LauncherMainWindow::TakeScreenshot() {
   std::string error;
   const std::string path = SaveScreenshot(*playView_, error);
   if (path.empty()) {
@@ -166,57 +166,57 @@ void TForm1::TakeScreenshot() {
 
 // The 640x480 picture is scaled onto the whole screen, so the window keeps
 // covering it when the display opens.
-void TForm1::SizePlayWindow(int, int) {
+void LauncherMainWindow::SizePlayWindow(int, int) {
   playView_->setGeometry(rect());
 }
 
-void TForm1::LeavePlayWindow() {
+void LauncherMainWindow::LeavePlayWindow() {
   KeepPlayWindowSize();
   SavePlaySettings();
   host_.SetCursorAlwaysShown(false);
   playView_->hide();
-  Button4->show();
+  StartButton->show();
   showNormal();
   controls::SetBackground(this, controls::ButtonFace());
-  Panel1->show();
+  LauncherPanel->show();
 }
 
-void TForm1::ShowDrawRate(const std::string& text) {
+void LauncherMainWindow::ShowDrawRate(const std::string& text) {
   // The rate comes as "描写速度 N/秒"; its words follow the launcher's language.
   QString rate = QString::fromStdString(text).trimmed();
   rate.replace(QStringLiteral("描写速度 "), UiText("描写速度 "));
   rate.replace(QStringLiteral("/秒"), UiText("/秒"));
-  Label4->setText(rate);
+  DrawRateLabel->setText(rate);
 }
 
-void TForm1::ShowRecordWindow() {
+void LauncherMainWindow::ShowRecordWindow() {
   if (recordWindow_) recordWindow_->exec();
 }
 
 // Once shown, the code box stays until the game is closed.
-void TForm1::ShowCodeBox() {
-  Edit2->show();
+void LauncherMainWindow::ShowCodeBox() {
+  CodeBox->show();
   if (playView_->isVisible()) {
     // During a play the box waits behind the picture, as it would behind a
     // full-screen play, and takes the keyboard once the launcher is back.
-    Edit2->stackUnder(playView_);
+    CodeBox->stackUnder(playView_);
     codeBoxWaiting_ = true;
     return;
   }
-  Edit2->raise();
-  Edit2->setFocus();
+  CodeBox->raise();
+  CodeBox->setFocus();
 }
 
-void TForm1::RestoreLauncher() {
+void LauncherMainWindow::RestoreLauncher() {
   PlaceCraftPictureLeft();
-  Timer1.start(kSlideStepMs);
+  SlideTimer.start(kSlideStepMs);
   SetLauncherFrame();
   setGeometry(savedBounds_);
   show();
   activateWindow();
   if (codeBoxWaiting_) {
     codeBoxWaiting_ = false;
-    Edit2->raise();
-    Edit2->setFocus();
+    CodeBox->raise();
+    CodeBox->setFocus();
   }
 }

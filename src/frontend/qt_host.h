@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "play/host.h"
+#include "ports/host.h"
 
 // The game's host on a Qt desktop: the application's event queue is the
 // message queue, the cursor is hidden by an override cursor while its display

@@ -7,8 +7,8 @@
 #include <QThread>
 #include <atomic>
 
-#include "platform/video_export.h"
-#include "play/game.h"
+#include "game/game.h"
+#include "headless/video_export.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/library_noise.h"
-#include "records/file_io.h"
+#include "ports/file_io.h"
 
 namespace {
 

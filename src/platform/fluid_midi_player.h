@@ -8,7 +8,7 @@
 
 #include "platform/audio_lock.h"
 #include "platform/midi_sequence.h"
-#include "sound/sound_backend.h"
+#include "ports/sound_backend.h"
 
 // A MIDI file player on a FluidSynth synth of its own, rendered by the audio
 // thread into the game's output. The file is parsed on the game thread when

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "world/stage_script.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "game/game.h"
 #include "platform/library_noise.h"
 #include "platform/soundfont.h"
-#include "play/game.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "records/file_io.h"
+#include "ports/file_io.h"
 
 std::string FirstReadableFile(const std::vector<std::string>& candidates) {
   uint8_t probe = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "display/display.h"
 #include "display/frame_tables.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "world/sparks.h"
 
 namespace {

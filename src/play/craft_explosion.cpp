@@ -1,8 +1,8 @@
 #include "play/craft_explosion.h"
 
+#include "game/game.h"
 #include "play/blast.h"
 #include "play/craft_drawing.h"
-#include "play/game.h"
 #include "sound/music.h"
 #include "world/sparks.h"
 #include "world/world_sounds.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "world/player_shots.h"
 #include "world/world_sounds.h"
 

@@ -1,6 +1,6 @@
 #include "play/craft_hits.h"
 
-#include "play/game.h"
+#include "game/game.h"
 #include "world/cell_grid.h"
 #include "world/player_shots.h"
 

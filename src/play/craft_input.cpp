@@ -1,6 +1,6 @@
 #include "play/craft_input.h"
 
-#include "play/game.h"
+#include "game/game.h"
 #include "play/joystick.h"
 #include "play/replay_log.h"
 #include "world/world_sounds.h"

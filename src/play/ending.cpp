@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "display/captions.h"
+#include "game/game.h"
 #include "play/craft_drawing.h"
-#include "play/game.h"
 #include "world/enemy_shots.h"
 #include "world/world_sounds.h"
 

@@ -1,6 +1,6 @@
 #include "play/joystick.h"
 
-#include "play/game.h"
+#include "game/game.h"
 #include "play/key_handlers.h"
 #include "play/virtual_keys.h"
 

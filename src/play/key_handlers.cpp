@@ -1,7 +1,7 @@
 #include "play/key_handlers.h"
 
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "play/replay_log.h"
 #include "records/trace_file.h"
 #include "sound/effects.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "display/frame_tables.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "world/world_sounds.h"
 
 namespace {

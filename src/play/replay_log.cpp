@@ -1,6 +1,6 @@
 #include "play/replay_log.h"
 
-#include "play/game.h"
+#include "game/game.h"
 #include "play/key_handlers.h"
 #include "records/crc32.h"
 

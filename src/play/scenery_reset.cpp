@@ -1,4 +1,4 @@
-#include "play/game.h"
+#include "game/game.h"
 #include "play/scenery.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <thread>
 
+#include "ports/file_io.h"
 #include "ranking/ranking_server.h"
 #include "ranking/ranking_store.h"
 #include "ranking/request_log.h"
 #include "ranking/service_options.h"
-#include "records/file_io.h"
 #include "records/user_file.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "game/game.h"
+#include "headless/headless_host.h"
 #include "play/driver.h"
-#include "play/game.h"
-#include "play/headless_host.h"
 #include "records/trace_file.h"
 #include "world/stage_script.h"
 

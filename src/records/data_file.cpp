@@ -1,7 +1,7 @@
 #include "records/data_file.h"
 
-#include "play/game.h"
-#include "records/file_io.h"
+#include "game/game.h"
+#include "ports/file_io.h"
 
 std::string DataFile(const Game& g, const std::string& name) {
   const std::string& dir = g.records.DataDir;

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "records/file_io.h"
+#include "ports/file_io.h"
 #include "records/text_util.h"
 
 namespace {

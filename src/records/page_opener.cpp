@@ -1,4 +1,4 @@
-#include "records/page_opener.h"
+#include "ports/page_opener.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

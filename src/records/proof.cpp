@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

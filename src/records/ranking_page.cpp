@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "play/game.h"
+#include "game/game.h"
+#include "ports/file_io.h"
+#include "ports/page_opener.h"
 #include "records/cp932.h"
 #include "records/data_file.h"
-#include "records/file_io.h"
 #include "records/messages.h"
-#include "records/page_opener.h"
 #include "records/proof.h"
 #include "records/record_file.h"
 #include "records/text_util.h"

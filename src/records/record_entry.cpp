@@ -1,6 +1,6 @@
 #include "records/record_entry.h"
 
-#include "play/game.h"
+#include "game/game.h"
 #include "records/cp932.h"
 #include "records/messages.h"
 #include "records/record_file.h"

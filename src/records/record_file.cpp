@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "play/game.h"
-#include "records/file_io.h"
+#include "game/game.h"
+#include "ports/file_io.h"
 #include "records/proof.h"
 
 namespace {

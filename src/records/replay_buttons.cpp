@@ -1,7 +1,7 @@
 #include "records/replay_buttons.h"
 
-#include "play/game.h"
-#include "records/file_io.h"
+#include "game/game.h"
+#include "ports/file_io.h"
 #include "records/messages.h"
 #include "records/trace_file.h"
 

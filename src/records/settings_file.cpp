@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "play/game.h"
-#include "records/file_io.h"
+#include "game/game.h"
+#include "ports/file_io.h"
 
 namespace {
 

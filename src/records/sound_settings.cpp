@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "records/ini_file.h"
 
 namespace {

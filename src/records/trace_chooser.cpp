@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "play/game.h"
-#include "records/file_io.h"
+#include "game/game.h"
+#include "ports/file_io.h"
 #include "records/messages.h"
 #include "records/text_util.h"
 

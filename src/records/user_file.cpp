@@ -12,8 +12,8 @@
 #include <random>
 #include <system_error>
 
-#include "play/game.h"
-#include "records/file_io.h"
+#include "game/game.h"
+#include "ports/file_io.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
+#include "ports/file_io.h"
 #include "records/data_file.h"
-#include "records/file_io.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_backend.h"
+#include "ports/sound_backend.h"
 
 struct Game;
 struct SoundSystem;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "sound/sound_backend.h"
+#include "ports/sound_backend.h"
 
 struct Game;
 

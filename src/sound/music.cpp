@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "records/data_file.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "ports/sound_backend.h"
 #include "sound/effect_sound.h"
 #include "sound/effects.h"
 #include "sound/music.h"
-#include "sound/sound_backend.h"
 
 // Sound effects and music of the running game, `g.sound`.
 //

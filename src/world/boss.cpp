@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "world/aim_angle.h"
 #include "world/enemy_common.h"
 #include "world/enemy_shots.h"

@@ -1,4 +1,4 @@
-#include "play/game.h"
+#include "game/game.h"
 #include "world/boss.h"
 #include "world/enemy_common.h"
 #include "world/enemy_hits.h"

@@ -1,7 +1,7 @@
 #include "world/enemy_common.h"
 
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "world/aim_angle.h"
 #include "world/cell_grid.h"
 #include "world/enemy_shots.h"

@@ -1,4 +1,4 @@
-#include "play/game.h"
+#include "game/game.h"
 #include "world/enemy_common.h"
 #include "world/enemy_kinds.h"
 #include "world/enemy_shots.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "world/boss.h"
 #include "world/enemy_common.h"
 #include "world/sparks.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "world/enemy_common.h"
 #include "world/enemy_kinds.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "world/cell_grid.h"
 #include "world/polar_tables.h"
 #include "world/world_sounds.h"

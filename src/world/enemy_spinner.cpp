@@ -1,6 +1,6 @@
 #include <array>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "world/enemy_common.h"
 #include "world/enemy_kinds.h"
 

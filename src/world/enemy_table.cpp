@@ -1,6 +1,6 @@
 #include "world/enemy_table.h"
 
-#include "play/game.h"
+#include "game/game.h"
 
 namespace {
 

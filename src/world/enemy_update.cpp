@@ -1,5 +1,5 @@
+#include "game/game.h"
 #include "play/blast.h"
-#include "play/game.h"
 #include "world/boss.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"

@@ -2,7 +2,7 @@
 
 #include "display/display.h"
 #include "display/frame_tables.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "world/world_sounds.h"
 
 namespace {

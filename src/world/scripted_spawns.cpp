@@ -1,4 +1,4 @@
-#include "play/game.h"
+#include "game/game.h"
 #include "world/enemy_table.h"
 #include "world/stage_script.h"
 

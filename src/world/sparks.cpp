@@ -1,7 +1,7 @@
 #include "world/sparks.h"
 
 #include "display/display.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "world/polar_tables.h"
 
 namespace {

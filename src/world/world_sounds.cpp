@@ -1,6 +1,6 @@
 #include "world/world_sounds.h"
 
-#include "play/game.h"
+#include "game/game.h"
 #include "sound/effects.h"
 
 void PlayEffectAt(Game& g, const std::unique_ptr<TDSPolySound>& effect, int32_t x) {

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "headless/recording_sound.h"
 #include "play/driver.h"
 #include "play/key_handlers.h"
 #include "sound/effects.h"
-#include "sound/recording_sound.h"
 #include "support/test_support.h"
 
 namespace {

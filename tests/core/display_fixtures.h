@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/game.h"
+#include "game/game.h"
 
 // Header fields of a hand-made BMP fixture; the defaults give a valid 8-bit file.
 struct BmpFixture {

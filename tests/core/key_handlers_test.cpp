@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "headless/recording_sound.h"
 #include "sound/effects.h"
-#include "sound/recording_sound.h"
 #include "support/test_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "sound/recording_sound.h"
+#include "headless/recording_sound.h"
 #include "support/test_support.h"
 
 namespace {

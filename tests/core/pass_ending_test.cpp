@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "play/driver.h"
-#include "play/frame_observer.h"
 #include "play/key_handlers.h"
+#include "ports/frame_observer.h"
 #include "support/test_support.h"
 #include "world/stage_script.h"
 

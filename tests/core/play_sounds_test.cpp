@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "headless/recording_sound.h"
 #include "play/driver.h"
-#include "play/frame_observer.h"
-#include "sound/recording_sound.h"
+#include "ports/frame_observer.h"
 #include "support/test_support.h"
 
 namespace {

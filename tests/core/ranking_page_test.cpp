@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ports/page_opener.h"
 #include "records/cp932.h"
 #include "records/messages.h"
-#include "records/page_opener.h"
 #include "records/proof.h"
 #include "records/ranking_settings.h"
 #include "records/record_file.h"

@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
-#include "records/file_io.h"
-#include "records/page_opener.h"
+#include "ports/file_io.h"
+#include "ports/page_opener.h"
 #include "records/ranking_page.h"
 #include "records/record_file.h"
 #include "records/settings_file.h"

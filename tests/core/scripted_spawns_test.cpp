@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display_fixtures.h"
-#include "sound/recording_sound.h"
+#include "headless/recording_sound.h"
 #include "world/stage_script.h"
 #include "world_scene.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <numeric>
 
-#include "sound/recording_sound.h"
+#include "headless/recording_sound.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "display/frame_tables.h"
 #include "display_fixtures.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "support/test_support.h"
 #include "world/polar_tables.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display_fixtures.h"
-#include "play/headless_host.h"
+#include "headless/headless_host.h"
 #include "support/test_support.h"
 
 namespace {

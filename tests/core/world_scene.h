@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "headless/recording_sound.h"
 #include "sound/effects.h"
-#include "sound/recording_sound.h"
 #include "support/test_support.h"
 #include "world/cell_grid.h"
 #include "world/enemy_shots.h"

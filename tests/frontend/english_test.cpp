@@ -55,8 +55,8 @@ void ExpectFits(QWidget* window, const QSize& size, const char* language) {
     const int needed = widget->fontMetrics().boundingRect(QRect(), 0, text).width();
     EXPECT_LE(needed, room) << name << ": " << text.toStdString();
     const QRect placed(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    // The launcher's Label4 is centred over a panel wider than its text.
-    if (name != "Label4") {
+    // The launcher's draw-rate label is centred over a panel wider than its text.
+    if (name != "DrawRateLabel") {
       EXPECT_TRUE(client.contains(placed)) << name << ": " << text.toStdString();
     }
   }
@@ -92,15 +92,15 @@ TEST(English, TheLauncherShowsEnglishAndItsTextsInEnglish) {
   English english;
   LauncherFixture f;
   f.StartUp();
-  EXPECT_EQ(f.Button("Button4")->text(), QStringLiteral("Start Tessara"));
-  f.Button("Button7")->click();
-  const QString text = f.textWindow->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+  EXPECT_EQ(f.Button("StartButton")->text(), QStringLiteral("Start Tessara"));
+  f.Button("ControlsButton")->click();
+  const QString text = f.textWindow->findChild<QPlainTextEdit*>("TextBox")->toPlainText();
   EXPECT_TRUE(text.startsWith(QStringLiteral("                  Tessara - Controls")));
   // Without its English version a text is shown in Japanese.
   std::filesystem::remove(f.Path("sousa_en.txt"));
   const size_t told = f.host.messages.size();
-  f.Button("Button7")->click();
-  EXPECT_TRUE(f.textWindow->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains(
+  f.Button("ControlsButton")->click();
+  EXPECT_TRUE(f.textWindow->findChild<QPlainTextEdit*>("TextBox")->toPlainText().contains(
       QStringLiteral("操作説明")));
   EXPECT_EQ(f.host.messages.size(), told);
 }

@@ -39,12 +39,12 @@ LauncherFixture::LauncherFixture() : folder(MakeTempDir()), game(std::make_uniqu
   }
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
   game->host = &host;
-  launcher = std::make_unique<TForm1>(*game, host);
+  launcher = std::make_unique<LauncherMainWindow>(*game, host);
   game->launcher = launcher.get();
   game->display.Screen = &launcher->Screen();
-  textWindow = std::make_unique<TForm3>();
-  recordWindow = std::make_unique<TForm4>(*game);
-  traceChooser = std::make_unique<Tfrm_trace>(*game, launcher.get());
+  textWindow = std::make_unique<TextWindow>();
+  recordWindow = std::make_unique<RecordWindow>(*game);
+  traceChooser = std::make_unique<TraceChooser>(*game, launcher.get());
   launcher->SetCompanions(textWindow.get(), recordWindow.get(), traceChooser.get());
 }
 
@@ -57,8 +57,8 @@ LauncherFixture::~LauncherFixture() {
 }
 
 void LauncherFixture::StartUp() {
-  launcher->FormCreate(folder);
-  launcher->Timer2Timer();
+  launcher->StartUp(folder);
+  launcher->StartupTimerFired();
 }
 
 QPushButton* LauncherFixture::Button(const char* name) {

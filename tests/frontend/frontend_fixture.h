@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "frontend/launcher_form.h"
+#include "frontend/launcher_window.h"
 #include "frontend/qt_host.h"
-#include "frontend/record_form.h"
-#include "frontend/text_form.h"
-#include "frontend/trace_form.h"
-#include "play/game.h"
-#include "play/headless_host.h"
+#include "frontend/record_window.h"
+#include "frontend/text_window.h"
+#include "frontend/trace_chooser_window.h"
+#include "game/game.h"
+#include "headless/headless_host.h"
 
 // The one application object of the test run (offscreen platform).
 void EnsureApplication();
@@ -52,8 +52,8 @@ struct LauncherFixture {
   std::string previousDir;
   std::unique_ptr<Game> game;
   NoteTakingHost host;
-  std::unique_ptr<TForm1> launcher;
-  std::unique_ptr<TForm3> textWindow;
-  std::unique_ptr<TForm4> recordWindow;
-  std::unique_ptr<Tfrm_trace> traceChooser;
+  std::unique_ptr<LauncherMainWindow> launcher;
+  std::unique_ptr<TextWindow> textWindow;
+  std::unique_ptr<RecordWindow> recordWindow;
+  std::unique_ptr<TraceChooser> traceChooser;
 };

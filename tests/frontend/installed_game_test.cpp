@@ -23,16 +23,16 @@ TEST(InstalledGame, DataIsReadFromShareAndEverythingWrittenGoesToThePerUserFolde
   WriteBytes(user + "/friend.tr", std::vector<unsigned char>(10000, 0));
   WriteBytes(user + "/tr.dat", std::vector<unsigned char>(10000, 0));
 
-  f.launcher->FormCreate(installed);
-  f.launcher->Timer2Timer();
-  EXPECT_FALSE(f.launcher->findChild<QLabel*>("Image8")->pixmap().isNull());
-  f.Button("Button7")->click();
+  f.launcher->StartUp(installed);
+  f.launcher->StartupTimerFired();
+  EXPECT_FALSE(f.launcher->findChild<QLabel*>("TitlePicture")->pixmap().isNull());
+  f.Button("ControlsButton")->click();
   EXPECT_TRUE(f.textWindow->isVisible());
   EXPECT_TRUE(fs::exists(user + "/tivx_sht.dat"));
   EXPECT_EQ(ListTraceFiles(false), std::vector<std::string>{"friend.tr"});
   AddOwnTrace(false);
   EXPECT_TRUE(fs::exists(user + "/My_Trace.tr"));
-  f.launcher->FormDestroy();
+  f.launcher->ShutDown();
   EXPECT_TRUE(fs::exists(user + "/settei.dat"));
   EXPECT_FALSE(fs::exists(f.folder + "/settei.dat"));
   EXPECT_FALSE(fs::exists(f.folder + "/tivx_sht.dat"));
@@ -40,12 +40,12 @@ TEST(InstalledGame, DataIsReadFromShareAndEverythingWrittenGoesToThePerUserFolde
 
 TEST(InstalledGame, WithNowhereToWriteThePlayerIsToldOnceAndNothingIsWritten) {
   LauncherFixture f;
-  f.launcher->FormCreate(GamePlace{f.folder, ""});
+  f.launcher->StartUp(GamePlace{f.folder, ""});
   ASSERT_EQ(f.host.messages.size(), 2u);  // the sound warning, then this one
   EXPECT_EQ(f.host.messages[1],
             "記録を保存できる場所がありません。今回の得点や設定は保存されません。");
-  EXPECT_FALSE(f.launcher->findChild<QLabel*>("Image9")->pixmap().isNull());
-  f.launcher->FormDestroy();
+  EXPECT_FALSE(f.launcher->findChild<QLabel*>("ScenePicture")->pixmap().isNull());
+  f.launcher->ShutDown();
   for (const char* name : {"tivx_sht.dat", "settei.dat"}) {
     EXPECT_FALSE(fs::exists(f.Path(name))) << name;
   }

@@ -26,7 +26,7 @@ TEST(LauncherButtons, TheRankingButtonWritesThePageAndHandsItOn) {
   RecordingOpener opener;
   f.launcher->SetPageOpener(&opener);
   f.host.messages.clear();
-  f.Button("BitBtn3")->click();
+  f.Button("RankingButton")->click();
   ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(std::filesystem::path(opener.opened[0]).filename(), "score.htm");
   EXPECT_FALSE(ReadBytes(f.Path("score.htm")).empty());
@@ -42,7 +42,7 @@ TEST(LauncherButtons, TheRankingButtonRefusesAnAlteredTable) {
   table[1] = '9';  // row 1 now claims 9100 points under the old proof code
   WriteBytes(f.Path("tivx_sht.dat"), table);
   f.host.messages.clear();
-  f.Button("BitBtn3")->click();
+  f.Button("RankingButton")->click();
   EXPECT_TRUE(opener.opened.empty());
   EXPECT_EQ(f.host.messages, std::vector<std::string>{messages::kProofRefused});
   EXPECT_FALSE(std::filesystem::exists(f.Path("score.htm")));
@@ -51,8 +51,8 @@ TEST(LauncherButtons, TheRankingButtonRefusesAnAlteredTable) {
 TEST(LauncherButtons, TheEasyBoxShowsItsBannerAndSwapsTheRecordTable) {
   LauncherFixture f;
   f.StartUp();
-  auto* easy = f.launcher->findChild<QCheckBox*>("CheckBox4");
-  auto* banner = f.launcher->findChild<QLabel*>("Label9");
+  auto* easy = f.launcher->findChild<QCheckBox*>("PracticeBox");
+  auto* banner = f.launcher->findChild<QLabel*>("PracticeBanner");
   WriteBytes(f.Path("rensyu.dat"), ReadBytes(f.Path("tivx_sht.dat")));
   std::vector<unsigned char> practice = ReadBytes(f.Path("rensyu.dat"));
   practice[124 + 1] = '0';
@@ -73,7 +73,7 @@ TEST(LauncherButtons, TheEasyBoxShowsItsBannerAndSwapsTheRecordTable) {
 TEST(LauncherButtons, TheJoystickBoxSetsTheJoystickFlag) {
   LauncherFixture f;
   f.StartUp();
-  auto* joystick = f.launcher->findChild<QCheckBox*>("CheckBox1");
+  auto* joystick = f.launcher->findChild<QCheckBox*>("JoystickBox");
   joystick->click();
   EXPECT_EQ(f.game->s.JoystickEnabled, 1);
   joystick->click();
@@ -84,7 +84,7 @@ TEST(LauncherButtons, DoubleClickingTheEditionLabelHidesTheReplayCaption) {
   LauncherFixture f;
   f.StartUp();
   EXPECT_EQ(f.game->s.ReplayCaptionShown, 1);
-  QTest::mouseDClick(f.launcher->findChild<QLabel*>("Label2"), Qt::LeftButton);
+  QTest::mouseDClick(f.launcher->findChild<QLabel*>("EditionLabel"), Qt::LeftButton);
   EXPECT_EQ(f.game->s.ReplayCaptionShown, 0);
 }
 
@@ -97,7 +97,7 @@ TEST(LauncherButtons, HiddenBoxesKeepTheirStateAndAreSaved) {
   EXPECT_TRUE(f.launcher->IsChecked(LauncherControl::CheckBox2));
   EXPECT_FALSE(f.launcher->IsChecked(LauncherControl::CheckBox3));
   EXPECT_FALSE(f.launcher->IsChecked(LauncherControl::CheckBox5));
-  f.launcher->FormDestroy();
+  f.launcher->ShutDown();
   const std::vector<unsigned char> expected{0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
   EXPECT_EQ(ReadBytes(f.Path("settei.dat")), expected);
 }

@@ -26,7 +26,7 @@ DuringPlay LookAtThePlay(LauncherFixture& f) {
   DuringPlay seen;
   seen.fullScreen = f.launcher->isFullScreen();
   seen.frameless = f.launcher->windowFlags().testFlag(Qt::FramelessWindowHint);
-  seen.panelHidden = !f.launcher->findChild<QWidget*>("Panel1")->isVisible();
+  seen.panelHidden = !f.launcher->findChild<QWidget*>("LauncherPanel")->isVisible();
   seen.cursorHidden = QGuiApplication::overrideCursor() != nullptr &&
                       QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor;
   seen.playRunning = f.game->s.PlayRunning;
@@ -42,7 +42,7 @@ TEST(LauncherPlay, APlayRunsFullScreenAndTheLauncherComesBackAfterIt) {
     seen = LookAtThePlay(f);
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
 
   EXPECT_TRUE(seen.fullScreen);
   EXPECT_TRUE(seen.frameless);
@@ -53,11 +53,12 @@ TEST(LauncherPlay, APlayRunsFullScreenAndTheLauncherComesBackAfterIt) {
   EXPECT_FALSE(f.launcher->isFullScreen());
   EXPECT_FALSE(f.launcher->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(f.launcher->geometry(), before);
-  EXPECT_TRUE(f.launcher->findChild<QWidget*>("Panel1")->isVisible());
-  EXPECT_TRUE(f.Button("Button4")->isVisible());
+  EXPECT_TRUE(f.launcher->findChild<QWidget*>("LauncherPanel")->isVisible());
+  EXPECT_TRUE(f.Button("StartButton")->isVisible());
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_TRUE(
-      f.launcher->findChild<QLabel*>("Label4")->text().startsWith(QStringLiteral("描写速度 ")));
+  EXPECT_TRUE(f.launcher->findChild<QLabel*>("DrawRateLabel")
+                  ->text()
+                  .startsWith(QStringLiteral("描写速度 ")));
 }
 
 TEST(LauncherPlay, ASecondClickDuringAPlayStartsNothing) {
@@ -66,12 +67,12 @@ TEST(LauncherPlay, ASecondClickDuringAPlayStartsNothing) {
   bool innerClickReturned = false;
   int runningAfterInnerClick = 0;
   f.DuringPlay([&] {
-    f.launcher->Button4Click();
+    f.launcher->StartButtonClicked();
     innerClickReturned = true;
     runningAfterInnerClick = f.game->s.PlayRunning;
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_TRUE(innerClickReturned);
   EXPECT_EQ(runningAfterInnerClick, 1);
   EXPECT_EQ(f.game->s.PlayRunning, 0);
@@ -85,7 +86,7 @@ TEST(LauncherPlay, ClosingTheWindowDuringAPlayEndsThePlayAndThenCloses) {
     f.launcher->close();
     visibleAfterCloseRequest = f.launcher->isVisible();
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_TRUE(visibleAfterCloseRequest);
   EXPECT_EQ(f.game->s.PlayRunning, 0);
   EXPECT_TRUE(f.game->s.StopPlay);
@@ -104,7 +105,7 @@ TEST(LauncherPlay, ClosingTheWindowDuringAPauseEndsThePlayToo) {
               pausedBeforeClose = f.game->s.PauseRequested;
               f.launcher->close();
             });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_EQ(pausedBeforeClose, 1);
   EXPECT_EQ(f.game->s.PlayRunning, 0);
   EXPECT_FALSE(f.launcher->isVisible());
@@ -120,7 +121,7 @@ TEST(LauncherPlay, ThePlayViewCoversTheWindowOnlyDuringThePlay) {
     viewCoversWindow = f.launcher->Screen().geometry() == f.launcher->rect();
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_TRUE(viewShown);
   EXPECT_TRUE(viewCoversWindow);
   EXPECT_FALSE(f.launcher->Screen().isVisible());
@@ -139,7 +140,7 @@ TEST(LauncherPlay, EscapeEndsThePlayWithoutARecord) {
     f.game->s.Score = 999;
     QTest::keyClick(f.launcher->windowHandle(), Qt::Key_Escape);
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_EQ(runningBefore, 1);
   EXPECT_EQ(f.game->s.PlayRunning, 0);
   EXPECT_EQ(f.game->s.Score, 0);
@@ -164,7 +165,7 @@ TEST(LauncherPlay, KeysOfTheWindowReachTheGameBeforeTheFocusedControl) {
 TEST(LauncherPlay, ShiftCtrlSShowsTheCodeBoxWhichTurnsAScoreIntoItsLetters) {
   LauncherFixture f;
   f.StartUp();
-  auto* codeBox = f.launcher->findChild<QLineEdit*>("Edit2");
+  auto* codeBox = f.launcher->findChild<QLineEdit*>("CodeBox");
   EXPECT_FALSE(codeBox->isVisible());
   EXPECT_EQ(codeBox->text(), QStringLiteral("見たらだめ～っ！"));
   QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier);
@@ -187,14 +188,14 @@ TEST(LauncherPlay, EnterOnTheFocusedStartButtonStartsAPlay) {
     played = true;
     f.game->s.StopPlay = true;
   });
-  QTest::keyClick(f.Button("Button4"), Qt::Key_Return);
+  QTest::keyClick(f.Button("StartButton"), Qt::Key_Return);
   EXPECT_TRUE(played);
 }
 
 TEST(LauncherPlay, TheCodeBoxCalledDuringAPlayWaitsBehindItForTheLauncher) {
   LauncherFixture f;
   f.StartUp();
-  auto* codeBox = f.launcher->findChild<QLineEdit*>("Edit2");
+  auto* codeBox = f.launcher->findChild<QLineEdit*>("CodeBox");
   bool shown = false, coveredByPlay = false, focused = true;
   f.DuringPlay([&] {
     QTest::keyClick(f.launcher->windowHandle(), Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier);
@@ -204,7 +205,7 @@ TEST(LauncherPlay, TheCodeBoxCalledDuringAPlayWaitsBehindItForTheLauncher) {
     f.game->s.PauseRequested = 0;  // the chord's S asks for a pause as well
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_TRUE(shown);
   EXPECT_TRUE(coveredByPlay);
   EXPECT_FALSE(focused);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/frontend_fixture.h"
-#include "play/game.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace {

@@ -88,7 +88,7 @@ TEST_F(PlayWindowTest, F11AndAltEnterSwitchAtOnceAndTheChoiceIsKept) {
     Click(f, Qt::Key_F11);
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_TRUE(windowed);
   EXPECT_TRUE(cursorShownInWindow);
   EXPECT_TRUE(backToFullScreen);
@@ -110,7 +110,7 @@ TEST_F(PlayWindowTest, F11AndAltEnterSwitchAtOnceAndTheChoiceIsKept) {
     windowSize = f.launcher->size();
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_TRUE(nextPlayWindowed);
   EXPECT_EQ(windowSize.width(), std::stoi(IniValue(stored, "WindowWidth", "0")));
 }
@@ -128,7 +128,7 @@ TEST_F(PlayWindowTest, F12SavesTheShownFrameUnderThePicturesFolder) {
     pausedAfter = f.game->s.PauseRequested;
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_EQ(pausedAfter, 0);
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(f.Path("Bilder/Tessara"))) {
@@ -151,7 +151,7 @@ TEST_F(PlayWindowTest, AnUnwritablePicturesFolderBeepsAndThePlayGoesOn) {
     runningAfter = f.game->s.PlayRunning;
     f.game->s.StopPlay = true;
   });
-  f.Button("Button4")->click();
+  f.Button("StartButton")->click();
   EXPECT_EQ(runningAfter, 1);
   EXPECT_TRUE(std::filesystem::is_regular_file(f.Path("Pictures")));
 }

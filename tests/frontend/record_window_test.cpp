@@ -32,7 +32,8 @@ void WhileOpen(LauncherFixture& f, const std::function<void()>& open,
                const std::function<void()>& inside) {
   f.WhenShown(f.recordWindow.get(), [&] {
     inside();
-    if (f.recordWindow->isVisible()) f.recordWindow->findChild<QPushButton*>("Button1")->click();
+    if (f.recordWindow->isVisible())
+      f.recordWindow->findChild<QPushButton*>("CloseButton")->click();
   });
   open();
 }
@@ -44,13 +45,13 @@ TEST(RecordWindow, TheRecordButtonShowsTheTableOnlyEvenAfterARecordPlay) {
   bool entryShown = true, closeShown = false, titleShown = false;
   QString row1, row5;
   WhileOpen(
-      f, [&] { f.Button("Button9")->click(); },
+      f, [&] { f.Button("RecordsButton")->click(); },
       [&] {
-        entryShown = Shown(f, "Panel1");
-        closeShown = Shown(f, "Button1");
-        titleShown = Shown(f, "Label6");
-        row1 = Label(f, "Label1")->text();
-        row5 = Label(f, "Label5")->text();
+        entryShown = Shown(f, "EntryPanel");
+        closeShown = Shown(f, "CloseButton");
+        titleShown = Shown(f, "NormalTitle");
+        row1 = Label(f, "RowLabel1")->text();
+        row5 = Label(f, "RowLabel5")->text();
       });
   EXPECT_FALSE(entryShown);
   EXPECT_TRUE(closeShown);
@@ -71,16 +72,16 @@ TEST(RecordWindow, ANameEnteredWithEnterTakesItsRowAndIsSaved) {
   WhileOpen(
       f, [&] { f.launcher->ShowRecordWindow(); },
       [&] {
-        scoreText = Label(f, "Label7")->text();
-        proof = Label(f, "Label9")->text();
-        auto* name = f.recordWindow->findChild<QLineEdit*>("Edit1");
+        scoreText = Label(f, "ScoreLabel")->text();
+        proof = Label(f, "ProofLabel")->text();
+        auto* name = f.recordWindow->findChild<QLineEdit*>("NameBox");
         name->setText(QStringLiteral("テスト"));
         QTest::keyClick(name, Qt::Key_Return);
-        row1After = Label(f, "Label1")->text();
-        row2After = Label(f, "Label2")->text();
-        row1Colour = Label(f, "Label1")->palette().color(QPalette::WindowText);
-        entryAfter = Shown(f, "Panel1");
-        closeAfter = Shown(f, "Button1");
+        row1After = Label(f, "RowLabel1")->text();
+        row2After = Label(f, "RowLabel2")->text();
+        row1Colour = Label(f, "RowLabel1")->palette().color(QPalette::WindowText);
+        entryAfter = Shown(f, "EntryPanel");
+        closeAfter = Shown(f, "CloseButton");
       });
   EXPECT_EQ(scoreText, QStringLiteral("あなたの得点 0150"));
   EXPECT_TRUE(proof.startsWith(QStringLiteral("証明記号＝")));
@@ -100,8 +101,8 @@ TEST(RecordWindow, TheCloseBoxDuringANameEntryDropsTheRecord) {
   f.game->s.Score = 50;
   bool entryShown = false;
   f.WhenShown(f.recordWindow.get(), [&] {
-    entryShown = Shown(f, "Panel1");
-    f.recordWindow->findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("消える名前"));
+    entryShown = Shown(f, "EntryPanel");
+    f.recordWindow->findChild<QLineEdit*>("NameBox")->setText(QStringLiteral("消える名前"));
     f.recordWindow->close();
   });
   EXPECT_EQ(f.recordWindow->exec(), QDialog::Rejected);
@@ -121,28 +122,28 @@ TEST(RecordWindow, TheEasySettingHasItsOwnTitleAndNoProofSymbol) {
   WhileOpen(
       f, [&] { f.recordWindow->exec(); },
       [&] {
-        scoreText = Label(f, "Label7")->text();
-        proof = Label(f, "Label9")->text();
-        normalTitle = Shown(f, "Label6");
-        easyTitle = Shown(f, "Label10");
+        scoreText = Label(f, "ScoreLabel")->text();
+        proof = Label(f, "ProofLabel")->text();
+        normalTitle = Shown(f, "NormalTitle");
+        easyTitle = Shown(f, "PracticeTitle");
         f.recordWindow->close();
       });
   EXPECT_EQ(scoreText, QStringLiteral("あなたの得点 0007"));
   EXPECT_TRUE(proof.isEmpty());
   EXPECT_FALSE(normalTitle);
   EXPECT_TRUE(easyTitle);
-  EXPECT_FALSE(Shown(f, "Label10"));
+  EXPECT_FALSE(Shown(f, "PracticeTitle"));
 }
 
 TEST(RecordWindow, BlinksBetweenMagentaAndGreen) {
   LauncherFixture f;
   auto colour = [&] { return f.recordWindow->palette().color(QPalette::Window); };
   EXPECT_EQ(colour(), QColor(255, 0, 0));
-  f.recordWindow->Timer1Timer();
+  f.recordWindow->BlinkTimerFired();
   EXPECT_EQ(colour(), QColor(255, 0, 255));
-  f.recordWindow->Timer1Timer();
+  f.recordWindow->BlinkTimerFired();
   EXPECT_EQ(colour(), QColor(0, 255, 0));
-  f.recordWindow->Timer1Timer();
+  f.recordWindow->BlinkTimerFired();
   EXPECT_EQ(colour(), QColor(255, 0, 255));
 }
 
@@ -155,9 +156,9 @@ TEST(RecordWindow, EnterPressesTheFocusedCloseButton) {
   f.StartUp();
   bool closedByEnter = false;
   WhileOpen(
-      f, [&] { f.Button("Button9")->click(); },
+      f, [&] { f.Button("RecordsButton")->click(); },
       [&] {
-        auto* close = f.recordWindow->findChild<QPushButton*>("Button1");
+        auto* close = f.recordWindow->findChild<QPushButton*>("CloseButton");
         close->setFocus();
         QTest::keyClick(close, Qt::Key_Return);
         closedByEnter = !f.recordWindow->isVisible();

@@ -11,7 +11,7 @@
 namespace {
 
 QString MemoText(LauncherFixture& f) {
-  return f.textWindow->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+  return f.textWindow->findChild<QPlainTextEdit*>("TextBox")->toPlainText();
 }
 
 TEST(TextWindow, EachTextButtonOpensItsFileAndReplacesTheLastOne) {
@@ -21,10 +21,10 @@ TEST(TextWindow, EachTextButtonOpensItsFileAndReplacesTheLastOne) {
     const char* button;
     const char* heading;
   } cases[] = {
-      {"Button6", "物　語"},
-      {"Button7", "操作説明"},
-      {"Button8", "その他の情報"},
-      {"BitBtn1", "ＴＩＶ　ＳＯＦＴ　より"},
+      {"StoryButton", "物　語"},
+      {"ControlsButton", "操作説明"},
+      {"MoreInfoButton", "その他の情報"},
+      {"MakerButton", "ＴＩＶ　ＳＯＦＴ　より"},
   };
   for (const auto& c : cases) {
     f.Button(c.button)->click();
@@ -32,7 +32,7 @@ TEST(TextWindow, EachTextButtonOpensItsFileAndReplacesTheLastOne) {
     EXPECT_TRUE(MemoText(f).split('\n').first().contains(QString::fromUtf8(c.heading))) << c.button;
   }
   EXPECT_FALSE(MemoText(f).contains(QStringLiteral("物　語")));
-  f.textWindow->findChild<QPushButton*>("Button1")->click();
+  f.textWindow->findChild<QPushButton*>("CloseButton")->click();
   EXPECT_FALSE(f.textWindow->isVisible());
 }
 
@@ -41,7 +41,7 @@ TEST(TextWindow, AMissingTextFileIsReportedAndNoWindowOpens) {
   f.StartUp();
   f.host.messages.clear();
   std::filesystem::remove(f.Path("sousa.txt"));
-  f.Button("Button7")->click();
+  f.Button("ControlsButton")->click();
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0], "ファイル \"sousa.txt\" を開けません。");
   EXPECT_FALSE(f.textWindow->isVisible());

@@ -37,12 +37,12 @@ struct ChooserFixture : LauncherFixture {
   QPushButton* ChooserButton(const char* name) { return Child<QPushButton>(name); }
   QStringList Listed() {
     QStringList names;
-    auto* list = Child<QListWidget>("FileListBox1");
+    auto* list = Child<QListWidget>("TraceList");
     for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
     return names;
   }
   void Select(const QString& name) {
-    auto* list = Child<QListWidget>("FileListBox1");
+    auto* list = Child<QListWidget>("TraceList");
     const auto items = list->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << name.toStdString();
     list->setCurrentItem(items[0]);
@@ -55,22 +55,22 @@ TEST(TraceChooser, CopiesRenamesAndDeletesTraces) {
   QStringList afterCopy, afterRename, afterDelete, practiceList;
   QString typedName;
   f.WhenShown(f.traceChooser.get(), [&] {
-    f.ChooserButton("BitBtn3")->click();
+    f.ChooserButton("AddOwnTraceButton")->click();
     afterCopy = f.Listed();
     f.Select(QStringLiteral("My_Trace.tr"));
-    typedName = f.Child<QLineEdit>("Edit1")->text();
-    f.Child<QLineEdit>("Edit1")->setText(QStringLiteral("best.dat"));
-    f.ChooserButton("BitBtn4")->click();
+    typedName = f.Child<QLineEdit>("NewNameBox")->text();
+    f.Child<QLineEdit>("NewNameBox")->setText(QStringLiteral("best.dat"));
+    f.ChooserButton("RenameButton")->click();
     afterRename = f.Listed();
     f.Select(QStringLiteral("best.tr"));
-    f.ChooserButton("BitBtn5")->click();
+    f.ChooserButton("DeleteButton")->click();
     afterDelete = f.Listed();
-    f.Child<QCheckBox>("CheckBox1")->click();
-    f.ChooserButton("BitBtn3")->click();
+    f.Child<QCheckBox>("PracticeBox")->click();
+    f.ChooserButton("AddOwnTraceButton")->click();
     practiceList = f.Listed();
-    f.ChooserButton("BitBtn2")->click();
+    f.ChooserButton("CancelButton")->click();
   });
-  f.Button("BitBtn2")->click();
+  f.Button("RewardButton")->click();
   EXPECT_EQ(afterCopy, QStringList{QStringLiteral("My_Trace.tr")});
   EXPECT_EQ(typedName, QStringLiteral("My_Trace.tr"));
   EXPECT_EQ(afterRename, QStringList{QStringLiteral("best.tr")});
@@ -85,12 +85,12 @@ TEST(TraceChooser, StartWithoutAChoiceSaysSoAndStaysOpen) {
   ChooserFixture f;
   bool stillOpen = false;
   f.WhenShown(f.traceChooser.get(), [&] {
-    f.ChooserButton("BitBtn1")->click();
+    f.ChooserButton("StartButton")->click();
     stillOpen = f.traceChooser->isVisible();
     f.traceChooser->close();
   });
   f.host.messages.clear();
-  f.Button("BitBtn2")->click();
+  f.Button("RewardButton")->click();
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(f.host.messages, std::vector<std::string>{messages::kNoTraceChosen});
 }
@@ -102,7 +102,7 @@ TEST(TraceChooser, OpensBesideTheLauncher) {
     at = f.traceChooser->pos();
     f.traceChooser->close();
   });
-  f.Button("BitBtn2")->click();
+  f.Button("RewardButton")->click();
   EXPECT_EQ(at, f.launcher->pos() + QPoint(50, 100));
   EXPECT_EQ(f.traceChooser->windowTitle(), QStringLiteral("「Tessara」トレース"));
 }
@@ -112,7 +112,7 @@ TEST(TraceChooser, StartReplaysThePickedTraceInItsModeAndGivesTheModeBack) {
   fs::copy_file(f.Path("tr_ren.dat"), f.Path("mine.trr"));
   int replayMode = 0, practiceMode = 0, playRunning = 0;
   f.WhenShown(f.traceChooser.get(), [&] {
-    f.Child<QCheckBox>("CheckBox1")->click();
+    f.Child<QCheckBox>("PracticeBox")->click();
     f.Select(QStringLiteral("mine.trr"));
     f.DuringPlay([&] {
       replayMode = f.game->s.ReplayMode;
@@ -120,9 +120,9 @@ TEST(TraceChooser, StartReplaysThePickedTraceInItsModeAndGivesTheModeBack) {
       playRunning = f.game->s.PlayRunning;
       f.game->s.StopPlay = true;
     });
-    f.ChooserButton("BitBtn1")->click();
+    f.ChooserButton("StartButton")->click();
   });
-  f.Button("BitBtn2")->click();
+  f.Button("RewardButton")->click();
   EXPECT_EQ(playRunning, 1);
   EXPECT_EQ(replayMode, 1);
   EXPECT_EQ(practiceMode, 1);
@@ -136,7 +136,7 @@ TEST(LauncherButtons, TheRewardIsLockedBelowAFirstPlaceOf300) {
   LauncherFixture f;
   f.StartUp();
   f.host.messages.clear();
-  f.Button("BitBtn2")->click();
+  f.Button("RewardButton")->click();
   EXPECT_EQ(f.host.messages, std::vector<std::string>{messages::kRewardLocked});
   EXPECT_FALSE(f.traceChooser->isVisible());
 }
@@ -145,7 +145,7 @@ TEST(LauncherButtons, ReplayingTheFirstPlaceNeedsItsTrace) {
   LauncherFixture f;
   f.StartUp();
   f.host.messages.clear();
-  f.Button("Button10")->click();
+  f.Button("ReplayButton")->click();
   EXPECT_EQ(f.host.messages, std::vector<std::string>{messages::kNoFirstPlaceTrace});
 
   WriteBytes(f.Path("tr.dat"), std::vector<unsigned char>(10000, 0));
@@ -154,7 +154,7 @@ TEST(LauncherButtons, ReplayingTheFirstPlaceNeedsItsTrace) {
     replayMode = f.game->s.ReplayMode;
     f.game->s.StopPlay = true;
   });
-  f.Button("Button10")->click();
+  f.Button("ReplayButton")->click();
   EXPECT_EQ(replayMode, 1);
   EXPECT_EQ(f.game->s.ReplayMode, 0);
 }
@@ -196,14 +196,14 @@ void ExportFromChooser(ChooserFixture& f, const std::vector<unsigned char>& trac
                         });
             });
   f.WhenShown(f.traceChooser.get(), [&f] {
-    f.ChooserButton("BitBtn3")->click();
-    auto* list = f.Child<QListWidget>("FileListBox1");
+    f.ChooserButton("AddOwnTraceButton")->click();
+    auto* list = f.Child<QListWidget>("TraceList");
     const auto items = list->findItems(QStringLiteral("My_Trace.tr"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     emit list->customContextMenuRequested(list->visualItemRect(items[0]).center());
-    f.ChooserButton("BitBtn2")->click();
+    f.ChooserButton("CancelButton")->click();
   });
-  f.Button("BitBtn2")->click();
+  f.Button("RewardButton")->click();
 }
 
 std::vector<unsigned char> FileBytes(const std::string& path) {

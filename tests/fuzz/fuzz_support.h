@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "play/game.h"
-#include "play/headless_host.h"
-#include "records/page_opener.h"
+#include "game/game.h"
+#include "headless/headless_host.h"
+#include "ports/page_opener.h"
 #include "support/frame_limit.h"
 
 // A fresh game wired to headless pieces, one per fuzz input. The game is

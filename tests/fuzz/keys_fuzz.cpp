@@ -3,8 +3,8 @@
 // 100 frames of the stage (the opening ends at frame 40; a chord works in
 // any frame, and the frames after it only repeat the same steps).
 #include "fuzz_support.h"
-#include "platform/headless_options.h"
-#include "platform/headless_play_input.h"
+#include "headless/headless_options.h"
+#include "headless/headless_play_input.h"
 #include "world/stage_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "fuzz_support.h"
-#include "records/file_io.h"
+#include "ports/file_io.h"
 #include "records/settings_file.h"
 
 namespace {

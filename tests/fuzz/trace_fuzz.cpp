@@ -8,7 +8,7 @@
 #include "fuzz_support.h"
 #include "play/craft_input.h"
 #include "play/craft_motion.h"
-#include "records/file_io.h"
+#include "ports/file_io.h"
 #include "records/trace_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,13 +1,13 @@
 // The program's command line as a user meets it: help, version, errors with
 // the usage line and status 2 in both modes, and no display, all without one.
-#include "platform/command_line.h"
+#include "headless/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "platform/headless_options.h"
+#include "headless/headless_options.h"
 #include "support/test_support.h"
 
 namespace {

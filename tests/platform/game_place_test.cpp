@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless_runner.h"
+#include "headless/headless_runner.h"
 #include "platform/instance_lock.h"
 #include "support/test_support.h"
 #include "world/stage_script.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/headless_options.h"
-#include "platform/headless_runner.h"
+#include "headless/headless_options.h"
+#include "headless/headless_runner.h"
 #include "records/proof.h"
 #include "records/record_table.h"
 #include "support/test_support.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/key_script.h"
+#include "headless/key_script.h"
 #include "play/driver.h"
 #include "records/replay_buttons.h"
 #include "records/replay_check.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_runner.h"
+#include "headless/headless_runner.h"
 
 // Runs `tessara --headless` in this process with `dataDir` as the game folder;
 // the working folder is restored afterwards.

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "play/joystick.h"
 #include "support/test_support.h"
 

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/key_script.h"
+#include "headless/key_script.h"
 #include "play/driver.h"
-#include "play/frame_observer.h"
+#include "ports/frame_observer.h"
 #include "support/test_support.h"
 #include "world/boss.h"
 #include "world/stage_script.h"

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless_runner.h"
+#include "headless/headless_runner.h"
 #include "play/driver.h"
+#include "ports/page_opener.h"
 #include "records/messages.h"
-#include "records/page_opener.h"
 #include "records/ranking_page.h"
 #include "records/record_entry.h"
 #include "records/record_file.h"

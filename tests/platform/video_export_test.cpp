@@ -1,7 +1,7 @@
 // Videos of replays: the lossless one decoded and compared pixel for pixel with
 // the frames --png writes, every container's streams and length, and the ways
 // an export can fail without leaving a file behind.
-#include "platform/video_export.h"
+#include "headless/video_export.h"
 
 #include <gtest/gtest.h>
 

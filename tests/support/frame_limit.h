@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/frame_observer.h"
-#include "play/game.h"
+#include "game/game.h"
+#include "ports/frame_observer.h"
 
 // Ends the play after a number of presented frames, and counts the passes.
 class FrameLimit : public FrameObserver {

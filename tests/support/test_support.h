@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "play/game.h"
-#include "play/headless_host.h"
+#include "game/game.h"
+#include "headless/headless_host.h"
 
 // A game wired to headless platform pieces, as every core test needs it.
 struct TestGame {

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "display/captions.h"
+#include "game/game.h"
 #include "play/backdrop.h"
-#include "play/game.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
 #include "screen_composer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/game.h"
 #include "play/backdrop.h"
-#include "play/game.h"
 #include "play/scenery.h"
 #include "rect_catalogue.h"
 #include "sheet_composer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "play/game.h"
+#include "game/game.h"
 #include "play/key_handlers.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "autopilot.h"
+#include "game/game.h"
+#include "headless/headless_host.h"
 #include "play/driver.h"
-#include "play/frame_observer.h"
-#include "play/game.h"
-#include "play/headless_host.h"
+#include "ports/frame_observer.h"
 #include "world/stage_script.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include <random>
 #include <string>
 
-#include "platform/headless_options.h"
-#include "platform/headless_play_input.h"
+#include "game/game.h"
+#include "headless/headless_host.h"
+#include "headless/headless_options.h"
+#include "headless/headless_play_input.h"
 #include "play/driver.h"
-#include "play/game.h"
-#include "play/headless_host.h"
 #include "records/trace_file.h"
 #include "world/stage_script.h"
 

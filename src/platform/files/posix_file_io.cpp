@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <string>
 
-#include "records/file_io.h"
+#include "ports/file_io.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless_options.h"
+#include "headless/headless_options.h"
 #include "records/trace_file.h"
 
 struct Game;

@@ -11,11 +11,11 @@
 
 #include "frontend/play_settings.h"
 #include "frontend/play_window_keys.h"
-#include "frontend/record_form.h"
-#include "frontend/text_form.h"
-#include "frontend/trace_form.h"
-#include "play/host.h"
-#include "records/page_opener.h"
+#include "frontend/record_window.h"
+#include "frontend/text_window.h"
+#include "frontend/trace_chooser_window.h"
+#include "ports/host.h"
+#include "ports/page_opener.h"
 
 class QCheckBox;
 class QFrame;
@@ -30,22 +30,23 @@ struct GamePlace;
 
 // The launcher, the game's main window. Between plays it holds the options
 // and the buttons; during a play it is the borderless full-screen window the
-// play is drawn into. Its controls carry their form names as object names.
-class TForm1 : public QWidget, public LauncherWindow {
+// play is drawn into. Its controls carry their member names as object names.
+class LauncherMainWindow : public QWidget, public LauncherWindow {
  public:
-  TForm1(Game& g, QtHost& host);
-  ~TForm1() override;
+  LauncherMainWindow(Game& g, QtHost& host);
+  ~LauncherMainWindow() override;
 
   // The companion windows, created after the launcher.
-  void SetCompanions(TForm3* textWindow, TForm4* recordWindow, Tfrm_trace* traceChooser);
+  void SetCompanions(TextWindow* textWindow, RecordWindow* recordWindow,
+                     TraceChooser* traceChooser);
 
   // Start-up of the game, with the folder of the program as the game folder.
-  void FormCreate(const std::string& programDir);
+  void StartUp(const std::string& programDir);
   // Start-up with the folders already chosen; without a writable one the
   // player is told once that nothing will be kept.
-  void FormCreate(const GamePlace& place);
+  void StartUp(const GamePlace& place);
   // Shutdown: settings saved, effects freed, sound device released.
-  void FormDestroy();
+  void ShutDown();
 
   PlayView& Screen() { return *playView_; }
   // Starts loading the music and calls its argument, on this thread, once the
@@ -68,18 +69,18 @@ class TForm1 : public QWidget, public LauncherWindow {
   void RestoreLauncher() override;
 
   // Event handlers, named by control and event.
-  void CheckBox1Click();
-  void CheckBox4Click();
-  void Button4Click();
-  void Button6Click(QObject* sender);
-  void Button9Click();
-  void Button3Click();
-  void BitBtn2Click();
-  void BitBtn3Click();
-  void Edit2KeyPress();
-  void Label2DblClick();
-  void Timer1Timer();
-  void Timer2Timer();
+  void JoystickBoxClicked();
+  void PracticeBoxClicked();
+  void StartButtonClicked();
+  void TextButtonClicked(QObject* sender);
+  void RecordsButtonClicked();
+  void ReplayButtonClicked();
+  void RewardButtonClicked();
+  void RankingButtonClicked();
+  void CodeBoxEntered();
+  void EditionLabelDoubleClicked();
+  void SlideTimerFired();
+  void StartupTimerFired();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,26 +118,26 @@ class TForm1 : public QWidget, public LauncherWindow {
   QtHost& host_;
   std::unique_ptr<PageOpener> desktopOpener_;
   PageOpener* pageOpener_ = nullptr;
-  QPointer<TForm3> textWindow_;
-  QPointer<TForm4> recordWindow_;
-  QPointer<Tfrm_trace> traceChooser_;
+  QPointer<TextWindow> textWindow_;
+  QPointer<RecordWindow> recordWindow_;
+  QPointer<TraceChooser> traceChooser_;
 
-  QFrame* Panel1 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QLabel* Image8 = nullptr;
-  QLabel* Image9 = nullptr;
-  QLabel* Image10 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label9 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QCheckBox* CheckBox4 = nullptr;
-  std::array<QRadioButton*, 4> RadioButtons{};
-  QPushButton* Button4 = nullptr;
-  QLineEdit* Edit2 = nullptr;
+  QFrame* LauncherPanel = nullptr;
+  QFrame* CraftPanel = nullptr;
+  QLabel* TitlePicture = nullptr;
+  QLabel* ScenePicture = nullptr;
+  QLabel* CraftPicture = nullptr;
+  QLabel* EditionLabel = nullptr;
+  QLabel* DrawRateLabel = nullptr;
+  QLabel* PracticeBanner = nullptr;
+  QCheckBox* JoystickBox = nullptr;
+  QCheckBox* PracticeBox = nullptr;
+  std::array<QRadioButton*, 4> SpeedButtons{};
+  QPushButton* StartButton = nullptr;
+  QLineEdit* CodeBox = nullptr;
   PlayView* playView_ = nullptr;
-  QTimer Timer1;
-  QTimer Timer2;
+  QTimer SlideTimer;
+  QTimer StartupTimer;
 
   // CheckBox2, CheckBox3, CheckBox5, CheckBox6: state only, never shown.
   std::array<bool, 4> hiddenBoxes_{false, true, false, false};

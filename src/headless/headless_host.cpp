@@ -1,4 +1,4 @@
-#include "play/headless_host.h"
+#include "headless/headless_host.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "platform/headless_sound_file.h"
+#include "headless/headless_sound_file.h"
 
 #include <cstdio>
 
+#include "game/game.h"
 #include "platform/soundfont.h"
-#include "play/game.h"
 #include "records/sound_settings.h"
 
 bool HeadlessSoundFile::Open(Game& g, const std::string& path, std::string& error) {

@@ -1,14 +1,14 @@
-#include "platform/key_script.h"
+#include "headless/key_script.h"
 
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <sstream>
 
+#include "game/game.h"
 #include "platform/number_text.h"
-#include "play/game.h"
 #include "play/key_handlers.h"
-#include "records/file_io.h"
+#include "ports/file_io.h"
 #include "records/text_util.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless_runner.h"
+#include "headless/headless_runner.h"
 
 #include <unistd.h>
 
@@ -12,18 +12,18 @@
 
 #include "display/frame_output.h"
 #include "display/palette_png.h"
-#include "platform/command_line.h"
+#include "game/game.h"
+#include "headless/command_line.h"
+#include "headless/headless_host.h"
+#include "headless/headless_options.h"
+#include "headless/headless_play_input.h"
+#include "headless/headless_sound_file.h"
+#include "headless/video_export.h"
 #include "platform/game_place.h"
-#include "platform/headless_options.h"
-#include "platform/headless_play_input.h"
-#include "platform/headless_sound_file.h"
 #include "platform/instance_lock.h"
 #include "platform/progress_bar.h"
-#include "platform/video_export.h"
 #include "play/driver.h"
-#include "play/game.h"
-#include "play/headless_host.h"
-#include "records/page_opener.h"
+#include "ports/page_opener.h"
 #include "records/ranking_page.h"
 #include "records/record_entry.h"
 #include "records/record_file.h"

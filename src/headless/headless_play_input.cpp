@@ -1,8 +1,8 @@
-#include "platform/headless_play_input.h"
+#include "headless/headless_play_input.h"
 
-#include "platform/key_script.h"
-#include "play/game.h"
-#include "play/headless_host.h"
+#include "game/game.h"
+#include "headless/headless_host.h"
+#include "headless/key_script.h"
 
 HeadlessPlayInput::HeadlessPlayInput() = default;
 HeadlessPlayInput::~HeadlessPlayInput() = default;

@@ -8,21 +8,21 @@ class QLabel;
 
 // The text window: one of the game's text files in a scrolling box. It has no
 // close box; only "閉じる" hides it.
-class TForm3 : public QWidget {
+class TextWindow : public QWidget {
  public:
-  TForm3();
+  TextWindow();
 
   // Shows the window (not modally) and replaces the box's lines.
   void ShowLines(const QStringList& lines);
-  void Button1Click();
+  void CloseButtonClicked();
   void LoadPictures();
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPlainTextEdit* Memo1 = nullptr;
-  QLabel* Image8 = nullptr;
+  QPlainTextEdit* TextBox = nullptr;
+  QLabel* TitlePicture = nullptr;
   bool placed_ = false;
 };
 

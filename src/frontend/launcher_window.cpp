@@ -1,4 +1,4 @@
-#include "frontend/launcher_form.h"
+#include "frontend/launcher_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,16 +18,16 @@
 #include "frontend/play_view.h"
 #include "frontend/qt_application.h"
 #include "frontend/qt_host.h"
-#include "frontend/record_form.h"
+#include "frontend/record_window.h"
 #include "frontend/text_file.h"
-#include "frontend/text_form.h"
+#include "frontend/text_window.h"
 #include "frontend/ui_text.h"
+#include "game/game.h"
 #include "platform/game_place.h"
 #include "play/driver.h"
-#include "play/game.h"
 #include "play/joystick.h"
+#include "ports/page_opener.h"
 #include "records/data_file.h"
-#include "records/page_opener.h"
 #include "records/proof.h"
 #include "records/ranking_page.h"
 #include "records/record_file.h"
@@ -58,10 +58,10 @@ const char* const kNoRecordsKept =
 
 }  // namespace
 
-TForm1::TForm1(Game& g, QtHost& host)
+LauncherMainWindow::LauncherMainWindow(Game& g, QtHost& host)
     : g_(g), host_(host), desktopOpener_(std::make_unique<DesktopOpener>()) {
   pageOpener_ = desktopOpener_.get();
-  setObjectName("Form1");
+  setObjectName("LauncherWindow");
   setWindowTitle(UiText(" 「Tessara」 復刻版  (Windows7,8対応 Ver 1.04）"));
   setFont(GameFont(12));
   SetLauncherFrame();
@@ -82,62 +82,63 @@ TForm1::TForm1(Game& g, QtHost& host)
   };
 }
 
-TForm1::~TForm1() {
+LauncherMainWindow::~LauncherMainWindow() {
   qApp->removeEventFilter(this);
   host_.afterPump = nullptr;
 }
 
-void TForm1::SetCompanions(TForm3* textWindow, TForm4* recordWindow, Tfrm_trace* traceChooser) {
+void LauncherMainWindow::SetCompanions(TextWindow* textWindow, RecordWindow* recordWindow,
+                                       TraceChooser* traceChooser) {
   textWindow_ = textWindow;
   recordWindow_ = recordWindow;
   traceChooser_ = traceChooser;
 }
 
 // A fixed single border with only the close box.
-void TForm1::SetLauncherFrame() {
+void LauncherMainWindow::SetLauncherFrame() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
 }
 
-void TForm1::ConnectHandlers() {
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  for (const char* name : {"Button6", "Button7", "Button8", "BitBtn1"}) {
+void LauncherMainWindow::ConnectHandlers() {
+  connect(JoystickBox, &QCheckBox::toggled, this, [this] { JoystickBoxClicked(); });
+  connect(PracticeBox, &QCheckBox::toggled, this, [this] { PracticeBoxClicked(); });
+  connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClicked(); });
+  for (const char* name : {"StoryButton", "ControlsButton", "MoreInfoButton", "MakerButton"}) {
     auto* button = findChild<QPushButton*>(name);
-    connect(button, &QPushButton::clicked, this, [this, button] { Button6Click(button); });
+    connect(button, &QPushButton::clicked, this, [this, button] { TextButtonClicked(button); });
   }
-  connect(findChild<QPushButton*>("Button9"), &QPushButton::clicked, this,
-          [this] { Button9Click(); });
-  connect(findChild<QPushButton*>("Button10"), &QPushButton::clicked, this,
-          [this] { Button3Click(); });
-  connect(findChild<QPushButton*>("BitBtn2"), &QPushButton::clicked, this,
-          [this] { BitBtn2Click(); });
-  connect(findChild<QPushButton*>("BitBtn3"), &QPushButton::clicked, this,
-          [this] { BitBtn3Click(); });
-  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit2KeyPress(); });
-  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  Timer2.setInterval(1000);
-  connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+  connect(findChild<QPushButton*>("RecordsButton"), &QPushButton::clicked, this,
+          [this] { RecordsButtonClicked(); });
+  connect(findChild<QPushButton*>("ReplayButton"), &QPushButton::clicked, this,
+          [this] { ReplayButtonClicked(); });
+  connect(findChild<QPushButton*>("RewardButton"), &QPushButton::clicked, this,
+          [this] { RewardButtonClicked(); });
+  connect(findChild<QPushButton*>("RankingButton"), &QPushButton::clicked, this,
+          [this] { RankingButtonClicked(); });
+  connect(CodeBox, &QLineEdit::returnPressed, this, [this] { CodeBoxEntered(); });
+  connect(&SlideTimer, &QTimer::timeout, this, [this] { SlideTimerFired(); });
+  StartupTimer.setInterval(1000);
+  connect(&StartupTimer, &QTimer::timeout, this, [this] { StartupTimerFired(); });
 }
 
 // Whatever is pending, the window's first paint among it, is handled; nothing waits.
-void TForm1::PumpMessages() {
+void LauncherMainWindow::PumpMessages() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
 }
 
-void TForm1::PlaceCraftPictureLeft() {
-  Image10->move(-Image10->width(), Image10->y());
+void LauncherMainWindow::PlaceCraftPictureLeft() {
+  CraftPicture->move(-CraftPicture->width(), CraftPicture->y());
 }
 
-void TForm1::FormCreate(const std::string& programDir) {
-  FormCreate(FindGamePlace(programDir, UserDataDir()));
+void LauncherMainWindow::StartUp(const std::string& programDir) {
+  StartUp(FindGamePlace(programDir, UserDataDir()));
 }
 
-void TForm1::FormCreate(const GamePlace& place) {
+void LauncherMainWindow::StartUp(const GamePlace& place) {
   EnterGamePlace(g_, place);
   const std::string& data = g_.records.DataDir;
   QDir::setSearchPaths(QStringLiteral("data"),
@@ -146,8 +147,9 @@ void TForm1::FormCreate(const GamePlace& place) {
   LoadUserFile(g_);
   g_.s.MusicOff = 0;
   const bool firstStart = g_.s.StartupDone == 0;
-  Image10->setGeometry(-Image10->width(), (Panel4->height() - kCraftPictureHeight) / 2,
-                       Image10->width(), kCraftPictureHeight);
+  CraftPicture->setGeometry(-CraftPicture->width(),
+                            (CraftPanel->height() - kCraftPictureHeight) / 2, CraftPicture->width(),
+                            kCraftPictureHeight);
   g_.s.StartupDone = 0;
   g_.s.UseVramSurfaces = 0;
   CentreAndShow();
@@ -171,11 +173,11 @@ void TForm1::FormCreate(const GamePlace& place) {
   if (musicLoaded_) WarnWithoutSound();
   if (place.workDir.empty()) host_.MessageBox(kNoRecordsKept, "");
   g_.s.StartupDone = 1;
-  Timer2.start();
+  StartupTimer.start();
 }
 
 // The eight effect slots, and the start-up sound when there is sound.
-void TForm1::CreateSounds() {
+void LauncherMainWindow::CreateSounds() {
   try {
     CreateEffectSlots(g_);
   } catch (const SoundError& error) {
@@ -184,7 +186,7 @@ void TForm1::CreateSounds() {
   PlayEffect(g_, g_.sound.SndTame);
 }
 
-void TForm1::CentreAndShow() {
+void LauncherMainWindow::CentreAndShow() {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
   QApplication::setStyle(new HintPauseStyle(kHintPauseMs));
@@ -193,7 +195,7 @@ void TForm1::CentreAndShow() {
 
 // Without effects or music the player is told once, unless the music was
 // switched off in the stored settings.
-void TForm1::WarnWithoutSound() {
+void LauncherMainWindow::WarnWithoutSound() {
   const bool soundUnusable = g_.sound.SoundUnavailable == 1 || g_.sound.trackPlayer == nullptr;
   if (!soundUnusable || g_.s.MusicOff == 1) return;
   QApplication::beep();
@@ -203,64 +205,64 @@ void TForm1::WarnWithoutSound() {
 
 // The music arrives during or after the start-up: the warning about it and
 // the launcher's music wait for it.
-void TForm1::MusicLoaded() {
+void LauncherMainWindow::MusicLoaded() {
   musicLoaded_ = true;
   if (g_.s.StartupDone == 1) WarnWithoutSound();
   if (startupTimerFired_) EndStartUp();
 }
 
-void TForm1::Timer2Timer() {
-  Timer2.stop();
+void LauncherMainWindow::StartupTimerFired() {
+  StartupTimer.stop();
   startupTimerFired_ = true;
   if (musicLoaded_) EndStartUp();
 }
 
-void TForm1::EndStartUp() {
-  Button4->setEnabled(true);
+void LauncherMainWindow::EndStartUp() {
+  StartButton->setEnabled(true);
   PlayMusic(g_, 4);
   const std::string error = LoadBossMusic(g_);
   if (!error.empty()) {
     host_.MessageBox(error, "");
     return;
   }
-  Timer1.start(kSlideStepMs);
-  Button4->setFocus();
+  SlideTimer.start(kSlideStepMs);
+  StartButton->setFocus();
 }
 
-void TForm1::Timer1Timer() {
-  const int limit = Panel4->width() - Image10->width();
-  if (Image10->x() >= limit) return;
-  int left = Image10->x() + kSlideStepPixels;
+void LauncherMainWindow::SlideTimerFired() {
+  const int limit = CraftPanel->width() - CraftPicture->width();
+  if (CraftPicture->x() >= limit) return;
+  int left = CraftPicture->x() + kSlideStepPixels;
   if (left > limit) {
     left = limit;
-    Timer1.stop();
+    SlideTimer.stop();
   }
-  Image10->move(left, Image10->y());
+  CraftPicture->move(left, CraftPicture->y());
 }
 
-void TForm1::FormDestroy() {
+void LauncherMainWindow::ShutDown() {
   SaveSettings(*this);
   if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_);
   DoneDirectSound(g_);
 }
 
-void TForm1::CheckBox1Click() {
-  g_.s.JoystickEnabled = CheckBox1->isChecked() ? 1 : 0;
+void LauncherMainWindow::JoystickBoxClicked() {
+  g_.s.JoystickEnabled = JoystickBox->isChecked() ? 1 : 0;
 }
 
-void TForm1::CheckBox4Click() {
-  const bool easy = CheckBox4->isChecked();
+void LauncherMainWindow::PracticeBoxClicked() {
+  const bool easy = PracticeBox->isChecked();
   g_.s.PracticeMode = easy ? 1 : 0;
-  Label9->setVisible(easy);
+  PracticeBanner->setVisible(easy);
   LoadRecords(g_);
 }
 
-void TForm1::Button6Click(QObject* sender) {
+void LauncherMainWindow::TextButtonClicked(QObject* sender) {
   const QString name = sender->objectName();
-  const char* fileName = name == "Button6"   ? "readme.txt"
-                         : name == "Button7" ? "sousa.txt"
-                         : name == "Button8" ? "sonota.txt"
-                                             : "tiv.txt";
+  const char* fileName = name == "StoryButton"      ? "readme.txt"
+                         : name == "ControlsButton" ? "sousa.txt"
+                         : name == "MoreInfoButton" ? "sonota.txt"
+                                                    : "tiv.txt";
   // A translated text that is missing falls back to the Japanese one.
   TextFile text = ReadTextFile(DataFile(g_, UiText(fileName).toStdString()));
   if (!text.opened) text = ReadTextFile(DataFile(g_, fileName));
@@ -271,17 +273,17 @@ void TForm1::Button6Click(QObject* sender) {
   if (textWindow_) textWindow_->ShowLines(text.lines);
 }
 
-void TForm1::Button9Click() {
+void LauncherMainWindow::RecordsButtonClicked() {
   g_.s.Score = 0;
   LoadRecords(g_);
   if (recordWindow_) recordWindow_->exec();
 }
 
-void TForm1::Button3Click() {
-  ReplayFirstPlace(g_, [this] { Button4Click(); });
+void LauncherMainWindow::ReplayButtonClicked() {
+  ReplayFirstPlace(g_, [this] { StartButtonClicked(); });
 }
 
-void TForm1::BitBtn2Click() {
+void LauncherMainWindow::RewardButtonClicked() {
   auto showChooser = [this] {
     ChooserAnswer answer;
     if (!traceChooser_) return answer;
@@ -289,22 +291,22 @@ void TForm1::BitBtn2Click() {
     answer.practiceBox = traceChooser_->PracticeBoxChecked();
     return answer;
   };
-  OpenReward(g_, showChooser, [this] { Button4Click(); });
+  OpenReward(g_, showChooser, [this] { StartButtonClicked(); });
 }
 
-void TForm1::BitBtn3Click() {
+void LauncherMainWindow::RankingButtonClicked() {
   ExportRanking(g_, *pageOpener_);
 }
 
-void TForm1::Edit2KeyPress() {
-  Edit2->setText(QString::fromStdString(CodeBoxLetters(Edit2->text().toStdString())));
+void LauncherMainWindow::CodeBoxEntered() {
+  CodeBox->setText(QString::fromStdString(CodeBoxLetters(CodeBox->text().toStdString())));
 }
 
-void TForm1::Label2DblClick() {
+void LauncherMainWindow::EditionLabelDoubleClicked() {
   g_.s.ReplayCaptionShown = 0;
 }
 
-void TForm1::Button4Click() {
+void LauncherMainWindow::StartButtonClicked() {
   // A click delivered by a pump inside the play does not start a second one.
   if (g_.s.PlayRunning == 1) return;
   ::Button4Click(g_);
@@ -314,9 +316,9 @@ void TForm1::Button4Click() {
 // Key preview: every key of this window reaches the game's key handlers
 // before the control that has the focus, which then still gets it. Watching
 // the window itself, not its widgets, sees each key exactly once.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label2 && event->type() == QEvent::MouseButtonDblClick) {
-    Label2DblClick();
+bool LauncherMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == EditionLabel && event->type() == QEvent::MouseButtonDblClick) {
+    EditionLabelDoubleClicked();
     return true;
   }
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -328,7 +330,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void LauncherMainWindow::closeEvent(QCloseEvent* event) {
   if (g_.s.PlayRunning == 1) {
     closePending_ = true;
     g_.s.StopPlay = true;
@@ -340,7 +342,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void LauncherMainWindow::resizeEvent(QResizeEvent* event) {
   playView_->setGeometry(rect());
   QWidget::resizeEvent(event);
 }

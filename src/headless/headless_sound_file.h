@@ -5,7 +5,7 @@
 
 #include "platform/offline_sound.h"
 #include "platform/wav_writer.h"
-#include "play/frame_observer.h"
+#include "ports/frame_observer.h"
 
 // `--wav FILE`: the sound of a headless play written as each frame is
 // presented, every frame lasting the chosen frame time. Wraps the frame

@@ -1,15 +1,15 @@
-#include "platform/video_export.h"
+#include "headless/video_export.h"
 
 #include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "game/game.h"
+#include "headless/headless_host.h"
 #include "platform/offline_sound.h"
 #include "platform/soundfont.h"
 #include "play/driver.h"
-#include "play/game.h"
-#include "play/headless_host.h"
 #include "records/sound_settings.h"
 #include "records/trace_file.h"
 #include "sound/effect_sound.h"

@@ -1,8 +1,8 @@
-#include "platform/command_line.h"
+#include "headless/command_line.h"
 
 #include <algorithm>
 
-#include "platform/headless_options.h"
+#include "headless/headless_options.h"
 
 #ifndef TESSARA_VERSION
 #error "TESSARA_VERSION comes from the build"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_backend.h"
+#include "ports/sound_backend.h"
 
 // Sound backends without sound: they keep what the game asked of them, for
 // tests and for runs without an audio device.

@@ -1,4 +1,4 @@
-#include "sound/recording_sound.h"
+#include "headless/recording_sound.h"
 
 #include <algorithm>
 #include <iterator>

@@ -13,14 +13,16 @@ struct Game;
 // The record window: the five rows of the loaded record table and, after a
 // play that beats the fifth place, the name entry. Shown modally; "閉じる"
 // ends it with OK, the close box with Cancel (an unfinished entry is dropped).
-class TForm4 : public QDialog {
+class RecordWindow : public QDialog {
  public:
-  explicit TForm4(Game& g);
+  explicit RecordWindow(Game& g);
 
-  void FormActivate();
-  void Button1Click();
-  void Button2Click();
-  void Timer1Timer();
+  // Fills the rows, the title and, after a record play, the name entry;
+  // run at every activation.
+  void Fill();
+  void CloseButtonClicked();
+  void RegisterButtonClicked();
+  void BlinkTimerFired();
   void LoadPictures();
 
  protected:
@@ -33,17 +35,17 @@ class TForm4 : public QDialog {
   void BuildEntryPanel(QWidget* parent);
 
   Game& g_;
-  QFrame* Panel1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* Label10 = nullptr;
+  QFrame* EntryPanel = nullptr;
+  QFrame* TablePanel = nullptr;
+  QLabel* NormalTitle = nullptr;
+  QLabel* ScoreLabel = nullptr;
+  QLabel* ProofLabel = nullptr;
+  QLabel* PracticeTitle = nullptr;
   std::array<QLabel*, 5> RowLabels{};
-  QLabel* Image8 = nullptr;
-  QLineEdit* Edit1 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QTimer Timer1;
+  QLabel* TitlePicture = nullptr;
+  QLineEdit* NameBox = nullptr;
+  QPushButton* CloseButton = nullptr;
+  QTimer BlinkTimer;
   int blinkPhase_ = 0;
   bool placed_ = false;
 };

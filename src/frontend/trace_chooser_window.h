@@ -11,20 +11,20 @@ struct Game;
 // The trace chooser: the trace files of the game folder, with copy, rename,
 // delete and the start of a replay. Modal; "スタート！" ends it with OK,
 // "キャンセル" and the close box with Cancel.
-class Tfrm_trace : public QDialog {
+class TraceChooser : public QDialog {
  public:
   // Opens 50 pixels right of and 100 below the top-left corner of `anchor`.
-  Tfrm_trace(Game& g, QWidget* anchor);
+  TraceChooser(Game& g, QWidget* anchor);
 
   bool PracticeBoxChecked() const;
 
-  void FormActivate();
-  void CheckBox1Click();
-  void FileListBox1Click();
-  void BitBtn1Click();
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void BitBtn5Click();
+  void RereadList();
+  void PracticeBoxClicked();
+  void TraceListClicked();
+  void StartButtonClicked();
+  void AddOwnTraceButtonClicked();
+  void RenameButtonClicked();
+  void DeleteButtonClicked();
 
  protected:
   bool event(QEvent* event) override;
@@ -38,7 +38,7 @@ class Tfrm_trace : public QDialog {
 
   Game& g_;
   QWidget* anchor_;
-  QListWidget* FileListBox1 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QLineEdit* Edit1 = nullptr;
+  QListWidget* TraceList = nullptr;
+  QCheckBox* PracticeBox = nullptr;
+  QLineEdit* NewNameBox = nullptr;
 };

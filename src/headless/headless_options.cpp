@@ -1,4 +1,4 @@
-#include "platform/headless_options.h"
+#include "headless/headless_options.h"
 
 #include <filesystem>
 

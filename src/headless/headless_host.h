@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/host.h"
+#include "ports/host.h"
 
 // Thrown by HeadlessHost::EndProcess so that tests and the command line can
 // observe a fatal end instead of losing the process.
