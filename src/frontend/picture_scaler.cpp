@@ -146,7 +146,7 @@ void PictureScaler::SetGeometry(PictureGeometry geometry) {
 // ones or made now: into its home row when it has one, else into the
 // slot's spare buffer.
 const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uint32_t* picture,
-                                       int stride) {
+                                       int stride, int firstRow, int endRow) {
   for (const WidenedRow& row : widened_) {
     if (row.source == sourceRow) return row.pixels;
   }
@@ -155,30 +155,34 @@ const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uin
   PortableKernels().Convert(pixels + sourceRow * kScreenWidth, colours_.data(), converted_.data(),
                             kScreenWidth);
   const int home = home_[sourceRow];
-  uint32_t* target = home >= 0 ? picture + ptrdiff_t{home} * stride : spare_[slot].data();
+  uint32_t* target =
+      home >= firstRow && home < endRow ? picture + ptrdiff_t{home} * stride : spare_[slot].data();
   kernels_->Widen(plan_, converted_.data(), seams_.data(), target);
   widened_[slot] = {sourceRow, target};
   return target;
 }
 
 void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out,
-                           int stride) {
+                           int stride, int firstRow, int endRow) {
+  const int rows = static_cast<int>(geometry_.rows.size());
+  endRow = endRow < 0 ? rows : std::min(endRow, rows);
+  firstRow = std::max(firstRow, 0);
   for (size_t i = 0; i < colours_.size(); ++i) {
     const PaletteEntry& e = palette[i];
     colours_[i] = 0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
   }
   widened_[0] = widened_[1] = WidenedRow{};
   const size_t width = plan_.width;
-  uint32_t* row = out;
-  for (const ScaleTap& tap : geometry_.rows) {
+  for (int y = firstRow; y < endRow; ++y) {
+    const ScaleTap& tap = geometry_.rows[y];
+    uint32_t* row = out + ptrdiff_t{y} * stride;
+    const uint32_t* a = Widened(pixels, tap.a, out, stride, firstRow, endRow);
     if (tap.weight == 0) {
-      const uint32_t* copy = Widened(pixels, tap.a, out, stride);
-      if (copy != row) std::memcpy(row, copy, width * sizeof(uint32_t));
+      if (a != row) std::memcpy(row, a, width * sizeof(uint32_t));
     } else {
       // A seam row blends two widened rows, so each source row is widened once.
-      const uint32_t* a = Widened(pixels, tap.a, out, stride);
-      kernels_->MixRows(a, Widened(pixels, tap.b, out, stride), row, width, tap.weight);
+      const uint32_t* b = Widened(pixels, tap.b, out, stride, firstRow, endRow);
+      kernels_->MixRows(a, b, row, width, tap.weight);
     }
-    row += stride;
   }
 }

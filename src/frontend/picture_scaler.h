@@ -58,11 +58,14 @@ class PictureScaler {
   explicit PictureScaler(ScalerPath path = ScalerPath::Widest);
   void SetGeometry(PictureGeometry geometry);
   const PictureGeometry& Geometry() const { return geometry_; }
-  // `out` has Geometry().rect's size, rows `stride` pixels apart.
-  void Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out, int stride);
+  // `out` has Geometry().rect's size, rows `stride` pixels apart. Only output
+  // rows firstRow to endRow - 1 are written (all when endRow is -1).
+  void Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out, int stride,
+              int firstRow = 0, int endRow = -1);
 
  private:
-  const uint32_t* Widened(const uint8_t* pixels, int sourceRow, uint32_t* picture, int stride);
+  const uint32_t* Widened(const uint8_t* pixels, int sourceRow, uint32_t* picture, int stride,
+                          int firstRow, int endRow);
 
   struct WidenedRow {
     int source = -1;

@@ -149,6 +149,39 @@ TEST(PictureScaler, GivesWhatTheTapsSayInEachModeAndSize) {
   }
 }
 
+// A band of rows, as a partial repaint asks for: those rows as in the whole
+// picture, and nothing written outside them.
+TEST(PictureScaler, RendersABandOfRowsAlone) {
+  const NoiseFrame frame;
+  const struct {
+    ScaleMode mode;
+    int width, height, first, end;
+  } cases[] = {{ScaleMode::Sharp, 1920, 1080, 2, 7},   {ScaleMode::Sharp, 1920, 1080, 1000, 1080},
+               {ScaleMode::Aspect, 1920, 1080, 0, 1},  {ScaleMode::Aspect, 1366, 768, 300, 555},
+               {ScaleMode::Integer, 1920, 1080, 5, 6}, {ScaleMode::Sharp, 500, 400, 100, 180}};
+  for (const auto& c : cases) {
+    const PictureGeometry g = ComputePictureGeometry(c.mode, c.width, c.height);
+    const int stride = g.rect.width;
+    const std::vector<uint32_t> whole = Scaled(g, frame, ScalerPath::Widest, stride, 0);
+    for (const ScalerPath path : {ScalerPath::Widest, ScalerPath::Portable}) {
+      PictureScaler scaler(path);
+      scaler.SetGeometry(g);
+      std::vector<uint32_t> out(whole.size(), 0x12345678u);
+      scaler.Render(frame.pixels.data(), frame.palette.data(), out.data(), stride, c.first, c.end);
+      int wrong = 0;
+      for (int y = 0; y < g.rect.height; ++y) {
+        const bool inBand = y >= c.first && y < c.end;
+        for (int x = 0; x < stride; ++x) {
+          const size_t i = static_cast<size_t>(y) * stride + x;
+          wrong += out[i] != (inBand ? whole[i] : 0x12345678u);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << c.width << "x" << c.height << " rows " << c.first << " to " << c.end
+                          << " path " << static_cast<int>(path);
+    }
+  }
+}
+
 TEST(ScaleMode, ReadsTheThreeWordsInAnyCase) {
   EXPECT_EQ(ParseScaleMode("aspect"), ScaleMode::Aspect);
   EXPECT_EQ(ParseScaleMode("Integer"), ScaleMode::Integer);
