@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/frontend_fixture.h"
-#include "frontend/qt_application.h"
+#include "frontend/qtest.h"
 
 namespace {
 
@@ -89,6 +89,48 @@ TEST(PlayView, SharpModeGivesSourceColoursOrABlendOfTwoNeighbours) {
   const QImage first = picture.copy();
   view.Present(frame.pixels.data(), frame.palette.data());
   EXPECT_EQ(view.Picture(), first);
+}
+
+// Collects the regions the view is asked to paint.
+struct PaintRecorder : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// The region painted after presenting the frame, once the events are handled.
+QRegion PaintedAfter(PlayView& view, PaintRecorder& recorder, const StripedFrame& frame) {
+  recorder.painted = QRegion();
+  view.Present(frame.pixels.data(), frame.palette.data());
+  QCoreApplication::processEvents();
+  return recorder.painted;
+}
+
+TEST(PlayView, ANewFrameRepaintsOnlyTheBandsOfChangedRows) {
+  EnsureApplication();
+  PlayView view;
+  view.resize(1600, 960);  // twice the frame, with 160-pixel bars
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  PaintRecorder recorder;
+  view.installEventFilter(&recorder);
+  StripedFrame frame;
+  EXPECT_EQ(PaintedAfter(view, recorder, frame), QRegion(160, 0, 1280, 960));
+  EXPECT_TRUE(PaintedAfter(view, recorder, frame).isEmpty());
+  frame.pixels[100 * kScreenWidth + 6] = 2;
+  frame.pixels[479 * kScreenWidth] = 2;
+  EXPECT_EQ(PaintedAfter(view, recorder, frame),
+            QRegion(160, 200, 1280, 2) + QRegion(160, 958, 1280, 2));
+  // A new palette changes every row.
+  frame.palette[1].green = 9;
+  EXPECT_EQ(PaintedAfter(view, recorder, frame), QRegion(160, 0, 1280, 960));
+  // The frame kept for repaints is the last one presented, row by row.
+  const QImage shown = view.grab(view.PictureRect()).toImage();
+  EXPECT_EQ(shown.pixel(12, 200), kBlue);
+  EXPECT_EQ(shown.pixel(0, 959), kBlue);
+  EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 9, 0));
 }
 
 TEST(PlayView, ARescaledViewShowsTheLastFrameAtOnce) {
