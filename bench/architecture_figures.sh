@@ -3,7 +3,7 @@
 # includers, and how many project headers a translation unit of the game pulls in.
 # Usage: bench/architecture_figures.sh BUILD   (BUILD configured with compile commands)
 set -euo pipefail
-build=${1:?usage: architecture_figures.sh BUILD}
+build=$(cd "${1:?usage: architecture_figures.sh BUILD}" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
@@ -23,7 +23,7 @@ jq -r '.[] | select(.file | test("/src/") and (test("/src/ranking/") | not)) | .
   "$build/compile_commands.json" | while read -r cmd; do
   source_file=${cmd##* }
   flags=$(sed -E 's/ -o [^ ]+//; s/ -c [^ ]+$//; s/^[^ ]+ //' <<<"$cmd")
-  count=$(eval "c++ $flags -MM $source_file" | tr ' \\' '\n\n' | grep -c "^$root/src/.*\.h$" || true)
+  count=$(eval "c++ $flags -MM $source_file" | tr ' \\' '\n\n' | grep -cE "^($root/src|$build/include)/.*\.h$" || true)
   echo "$count ${source_file#"$root"/}"
 done | sort -n >"$deps"
 total=$(wc -l <"$deps")

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,13 @@ struct EightyVoices {
   std::vector<std::unique_ptr<SoundBuffer>> masters, voices;
 };
 
+// Time per iteration over the audio seconds each iteration renders.
+void ReportRealtimeFraction(benchmark::State& state, int secondsPerIteration) {
+  state.counters["realtime_fraction"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * secondsPerIteration,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Mixing one second of output with all 80 effect voices sounding.
 void BM_MixOneSecondEightyVoices(benchmark::State& state) {
   NoAudioLock lock;
@@ -53,9 +61,7 @@ void BM_MixOneSecondEightyVoices(benchmark::State& state) {
     for (int done = 0; done < kRate; done += kBlock) mixer.Mix(out.data(), kBlock);
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["realtime_fraction"] =
-      benchmark::Counter(static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportRealtimeFraction(state, 1);
 }
 BENCHMARK(BM_MixOneSecondEightyVoices)->Unit(benchmark::kMillisecond);
 
@@ -86,38 +92,63 @@ void BM_MixOneSecondWithMusic(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["realtime_fraction"] =
-      benchmark::Counter(static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportRealtimeFraction(state, 1);
 }
 BENCHMARK(BM_MixOneSecondWithMusic)->Unit(benchmark::kMillisecond);
 
-// What the audio thread does in a play: 80 effect voices and the stage track
-// playing through the master bus, the boss track loaded and waiting.
-void BM_BusOneSecondOneTrackPlaying(benchmark::State& state) {
-  const std::string soundfont = FindSoundfont();
-  NoAudioLock lock;
-  std::string error;
-  MasterBus bus(lock, kRate, soundfont, error);
-  if (bus.TrackPlayer() == nullptr) {
-    state.SkipWithError("no General MIDI soundfont");
-    return;
+// The master bus as a play drives it: 80 effect voices, the stage track
+// playing and the boss track loaded and waiting.
+struct BusWithStageTrack {
+  BusWithStageTrack() : bus(lock, kRate, FindSoundfont(), error) {
+    if (!Ready()) return;
+    voices = std::make_unique<EightyVoices>(bus.Mixer());
+    bus.TrackPlayer()->Open(std::string(TESSARA_GAME_DIR) + "/tessara.mid");
+    bus.BossPlayer()->Open(std::string(TESSARA_GAME_DIR) + "/boss.mid");
+    bus.TrackPlayer()->Play();
   }
-  EightyVoices voices(bus.Mixer());
-  bus.TrackPlayer()->Open(std::string(TESSARA_GAME_DIR) + "/tessara.mid");
-  bus.BossPlayer()->Open(std::string(TESSARA_GAME_DIR) + "/boss.mid");
-  bus.TrackPlayer()->Play();
-  std::vector<float> out(2 * kBlock);
-  for (auto _ : state) {
-    voices.Restart();
+  bool Ready() { return bus.TrackPlayer() != nullptr; }
+  // One second with every effect voice restarted at its start.
+  void RenderSecond() {
+    voices->Restart();
     for (int done = 0; done < kRate; done += kBlock) bus.Render(out.data(), kBlock);
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["realtime_fraction"] =
-      benchmark::Counter(static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  NoAudioLock lock;
+  std::string error;
+  MasterBus bus;
+  std::unique_ptr<EightyVoices> voices;
+  std::vector<float> out = std::vector<float>(2 * kBlock);
+};
+
+// One second at a time, the track going on from one iteration to the next.
+void BM_BusOneSecondOneTrackPlaying(benchmark::State& state) {
+  BusWithStageTrack play;
+  if (!play.Ready()) {
+    state.SkipWithError("no General MIDI soundfont");
+    return;
+  }
+  for (auto _ : state) play.RenderSecond();
+  ReportRealtimeFraction(state, 1);
 }
 BENCHMARK(BM_BusOneSecondOneTrackPlaying)->Unit(benchmark::kMillisecond);
+
+// The stage from its start until the boss arrives at the standard speed: the
+// whole form of the stage track, its busy parts as well as its quiet opening.
+void BM_BusStageUntilBoss(benchmark::State& state) {
+  constexpr int kStageSeconds = 144;
+  BusWithStageTrack play;
+  if (!play.Ready()) {
+    state.SkipWithError("no General MIDI soundfont");
+    return;
+  }
+  for (auto _ : state) {
+    play.bus.TrackPlayer()->SeekToStart();
+    play.bus.TrackPlayer()->Play();
+    for (int second = 0; second < kStageSeconds; ++second) play.RenderSecond();
+  }
+  ReportRealtimeFraction(state, kStageSeconds);
+}
+BENCHMARK(BM_BusStageUntilBoss)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From Play to the audio thread mixing the voice's first sample, through the
 // SDL device (the dummy driver unless SDL_AUDIODRIVER says otherwise), at the

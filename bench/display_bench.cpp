@@ -61,7 +61,7 @@ void BM_FrameFloor(benchmark::State& state) {
   std::vector<uint32_t> rgb(kScreenPixels);
   int colour = 0;
   for (auto _ : state) {
-    FillBox(*g, 0, 0, 639, 479, ++colour & 0xFF);
+    FillBox(g->display, 0, 0, 639, 479, ++colour & 0xFF);
     ConvertToRgb32(g->display.BackBuffer.data(), g->display.PaletteEntries.data(), rgb.data());
     benchmark::DoNotOptimize(rgb.data());
   }
@@ -90,7 +90,7 @@ void BM_KeyedBlit(benchmark::State& state) {
   const auto w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   int x = 0;
   for (auto _ : state) {
-    Blit(*g, 2, ++x & 63, 100, 0, 200, w - 1, 200 + h - 1, kBlitKeyed);
+    Blit(g->display, 2, ++x & 63, 100, 0, 200, w - 1, 200 + h - 1, kBlitKeyed);
     benchmark::DoNotOptimize(g->display.BackBuffer.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h);
@@ -121,7 +121,7 @@ void BM_BlitCraftSprite(benchmark::State& state) {
   auto g = GameWithSprites();
   int x = 0;
   for (auto _ : state) {
-    Blit(*g, 2, 100 + (++x & 63), 200, 385, 154, 444, 176, kBlitKeyed);
+    Blit(g->display, 2, 100 + (++x & 63), 200, 385, 154, 444, 176, kBlitKeyed);
     benchmark::DoNotOptimize(g->display.BackBuffer.data());
   }
 }

@@ -25,7 +25,7 @@ struct WorldScene {
 std::unique_ptr<Game> BusyWorld(WorldScene& scene) {
   auto g = std::make_unique<Game>();
   BuildPolarTables(*g);
-  BuildFrameTables(*g);
+  BuildFrameTables(g->frames);
   for (PixelPlane& sheet : g->display.Sheets) {
     for (int i = 0; i < kScreenPixels; ++i) sheet[i] = static_cast<uint8_t>(i % 7);
   }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "display/display.h"
-#include "game/game.h"
 
 namespace {
 
@@ -26,48 +25,47 @@ constexpr int kBarColour = 115;
 // More places than any screen line could show are never asked for.
 constexpr int kMaxDigits = 64;
 
-void DrawBigCaption(Game& g, int f) {
-  int32_t& x = g.captions.OpeningX[5];
-  const int32_t y = g.captions.OpeningY[5];
+void DrawBigCaption(Display& d, OpeningCaptions& captions, int f) {
+  int32_t& x = captions.OpeningX[5];
+  const int32_t y = captions.OpeningY[5];
   if (f == -49) {
-    DrawGlyph(g, x, y + 15, 8);
+    DrawGlyph(d, x, y + 15, 8);
   } else if (f <= -41) {
     x += 35;
-    DrawGlyph(g, x, y + 15, 8);
+    DrawGlyph(d, x, y + 15, 8);
   } else if (f == -40) {
     x += 35;
-    DrawGlyph(g, x, y + 10, 7);
+    DrawGlyph(d, x, y + 10, 7);
   } else if (f == -39) {
-    DrawGlyph(g, x, y + 5, 6);
+    DrawGlyph(d, x, y + 5, 6);
   } else if (f <= -6) {
-    DrawGlyph(g, x, y, 5);
+    DrawGlyph(d, x, y, 5);
   } else {
     if (f >= 3) x += 25;
-    DrawGlyph(g, x, y - 20, 10);
+    DrawGlyph(d, x, y - 20, 10);
   }
 }
 
 // The two caption lines slide in, their bars grow, then their marks blink in
 // opposite phase.
-void DrawCaptionLines(Game& g, int f) {
-  auto& cx = g.captions.OpeningX;
-  const auto& cy = g.captions.OpeningY;
-  const int toggle = g.s.Cycle2;
+void DrawCaptionLines(Display& d, OpeningCaptions& captions, int toggle, int f) {
+  auto& cx = captions.OpeningX;
+  const auto& cy = captions.OpeningY;
   if (f >= -34 && f <= -25) cx[1] += 27;
-  DrawGlyph(g, cx[1], cy[1], 1);
+  DrawGlyph(d, cx[1], cy[1], 1);
   if (f >= -24 && f <= -20) cx[3] += 22;
-  if (f >= -24) FillBox(g, cx[1] + 123, cy[3], cx[1] + 123 + cx[3], cy[3] + 5, kBarColour);
+  if (f >= -24) FillBox(d, cx[1] + 123, cy[3], cx[1] + 123 + cx[3], cy[3] + 5, kBarColour);
   if (f >= -14 && f <= -10) cx[4] += 22;
-  if (f >= -14) FillBox(g, cx[2] + 123, cy[4], cx[2] + 123 + cx[4], cy[4] + 5, kBarColour);
+  if (f >= -14) FillBox(d, cx[2] + 123, cy[4], cx[2] + 123 + cx[4], cy[4] + 5, kBarColour);
   if (f >= -29 && f <= -20) cx[2] += 27;
-  DrawGlyph(g, cx[2], cy[2], 2);
-  if (f >= -19) DrawGlyph(g, cx[1] + 250, cy[1], toggle == 1 ? 3 : 4);
-  if (f >= -9) DrawGlyph(g, cx[2] + 250, cy[2], toggle == 2 ? 3 : 4);
+  DrawGlyph(d, cx[2], cy[2], 2);
+  if (f >= -19) DrawGlyph(d, cx[1] + 250, cy[1], toggle == 1 ? 3 : 4);
+  if (f >= -9) DrawGlyph(d, cx[2] + 250, cy[2], toggle == 2 ? 3 : 4);
 }
 
 }  // namespace
 
-void DrawNumber(Game& g, int sheet, int x, int y, int stripLeft, int stripTop, int stripWidth,
+void DrawNumber(Display& d, int sheet, int x, int y, int stripLeft, int stripTop, int stripWidth,
                 int height, int value, int digits) {
   if (value < 0 || digits <= 0 || digits > kMaxDigits) return;
   std::string text = std::to_string(value);
@@ -76,26 +74,26 @@ void DrawNumber(Game& g, int sheet, int x, int y, int stripLeft, int stripTop, i
   const int cell = stripWidth / 10;
   for (int i = 0; i < digits; ++i) {
     const int left = stripLeft + (text[i] - '0') * cell;
-    Blit(g, sheet, x, y, left, stripTop, left + cell, stripTop + height, kBlitKeyed);
+    Blit(d, sheet, x, y, left, stripTop, left + cell, stripTop + height, kBlitKeyed);
     x += cell;
   }
 }
 
-void DrawFontNumber(Game& g, int x, int y, int value, int digits) {
-  DrawNumber(g, kFontSheet, x, y, 0, 0, 338, 38, value, digits);
+void DrawFontNumber(Display& d, int x, int y, int value, int digits) {
+  DrawNumber(d, kFontSheet, x, y, 0, 0, 338, 38, value, digits);
 }
 
-void DrawGlyph(Game& g, int x, int y, int glyph) {
+void DrawGlyph(Display& d, int x, int y, int glyph) {
   if (glyph < 1 || glyph >= static_cast<int>(kGlyphs.size())) return;
-  BlitKeyed(g, kFontSheet, x, y, kGlyphs[glyph]);
+  BlitKeyed(d, kFontSheet, x, y, kGlyphs[glyph]);
 }
 
-void DrawTimedCaptions(Game& g, int frameNo) {
+void DrawTimedCaptions(Display& d, OpeningCaptions& captions, int toggle, int frameNo) {
   if (frameNo < -49 || frameNo > 15) return;
   if (frameNo == -49) {
-    g.captions.OpeningX = {0, -130, -130, 0, 0, -100};
-    g.captions.OpeningY = {0, 300, 350, 320, 370, 220};
+    captions.OpeningX = {0, -130, -130, 0, 0, -100};
+    captions.OpeningY = {0, 300, 350, 320, 370, 220};
   }
-  DrawBigCaption(g, frameNo);
-  if (frameNo >= -35 && frameNo <= 0) DrawCaptionLines(g, frameNo);
+  DrawBigCaption(d, captions, frameNo);
+  if (frameNo >= -35 && frameNo <= 0) DrawCaptionLines(d, captions, toggle, frameNo);
 }

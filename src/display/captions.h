@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-struct Game;
+struct Display;
 
 // The sheet that holds the digit strip, the glyphs and the title logo.
 constexpr int kFontSheet = 4;
@@ -17,11 +17,12 @@ struct OpeningCaptions {
 
 // Draws value in decimal with digits places, padded with leading zeros; a value
 // with more places shows only its leading ones. Negative values draw nothing.
-void DrawNumber(Game& g, int sheet, int x, int y, int stripLeft, int stripTop, int stripWidth,
+void DrawNumber(Display& d, int sheet, int x, int y, int stripLeft, int stripTop, int stripWidth,
                 int height, int value, int digits);
 // DrawNumber from the font sheet's digit strip: the score, the result and the swatch.
-void DrawFontNumber(Game& g, int x, int y, int value, int digits);
+void DrawFontNumber(Display& d, int x, int y, int value, int digits);
 // Glyphs 1..8 and 10 of the font sheet; any other number draws nothing.
-void DrawGlyph(Game& g, int x, int y, int glyph);
-// The opening caption sequence, drawn for frames -49..15 of a pass.
-void DrawTimedCaptions(Game& g, int frameNo);
+void DrawGlyph(Display& d, int x, int y, int glyph);
+// The opening caption sequence, drawn for frames -49..15 of a pass; toggle
+// (1 or 2) says which of the two lines shows its lit mark.
+void DrawTimedCaptions(Display& d, OpeningCaptions& captions, int toggle, int frameNo);

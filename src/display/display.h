@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ports/data_files.h"
 #include "ports/host.h"
 
 constexpr int kScreenWidth = 640;
@@ -44,31 +45,31 @@ struct Display {
   BlitProbe* Probe = nullptr;  // not owned
 };
 
-struct Game;
-
 // Opens the screen, clears the back buffer and every sheet, loads "pal256.pal".
-void InitDisplay(Game& g);
-// A missing file closes the display and ends the game with "FILE NOT FOUND " + name.
-void LoadPalette(Game& g, const std::string& fileName);
+void InitDisplay(Display& d, DataFiles& files);
+// A missing file ends the game with "FILE NOT FOUND " + name.
+void LoadPalette(Display& d, DataFiles& files, const std::string& fileName);
 // Hands the back buffer and the palette to the presenter; nothing while closed.
-void PresentFrame(Game& g);
-void ReleaseDisplay(Game& g);
-// ReleaseDisplay, then the launcher window goes back on the desktop.
-void CloseDisplay(Game& g);
-// The fatal end: closes the display, shows the message, ends the process.
-[[noreturn]] void EndGameWithMessage(Game& g, const std::string& text);
+void PresentFrame(Display& d);
+void ReleaseDisplay(Display& d);
+// ReleaseDisplay, then the launcher window (when there is one) goes back on the desktop.
+void CloseDisplay(Display& d, LauncherWindow* launcher);
+// The fatal end: closes the display, shows the message, ends the process
+// (through the host when there is one).
+[[noreturn]] void EndGameWithMessage(Display& d, LauncherWindow* launcher, Host* host,
+                                     const std::string& text);
 
 // Sheet 1..6 or 101 as a plane of the display; null for any other number.
 PixelPlane* SheetPlane(Display& display, int sheet);
 
 // "null" as the file name loads the built-in picture of sheets 1 and 2.
-void LoadSheet(Game& g, int sheet, const std::string& fileName, int x, int y, int width,
-               int height);
-void Blit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
+void LoadSheet(Display& d, DataFiles& files, int sheet, const std::string& fileName, int x, int y,
+               int width, int height);
+void Blit(Display& d, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
           int blitMode);
 // The whole rectangle from the sheet to (x, y), colour-keyed.
-void BlitKeyed(Game& g, int sheet, int x, int y, const SheetRect& r);
-void FillBox(Game& g, int x1, int y1, int x2, int y2, int index);
-void SetClip(Game& g, int left, int top, int right, int bottom);
-void StretchBlit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight,
+void BlitKeyed(Display& d, int sheet, int x, int y, const SheetRect& r);
+void FillBox(Display& d, int x1, int y1, int x2, int y2, int index);
+void SetClip(Display& d, int left, int top, int right, int bottom);
+void StretchBlit(Display& d, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight,
                  int srcBottom, int zoomX, int zoomY);

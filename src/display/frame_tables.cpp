@@ -1,7 +1,6 @@
 #include "display/frame_tables.h"
 
 #include "display/display.h"
-#include "game/game.h"
 
 namespace {
 
@@ -42,13 +41,12 @@ constexpr NumberedFrame kCraft[] = {
 
 }  // namespace
 
-void BuildFrameTables(Game& g) {
-  FrameTables& t = g.frames;
+void BuildFrameTables(FrameTables& t) {
   t = FrameTables{};
   for (int row = 1; row <= kFlyInFrameCount; ++row) t.FlyInFrames[row] = kFlyIn[row - 1];
   for (const NumberedFrame& f : kCraft) t.CraftFrames[f.row] = f.frame;
 }
 
-void DrawFrame(Game& g, int sheet, const FrameRow& row, int x, int y) {
-  Blit(g, sheet, x, y, row.SrcLeft, row.SrcTop, row.SrcRight, row.SrcBottom, kBlitKeyed);
+void DrawFrame(Display& d, int sheet, const FrameRow& row, int x, int y) {
+  Blit(d, sheet, x, y, row.SrcLeft, row.SrcTop, row.SrcRight, row.SrcBottom, kBlitKeyed);
 }

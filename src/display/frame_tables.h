@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-struct Game;
+struct Display;
 
 // One sprite frame: where it is drawn and its source rectangle (inclusive) on its sheet.
 struct FrameRow {
@@ -32,7 +32,7 @@ struct FrameTables {
 };
 
 // Fills both tables; the values are the same every time.
-void BuildFrameTables(Game& g);
+void BuildFrameTables(FrameTables& t);
 
 // Draws the frame's source rectangle from the sheet at (x, y), colour-keyed.
-void DrawFrame(Game& g, int sheet, const FrameRow& row, int x, int y);
+void DrawFrame(Display& d, int sheet, const FrameRow& row, int x, int y);

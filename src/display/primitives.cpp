@@ -3,7 +3,6 @@
 
 #include "display/display.h"
 #include "display/pixel_kernels.h"
-#include "game/game.h"
 
 namespace {
 
@@ -34,17 +33,15 @@ void CopyRect(const PixelPlane& src, int64_t left, int64_t top, int64_t right, i
 
 }  // namespace
 
-void SetClip(Game& g, int left, int top, int right, int bottom) {
-  Display& d = g.display;
+void SetClip(Display& d, int left, int top, int right, int bottom) {
   d.ClipLeft = OnScreen(left, kScreenWidth - 1);
   d.ClipTop = OnScreen(top, kScreenHeight - 1);
   d.ClipRight = OnScreen(right, kScreenWidth - 1);
   d.ClipBottom = OnScreen(bottom, kScreenHeight - 1);
 }
 
-void Blit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
+void Blit(Display& d, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
           int blitMode) {
-  Display& d = g.display;
   if (d.Probe) d.Probe->Blitted(sheet, srcLeft, srcTop, srcRight, srcBottom);
   const PixelPlane* plane = SheetPlane(d, sheet);
   if (!plane || (blitMode != kBlitKeyed && blitMode != kBlitOpaque)) return;
@@ -76,12 +73,11 @@ void Blit(Game& g, int sheet, int x, int y, int srcLeft, int srcTop, int srcRigh
   CopyRect(*plane, l, t, r, b, d.BackBuffer, dx, dy, blitMode == kBlitKeyed);
 }
 
-void BlitKeyed(Game& g, int sheet, int x, int y, const SheetRect& r) {
-  Blit(g, sheet, x, y, r.Left, r.Top, r.Right, r.Bottom, kBlitKeyed);
+void BlitKeyed(Display& d, int sheet, int x, int y, const SheetRect& r) {
+  Blit(d, sheet, x, y, r.Left, r.Top, r.Right, r.Bottom, kBlitKeyed);
 }
 
-void FillBox(Game& g, int x1, int y1, int x2, int y2, int index) {
-  Display& d = g.display;
+void FillBox(Display& d, int x1, int y1, int x2, int y2, int index) {
   if ((x1 < d.ClipLeft && x2 < d.ClipLeft) || (x1 > d.ClipRight && x2 > d.ClipRight) ||
       (y1 < d.ClipTop && y2 < d.ClipTop) || (y1 > d.ClipBottom && y2 > d.ClipBottom))
     return;

@@ -3,9 +3,7 @@
 
 #include "display/bmp_reader.h"
 #include "display/display.h"
-#include "game/game.h"
 #include "ports/file_io.h"
-#include "records/data_file.h"
 
 namespace {
 
@@ -21,16 +19,16 @@ std::string BuiltInPicture(int sheet) {
   return {};
 }
 
-IndexedPicture ReadPictureOrEnd(Game& g, const std::string& fileName) {
+IndexedPicture ReadPictureOrEnd(DataFiles& files, const std::string& fileName) {
   const std::string missing = "FILE NOT FOUND " + fileName;
   std::string file;
-  const ReadStatus status = ReadWholeFile(DataFile(g, fileName), kSheetFileLimit, file);
-  if (status == ReadStatus::Missing) EndGameWithMessage(g, missing);
-  if (status == ReadStatus::TooLarge) EndGameWithMessage(g, missing + "\n" + kSheetTooLarge);
+  const ReadStatus status = ReadWholeFile(files.DataFile(fileName), kSheetFileLimit, file);
+  if (status == ReadStatus::Missing) files.EndGameWithMessage(missing);
+  if (status == ReadStatus::TooLarge) files.EndGameWithMessage(missing + "\n" + kSheetTooLarge);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
   IndexedPicture picture;
   std::string reason;
-  if (!DecodeIndexedBmp(bytes, picture, reason)) EndGameWithMessage(g, missing + "\n" + reason);
+  if (!DecodeIndexedBmp(bytes, picture, reason)) files.EndGameWithMessage(missing + "\n" + reason);
   return picture;
 }
 
@@ -57,11 +55,11 @@ PixelPlane* SheetPlane(Display& display, int sheet) {
   return nullptr;
 }
 
-void LoadSheet(Game& g, int sheet, const std::string& fileName, int x, int y, int width,
-               int height) {
-  PixelPlane* plane = SheetPlane(g.display, sheet);
+void LoadSheet(Display& d, DataFiles& files, int sheet, const std::string& fileName, int x, int y,
+               int width, int height) {
+  PixelPlane* plane = SheetPlane(d, sheet);
   if (!plane) return;
   const std::string file = fileName == "null" ? BuiltInPicture(sheet) : fileName;
   if (file.empty()) return;
-  CopyIntoSheet(ReadPictureOrEnd(g, file), *plane, x, y, width, height);
+  CopyIntoSheet(ReadPictureOrEnd(files, file), *plane, x, y, width, height);
 }

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <optional>
 
-#include "play/virtual_keys.h"
+#include "ports/virtual_keys.h"
 
 struct Game;
 

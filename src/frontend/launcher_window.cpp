@@ -179,7 +179,7 @@ void LauncherMainWindow::StartUp(const GamePlace& place) {
 // The eight effect slots, and the start-up sound when there is sound.
 void LauncherMainWindow::CreateSounds() {
   try {
-    CreateEffectSlots(g_);
+    CreateEffectSlots(g_.sound, g_, g_.host);
   } catch (const SoundError& error) {
     host_.MessageBox(error.what(), "");
   }
@@ -219,8 +219,8 @@ void LauncherMainWindow::StartupTimerFired() {
 
 void LauncherMainWindow::EndStartUp() {
   StartButton->setEnabled(true);
-  PlayMusic(g_, 4);
-  const std::string error = LoadBossMusic(g_);
+  PlayMusic(g_.sound, g_, 4);
+  const std::string error = LoadBossMusic(g_.sound, g_);
   if (!error.empty()) {
     host_.MessageBox(error, "");
     return;
@@ -242,8 +242,8 @@ void LauncherMainWindow::SlideTimerFired() {
 
 void LauncherMainWindow::ShutDown() {
   SaveSettings(*this);
-  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_);
-  DoneDirectSound(g_);
+  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_.sound);
+  DoneDirectSound(g_.sound);
 }
 
 void LauncherMainWindow::JoystickBoxClicked() {

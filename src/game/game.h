@@ -3,15 +3,16 @@
 #include "display/captions.h"
 #include "display/display.h"
 #include "display/frame_tables.h"
+#include "game/ending_state.h"
 #include "game/play_state.h"
-#include "play/ending.h"
-#include "play/joystick.h"
-#include "play/replay_log.h"
-#include "play/scenery.h"
-#include "play/trace_channels.h"
+#include "game/scenery_table.h"
+#include "ports/data_files.h"
 #include "ports/frame_observer.h"
 #include "ports/host.h"
+#include "ports/joystick.h"
 #include "records/records_state.h"
+#include "records/replay_log.h"
+#include "records/trace_channels.h"
 #include "sound/sound_system.h"
 #include "world/boss.h"
 #include "world/enemy_shots.h"
@@ -26,8 +27,9 @@
 
 // Everything one running game owns: the play state, every fixed table of the
 // world, the display, and the platform it talks to. One instance lives for the
-// whole process (it is large: allocate it on the heap).
-struct Game {
+// whole process (it is large: allocate it on the heap). It finds the data
+// files and ends the game for the subsystems that read them.
+struct Game final : DataFiles {
   // --- play
   PlayState s;
   DriverState driver;
@@ -62,6 +64,14 @@ struct Game {
   LauncherWindow* launcher = nullptr;
   FrameObserver* observer = nullptr;
   Joystick* joystick = nullptr;  // null: no stick
+
+  std::string DataFile(const std::string& name) const override {
+    const std::string& dir = records.DataDir;
+    return dir.empty() ? name : dir + "/" + name;
+  }
+  [[noreturn]] void EndGameWithMessage(const std::string& text) override {
+    ::EndGameWithMessage(display, launcher, host, text);
+  }
 };
 
 inline int32_t RandomBelow(Game& g, int32_t n) {

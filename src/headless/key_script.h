@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/virtual_keys.h"
+#include "ports/virtual_keys.h"
 
 struct Game;
 

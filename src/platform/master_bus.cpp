@@ -74,14 +74,14 @@ void MasterBus::RenderChunk(float* stereo, int frames) {
 }
 
 void MasterBus::Connect(Game& g) {
-  InitDirectSound(g, &mixer_);
+  InitDirectSound(g.sound, &mixer_);
   g.sound.trackPlayer = track_.get();
   g.sound.MediaPlayer1 = boss_.get();
   g.sound.volumes = this;
 }
 
 void MasterBus::Disconnect(Game& g) {
-  if (g.sound.device == &mixer_) DoneDirectSound(g);
+  if (g.sound.device == &mixer_) DoneDirectSound(g.sound);
   if (g.sound.volumes == this) g.sound.volumes = nullptr;
   if (g.sound.trackPlayer == track_.get()) g.sound.trackPlayer = nullptr;
   if (g.sound.MediaPlayer1 == boss_.get()) {

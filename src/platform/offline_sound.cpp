@@ -14,13 +14,13 @@ int16_t ToInt16(float sample) {
 OfflineSound::OfflineSound(Game& g, const std::string& soundfont, std::string& warning)
     : game_(g), bus_(lock_, kRate, soundfont, warning) {
   bus_.Connect(g);
-  CreateEffectSlots(g);
-  const std::string error = LoadBossMusic(g);
+  CreateEffectSlots(g.sound, g, g.host);
+  const std::string error = LoadBossMusic(g.sound, g);
   if (warning.empty()) warning = error;
 }
 
 OfflineSound::~OfflineSound() {
-  DestroyEffectSlots(game_);
+  DestroyEffectSlots(game_.sound);
   bus_.Disconnect(game_);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "play/joystick.h"
+#include "ports/joystick.h"
 
 // Controllers through SDL's game-controller layer (no window, no SDL signal
 // handlers). Stick n is SDL's device n - 1. A device SDL has a mapping for

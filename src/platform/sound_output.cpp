@@ -48,7 +48,7 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     hush.reset();
     SaySilent();
-    InitDirectSound(g, nullptr);
+    InitDirectSound(g.sound, nullptr);
     return nullptr;
   }
   std::unique_ptr<SoundOutput> output(new SoundOutput(g));
@@ -66,7 +66,7 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   if (device == 0) {
     SaySilent();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    InitDirectSound(g, nullptr);
+    InitDirectSound(g.sound, nullptr);
     return nullptr;
   }
   output->lock_.device = device;

@@ -23,7 +23,7 @@ void DrawBands(Game& g, int32_t depth) {
   bool first = true;
   for (const Band& b : kBands) {
     // The sky band keeps its top edge at the top of the screen.
-    FillBox(g, 0, first ? 0 : b.top - depth, 639, b.bottom - depth, b.colour);
+    FillBox(g.display, 0, first ? 0 : b.top - depth, 639, b.bottom - depth, b.colour);
     first = false;
   }
 }
@@ -47,8 +47,8 @@ void DrawBackdrop(Game& g) {
   if (s.FrameNo <= 10) return;
   DrawBands(g, s.DepthOffset);
   if (s.ShowSwatch == 1) {
-    FillBox(g, 0, 0, 100, 100, s.SwatchColour);
-    DrawFontNumber(g, 0, 100, s.SwatchColour, 3);
+    FillBox(g.display, 0, 0, 100, 100, s.SwatchColour);
+    DrawFontNumber(g.display, 0, 100, s.SwatchColour, 3);
   }
   if (s.Section == 3) Descend(s);
 }

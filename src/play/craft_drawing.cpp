@@ -29,13 +29,13 @@ void SprayLowFlight(Game& g) {
 void DrawCraft(Game& g) {
   const PlayState& s = g.s;
   const FrameRow& row = g.frames.CraftFrames[std::clamp(s.TiltFrame, 1, 7)];
-  DrawFrame(g, kCraftSheet, row, s.CraftX + row.DestX, s.CraftY + row.DestY);
+  DrawFrame(g.display, kCraftSheet, row, s.CraftX + row.DestX, s.CraftY + row.DestY);
 }
 
 void DrawLossFlash(Game& g) {
   const int32_t frame = g.s.BlastFrameA;
-  if (frame >= 0 && frame <= 2) FillBox(g, 0, 0, 639, 479, kWhite);
-  if (frame >= 3 && frame <= 9) FillBox(g, 0, 0, 639, 479, kDark);
+  if (frame >= 0 && frame <= 2) FillBox(g.display, 0, 0, 639, 479, kWhite);
+  if (frame >= 3 && frame <= 9) FillBox(g.display, 0, 0, 639, 479, kDark);
 }
 
 void DrawCraftStep(Game& g) {
@@ -48,6 +48,6 @@ void DrawCurtain(Game& g) {
   PlayState& s = g.s;
   if (s.BlastFrameA <= 50) return;
   s.CurtainHeight += kCurtainStep;
-  FillBox(g, 0, 0, 639, s.CurtainHeight, kBlack);
-  FillBox(g, 0, 480 - s.CurtainHeight, 639, 480, kBlack);
+  FillBox(g.display, 0, 0, 639, s.CurtainHeight, kBlack);
+  FillBox(g.display, 0, 480 - s.CurtainHeight, 639, 480, kBlack);
 }

@@ -1,7 +1,7 @@
 #include "play/craft_explosion.h"
 
+#include "display/blast.h"
 #include "game/game.h"
-#include "play/blast.h"
 #include "play/craft_drawing.h"
 #include "sound/music.h"
 #include "world/sparks.h"
@@ -15,7 +15,7 @@ constexpr int32_t kFallStep = 10;
 
 void SoundTheLoss(Game& g) {
   PlayEffect(g, g.sound.SndDokan);
-  if (g.s.MusicOff == 0) PlayMusic(g, 0);
+  if (g.s.MusicOff == 0) PlayMusic(g.sound, g, 0);
   StopEffect(g, g.sound.SndTame);
 }
 
@@ -37,11 +37,14 @@ void ExplodeCraft(Game& g) {
     DrawCraft(g);
   }
   if (s.BlastFrameA >= 4 && s.BlastFrameA <= 12) ThrowWreckSparks(g);
-  if (s.BlastFrameA <= kLastBlastFrame) DrawBlast(g, s.CraftX, s.CraftY - 20, s.BlastFrameA);
+  if (s.BlastFrameA <= kLastBlastFrame)
+    DrawBlast(g.display, s.CraftX, s.CraftY - 20, s.BlastFrameA);
   ++s.BlastFrameA;
-  if (s.BlastFrameB <= kLastBlastFrame) DrawBlast(g, s.CraftX + 10, s.CraftY - 10, s.BlastFrameB);
+  if (s.BlastFrameB <= kLastBlastFrame)
+    DrawBlast(g.display, s.CraftX + 10, s.CraftY - 10, s.BlastFrameB);
   if (s.BlastFrameA > 3) ++s.BlastFrameB;
-  if (s.BlastFrameC <= kLastBlastFrame) DrawBlast(g, s.CraftX + 20, s.CraftY + 10, s.BlastFrameC);
+  if (s.BlastFrameC <= kLastBlastFrame)
+    DrawBlast(g.display, s.CraftX + 20, s.CraftY + 10, s.BlastFrameC);
   if (s.BlastFrameA > 6) ++s.BlastFrameC;
   if (s.BlastFrameA > kExplosionOver) s.Dying = 2;
   s.CraftY += kFallStep;

@@ -42,7 +42,7 @@ void ShowCursorAgain(Game& g) {
 }
 
 void FullClip(Game& g) {
-  SetClip(g, 0, 0, 639, 479);
+  SetClip(g.display, 0, 0, 639, 479);
 }
 
 void ReadOptions(Game& g) {
@@ -67,8 +67,8 @@ void ReadOptions(Game& g) {
 
 void ClearAndPresent(Game& g, int times, int bottom) {
   for (int i = 0; i < times; ++i) {
-    FillBox(g, 0, 0, 640, bottom, 0);
-    PresentFrame(g);
+    FillBox(g.display, 0, 0, 640, bottom, 0);
+    PresentFrame(g.display);
   }
 }
 
@@ -76,7 +76,7 @@ void ClearAndPresent(Game& g, int times, int bottom) {
 bool StartPlay(Game& g) {
   PlayState& s = g.s;
   g.driver.FirstPassDone = false;
-  PlayMusic(g, 0);
+  PlayMusic(g.sound, g, 0);
   if (s.StartupDone == 0) return false;
   g.driver.CursorNudgeCount = 0;
   g.script.ScriptEnded = 0;
@@ -84,11 +84,11 @@ bool StartPlay(Game& g) {
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
   PlayEffect(g, g.sound.SndFire);
-  WarmUpEffects(g);
+  WarmUpEffects(g.sound);
   HideCursor(g);
   BuildPolarTables(g);
   s.JoystickEnabled = 0;
-  BuildFrameTables(g);
+  BuildFrameTables(g.frames);
   ReadOptions(g);
   g.launcher->EnterPlayWindow();
   FullClip(g);
@@ -96,17 +96,17 @@ bool StartPlay(Game& g) {
     g.host->ProcessMessages();
     g.host->Sleep(1);
   }
-  InitDisplay(g);
-  LoadPalette(g, "pal256.pal");
+  InitDisplay(g.display, g);
+  LoadPalette(g.display, g, "pal256.pal");
   ClearAndPresent(g, 3, 480);
   g.launcher->SizePlayWindow(640, 480);
-  LoadPalette(g, "pal256.pal");
-  LoadSheet(g, 1, "null", 0, 0, 512, 434);
-  LoadSheet(g, 2, "null", 0, 0, 512, 480);
-  LoadSheet(g, 3, "kesiki.bmp", 0, 0, 640, 480);
-  LoadSheet(g, 4, "font.bmp", 0, 0, 512, 480);
-  LoadSheet(g, 5, "char1.bmp", 0, 0, 512, 480);
-  LoadSheet(g, 6, "char2.bmp", 0, 0, 640, 480);
+  LoadPalette(g.display, g, "pal256.pal");
+  LoadSheet(g.display, g, 1, "null", 0, 0, 512, 434);
+  LoadSheet(g.display, g, 2, "null", 0, 0, 512, 480);
+  LoadSheet(g.display, g, 3, "kesiki.bmp", 0, 0, 640, 480);
+  LoadSheet(g.display, g, 4, "font.bmp", 0, 0, 512, 480);
+  LoadSheet(g.display, g, 5, "char1.bmp", 0, 0, 512, 480);
+  LoadSheet(g.display, g, 6, "char2.bmp", 0, 0, 640, 480);
   return true;
 }
 
@@ -114,12 +114,12 @@ bool StartPlay(Game& g) {
 void ResetPass(Game& g) {
   PlayState& s = g.s;
   BeginPassLog(g);
-  LoadPalette(g, "pal256.pal");
+  LoadPalette(g.display, g, "pal256.pal");
   s.RestartRequested = 0;
   if (g.driver.FirstPassDone) PlayEffect(g, g.sound.SndFire);
   g.driver.FirstPassDone = true;
-  PlayMusic(g, 1);
-  RewindBossMusic(g);
+  PlayMusic(g.sound, g, 1);
+  RewindBossMusic(g.sound);
   s.SectionCaption = 1;
   s.CaptionOffset = 0;
   s.CaptionSlide = 0;
@@ -165,11 +165,11 @@ void ResetPass(Game& g) {
   s.FrameNo = -50;
   s.HeldRight = s.HeldLeft = s.HeldDown = s.HeldUp = s.HeldFire = 0;
   s.FireHeld = 0;
-  LoadPalette(g, "pal256.pal");
+  LoadPalette(g.display, g, "pal256.pal");
   g.host->SetCursorPos(g.host->ScreenWidth(), g.host->ScreenHeight());
   FullClip(g);
-  FillBox(g, 0, 0, 640, 480, 0);
-  PresentFrame(g);
+  FillBox(g.display, 0, 0, 640, 480, 0);
+  PresentFrame(g.display);
   s.FramesDrawn = 0;
   g.driver.RateStartTick = g.host->GetTickCount() + 500;
   s.Score = 0;
@@ -200,9 +200,9 @@ void ResetPass(Game& g) {
   s.DepthOffset = 0;
   s.DepthSpeed = 4;
   s.DepthCount = 0;
-  LoadPalette(g, "pal256.pal");
+  LoadPalette(g.display, g, "pal256.pal");
   g.driver.FrameStartTick = g.host->GetTickCount();
-  LoadPalette(g, "pal256.pal");
+  LoadPalette(g.display, g, "pal256.pal");
 }
 
 void AdvanceSection(PlayState& s) {
@@ -248,7 +248,7 @@ bool BeginFrame(Game& g) {
 
 // Steps 44 to 50: presentation, pacing and the once-per-frame pump.
 void FinishFrame(Game& g) {
-  PresentFrame(g);
+  PresentFrame(g.display);
   TakeCheckpoint(g);
   if (g.observer) g.observer->FramePresented(g);
   WaitFrameTime(g);
@@ -300,15 +300,15 @@ bool RunFrame(Game& g) {
   if (s.ChargeLevel > 0 && s.Dying == 0) {  // 34
     DrawCharge(g, s.CraftX + 55, s.CraftY - 2, s.ChargeLevel);
   }
-  ClipToOpeningWindow(g);                 // 35
-  if (s.FrameNo > 10) DrawScenery(g, 2);  // 36
-  DrawScore(g);                           // 37
-  DrawSectionDisplay(g);                  // 38
-  FullClip(g);                            // 39
-  DrawTimedCaptions(g, s.FrameNo);        // 40
-  DrawCurtain(g);                         // 41
-  StageClearTest(g);                      // 42
-  if (!EndingStep(g)) {                   // 43
+  ClipToOpeningWindow(g);                                           // 35
+  if (s.FrameNo > 10) DrawScenery(g, 2);                            // 36
+  DrawScore(g);                                                     // 37
+  DrawSectionDisplay(g);                                            // 38
+  FullClip(g);                                                      // 39
+  DrawTimedCaptions(g.display, g.captions, g.s.Cycle2, s.FrameNo);  // 40
+  DrawCurtain(g);                                                   // 41
+  StageClearTest(g);                                                // 42
+  if (!EndingStep(g)) {                                             // 43
     g.driver.LoopEnded = true;
     return false;
   }
@@ -348,10 +348,10 @@ std::string DrawRateText(int32_t rate) {
 
 void EndPlay(Game& g) {
   PlayState& s = g.s;
-  PlayMusic(g, 0);
+  PlayMusic(g.sound, g, 0);
   g.driver.RateEndTick = g.host->GetTickCount();
   ClearAndPresent(g, 2, 639);
-  ReleaseDisplay(g);
+  ReleaseDisplay(g.display);
   g.host->SetCursorPos(g.host->ScreenWidth() / 2, g.host->ScreenHeight() / 2);
   g.launcher->LeavePlayWindow();
   g.launcher->SetChecked(LauncherControl::CheckBox1, s.JoystickEnabled == 1);

@@ -42,12 +42,12 @@ bool ResultScreen(Game& g) {
   s.ResultRise = std::min(s.ResultRise + 4, 100);
   s.ScoreLabelX = std::min(s.ScoreLabelX + 15, 220);
   s.ScoreX = std::min(s.ScoreX + 20, 260);
-  Blit(g, 4, kCaptionLeft, kCaptionTop - s.ResultRise, 6, 273, 251, 331, kBlitKeyed);
-  Blit(g, 4, s.ScoreLabelX, 220, 270, 262, 492, 309, kBlitKeyed);
-  DrawFontNumber(g, s.ScoreX, 290, s.Score, 4);
+  Blit(g.display, 4, kCaptionLeft, kCaptionTop - s.ResultRise, 6, 273, 251, 331, kBlitKeyed);
+  Blit(g.display, 4, s.ScoreLabelX, 220, 270, 262, 492, 309, kBlitKeyed);
+  DrawFontNumber(g.display, s.ScoreX, 290, s.Score, 4);
   if (s.ScoreX != 260) return true;
   if ((s.Score > s.FifthPlaceScore || s.ReplayMode > 0) && s.FrameNo % 10 < 7) {
-    Blit(g, 4, 210, 370, 254, 308, 505, 358, kBlitKeyed);
+    Blit(g.display, 4, 210, 370, 254, 308, 505, 358, kBlitKeyed);
   }
   if (++s.ResultFrames > 100) {
     s.ResultDone = 1;
@@ -84,7 +84,7 @@ bool StepPieces(Game& g) {
   for (int n = 1; n <= count; ++n) {
     e.PieceX[n] = StepToward(e.PieceX[n], e.PieceTargetX[n], e.PieceStepX[n], moved);
     e.PieceY[n] = StepToward(e.PieceY[n], e.PieceTargetY[n], e.PieceStepY[n], moved);
-    Blit(g, 4, e.PieceX[n] + kCaptionLeft, e.PieceY[n] + kCaptionTop, e.PieceTargetX[n] + 6,
+    Blit(g.display, 4, e.PieceX[n] + kCaptionLeft, e.PieceY[n] + kCaptionTop, e.PieceTargetX[n] + 6,
          e.PieceTargetY[n] + 273, e.PieceTargetX[n] + 13, e.PieceTargetY[n] + 280, kBlitKeyed);
   }
   return moved;
@@ -94,7 +94,7 @@ void StageClearTest(Game& g) {
   PlayState& s = g.s;
   if (s.Phase != 3 || g.s.LiveEnemyCount != 0 || s.Dying != 0) return;
   PlayEffect(g, g.sound.SndTame);
-  PlayMusic(g, 3);
+  PlayMusic(g.sound, g, 3);
   s.Phase = 4;
 }
 
@@ -115,7 +115,7 @@ bool EndingStep(Game& g) {
       s.WipeWidth = kWipeClosed;
     }
   }
-  FillBox(g, kWipeClosed - s.WipeWidth, 0, 640, 479, 0);
+  FillBox(g.display, kWipeClosed - s.WipeWidth, 0, 640, 479, 0);
   UpdateEnemyShots(g);
   if (s.Dying == 0) DrawCraft(g);
   if (s.WipeWidth < kWipeClosed) return true;

@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "play/key_handlers.h"
-#include "play/virtual_keys.h"
+#include "ports/virtual_keys.h"
 
 void PollJoystick(Game& g, int n, int32_t& x, int32_t& y, int32_t& buttons) {
   x = kNoStickX;

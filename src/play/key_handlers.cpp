@@ -44,7 +44,7 @@ void HandleExitKeys(Game& g, int key, ShiftState shift) {
 void HandleChords(Game& g, int key, ShiftState shift) {
   PlayState& s = g.s;
   if (key == kVkS && shift == kShiftCtrl && g.launcher) g.launcher->ShowCodeBox();
-  if (key == kVkT) PlayMusic(g, 2);
+  if (key == kVkT) PlayMusic(g.sound, g, 2);
   if (key == kVkP && shift == kShiftCtrl && s.FrameNo < 100) {
     s.CraftY = 280;
     s.CraftX = 100;
@@ -127,9 +127,9 @@ void PauseWait(Game& g) {
 
 void EmergencyExit(Game& g) {
   g.host->ShowCursor(true);
-  CloseDisplay(g);
-  PlayMusic(g, 0);
-  DestroyEffectSlots(g);
-  DoneDirectSound(g);
+  CloseDisplay(g.display, g.launcher);
+  PlayMusic(g.sound, g, 0);
+  DestroyEffectSlots(g.sound);
+  DoneDirectSound(g.sound);
   g.host->EndProcess(0);
 }

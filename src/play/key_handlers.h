@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/virtual_keys.h"
+#include "ports/virtual_keys.h"
 
 struct Game;
 

@@ -21,7 +21,7 @@ const FrameRow& FlyInRow(const Game& g, int32_t row) {
 
 void DrawWarpParticles(Game& g) {
   if (g.s.FrameNo >= kOpeningEnd) return;
-  FillBox(g, 0, 0, 639, 479, 0);
+  FillBox(g.display, 0, 0, 639, 479, 0);
   UpdateSparks(g, 0);
 }
 
@@ -33,12 +33,13 @@ void GrowOpeningWindow(Game& g) {
   s.IntroRight = std::clamp(s.IntroRight + 2 * s.IntroWindowStep, 0, 639);
   s.IntroTop = std::clamp(s.IntroTop - s.IntroWindowStep, 0, 479);
   s.IntroBottom = std::clamp(s.IntroBottom + s.IntroWindowStep, 0, 479);
-  FillBox(g, s.IntroLeft, s.IntroTop, s.IntroRight, s.IntroBottom, kSkyColour);
+  FillBox(g.display, s.IntroLeft, s.IntroTop, s.IntroRight, s.IntroBottom, kSkyColour);
 }
 
 void ClipToOpeningWindow(Game& g) {
   const PlayState& s = g.s;
-  if (s.FrameNo < kOpeningEnd) SetClip(g, s.IntroLeft, s.IntroTop, s.IntroRight, s.IntroBottom);
+  if (s.FrameNo < kOpeningEnd)
+    SetClip(g.display, s.IntroLeft, s.IntroTop, s.IntroRight, s.IntroBottom);
 }
 
 void FlyIn(Game& g) {
@@ -47,12 +48,12 @@ void FlyIn(Game& g) {
   if (s.FrameNo <= 10) {
     // The first picture slides in from the right, 3 pixels a frame.
     const FrameRow& row = FlyInRow(g, 1);
-    DrawFrame(g, 1, row, row.DestX + std::abs(s.FrameNo - 10) * 3, row.DestY);
+    DrawFrame(g.display, 1, row, row.DestX + std::abs(s.FrameNo - 10) * 3, row.DestY);
     if (s.FrameNo == 10) PlayEffect(g, g.sound.SndStart);
     return;
   }
   const FrameRow& row = FlyInRow(g, s.FrameNo - 10);
-  DrawFrame(g, s.FrameNo <= 27 ? 1 : 2, row, row.DestX, row.DestY);
+  DrawFrame(g.display, s.FrameNo <= 27 ? 1 : 2, row, row.DestX, row.DestY);
   if (s.FrameNo >= 28) {
     s.CraftX = row.DestX;
     s.CraftY = row.DestY;
@@ -62,7 +63,8 @@ void FlyIn(Game& g) {
 void DrawOpeningLogo(Game& g) {
   PlayState& s = g.s;
   if (s.FrameNo <= 32 || s.LogoScale >= kLogoGone) return;
-  StretchBlit(g, 4, 240 + s.LogoShift, s.LogoY, 211, 90, 406, 146, s.LogoScale, s.LogoScale);
+  StretchBlit(g.display, 4, 240 + s.LogoShift, s.LogoY, 211, 90, 406, 146, s.LogoScale,
+              s.LogoScale);
   if (s.LogoY < 200) {
     s.LogoY = std::min(s.LogoY + s.LogoFall, 200);
     if (s.Cycle2 == 1 && s.LogoFall > 2) --s.LogoFall;

@@ -138,11 +138,6 @@ bool EndsBeforeFrame(PassEnd end) {
 
 }  // namespace
 
-int32_t ShownFrames(const PassLog& log) {
-  const bool cutShort = log.end == PassEnd::ResultFire || log.end == PassEnd::ResultOver;
-  return log.frames - (cutShort ? 1 : 0);
-}
-
 uint32_t StateHash(const Game& g) {
   HashInput h;
   h.Add(g.random.Seed);

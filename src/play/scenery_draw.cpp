@@ -97,7 +97,7 @@ bool WavingPicture(int32_t kind, Waving& w) {
 void Draw(Game& g, const SceneryObject& o) {
   SheetRect p{};
   if (!StillPicture(o.SceneryKind, p)) return;
-  BlitKeyed(g, kScenerySheet, o.SceneryX, o.SceneryY, p);
+  BlitKeyed(g.display, kScenerySheet, o.SceneryX, o.SceneryY, p);
 }
 
 void DrawWaving(Game& g, const SceneryObject& o) {
@@ -107,7 +107,7 @@ void DrawWaving(Game& g, const SceneryObject& o) {
   for (int32_t offset = 0; offset <= w.lastOffset; offset += w.height, ++k) {
     const int32_t a = ((g.s.FrameNo + w.frameStep * k + w.phase) * w.angleStep) % 360;
     const SheetRect& b = w.band.rect;
-    Blit(g, w.band.sheet, o.SceneryX + PolarX(g, a, w.radius), o.SceneryY + offset, b.Left,
+    Blit(g.display, w.band.sheet, o.SceneryX + PolarX(g, a, w.radius), o.SceneryY + offset, b.Left,
          b.Top + offset, b.Right, b.Bottom + offset, kBlitKeyed);
   }
 }
@@ -221,8 +221,8 @@ void GroundStrip(Game& g) {
   for (int32_t k = 1; k <= 28; ++k) {
     const int32_t shift = -((s.FrameNo * k + s.StripCount) % 1280) / 2;
     const int32_t y = 451 + k + s.StripDrop;
-    Blit(g, kScenerySheet, shift, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
-    Blit(g, kScenerySheet, shift + 639, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
+    Blit(g.display, kScenerySheet, shift, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
+    Blit(g.display, kScenerySheet, shift + 639, y, 0, 111 + k, 639, 111 + k, kBlitKeyed);
   }
 }
 

@@ -46,22 +46,22 @@ void DrawSectionCaption(Game& g) {
   if (s.SectionCaption < 1 || s.SectionCaption > static_cast<int32_t>(kSectionCaptions.size()))
     return;
   const SectionCaption& c = kSectionCaptions[static_cast<size_t>(s.SectionCaption - 1)];
-  BlitKeyed(g, 6, c.x + s.CaptionOffset, 1, c.picture);
+  BlitKeyed(g.display, 6, c.x + s.CaptionOffset, 1, c.picture);
 }
 
 void DrawProgressBar(Game& g) {
   const int32_t width = g.s.ProgressWidth;
-  FillBox(g, 378, 38, 628, 48, 4);
-  FillBox(g, 379, 39, 627, 47, 201);
-  FillBox(g, 459, 39, 533, 47, 254);
-  FillBox(g, 531, 39, 627, 47, 240);
-  FillBox(g, 380, 40, 380 + width, 46, 249);
+  FillBox(g.display, 378, 38, 628, 48, 4);
+  FillBox(g.display, 379, 39, 627, 47, 201);
+  FillBox(g.display, 459, 39, 533, 47, 254);
+  FillBox(g.display, 531, 39, 627, 47, 240);
+  FillBox(g.display, 380, 40, 380 + width, 46, 249);
 }
 
 }  // namespace
 
 void DrawScore(Game& g) {
-  if (g.s.ShowScore == 1) DrawFontNumber(g, 10, 4, g.s.Score, 4);
+  if (g.s.ShowScore == 1) DrawFontNumber(g.display, 10, 4, g.s.Score, 4);
 }
 
 void DrawSectionDisplay(Game& g) {
@@ -77,8 +77,8 @@ void DrawSectionDisplay(Game& g) {
 void DrawReplayCaption(Game& g) {
   const PlayState& s = g.s;
   if (s.ReplayMode != 1) return;
-  SetClip(g, 0, 0, 639, 479);
+  SetClip(g.display, 0, 0, 639, 479);
   if (std::abs(s.FrameNo % 20) > 3 && s.ReplayCaptionShown == 1) {
-    Blit(g, 4, 20, 420, 327, 360, 486, 409, kBlitKeyed);
+    Blit(g.display, 4, 20, 420, 327, 360, 486, 409, kBlitKeyed);
   }
 }

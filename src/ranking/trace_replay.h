@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "play/trace_channels.h"
+#include "records/trace_channels.h"
 
 using TraceBytes = std::array<uint8_t, kTraceFileBytes>;
 

@@ -4,8 +4,7 @@
 #include "ports/file_io.h"
 
 std::string DataFile(const Game& g, const std::string& name) {
-  const std::string& dir = g.records.DataDir;
-  return dir.empty() ? name : dir + "/" + name;
+  return g.DataFile(name);
 }
 
 std::string OwnOrDataFile(const Game& g, const std::string& name) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "play/replay_log.h"
-#include "play/trace_channels.h"
+#include "records/replay_log.h"
+#include "records/trace_channels.h"
 
 // The replay block: the bytes 9001..9999 of a trace file (positions 18002..19999,
 // which belong to no frame and which readers of the channels ignore). Byte 9000

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "play/replay_log.h"
+#include "records/replay_log.h"
 
 // Compares a replayed pass with the block it followed. On a difference returns
 // false and names the first point that differs: a checkpoint, the frame

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "play/replay_log.h"
 #include "ports/file_io.h"
 
 namespace {

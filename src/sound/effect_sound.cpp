@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "display/display.h"
-#include "game/game.h"
+#include "ports/data_files.h"
 #include "ports/file_io.h"
-#include "records/data_file.h"
+#include "ports/host.h"
+#include "sound/sound_system.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ std::string WithResultCode(const char* format, int32_t result) {
 
 // Lets the window repaint while an effect is being built: one pump handles
 // whatever is pending, where spinning a fixed count only burns time.
-void PumpMessages(Game& g) {
-  if (g.host != nullptr) g.host->ProcessMessages();
+void PumpMessages(Host* host) {
+  if (host != nullptr) host->ProcessMessages();
 }
 
 }  // namespace
@@ -41,20 +41,21 @@ bool ReadEffectFile(const std::string& fileName, std::vector<uint8_t>& samples) 
   return true;
 }
 
-TDSSound::TDSSound(Game& g, const std::string& fileName) : sound_(g.sound) {
+TDSSound::TDSSound(SoundSystem& sound, DataFiles& files, Host* host, const std::string& fileName)
+    : sound_(sound) {
   if (sound_.SoundUnavailable == 1) return;
   std::vector<uint8_t> samples;
   // The effects are part of the game: it cannot go on without one.
-  if (!ReadEffectFile(DataFile(g, fileName), samples))
-    EndGameWithMessage(g, "FILE NOT FOUND " + fileName);
+  if (!ReadEffectFile(files.DataFile(fileName), samples))
+    files.EndGameWithMessage("FILE NOT FOUND " + fileName);
   // A header-only file is an effect of no length: it stays silent.
   if (samples.empty()) return;
   int32_t result = 0;
   Buffer = sound_.device->CreateBuffer(fileName, samples, result);
-  PumpMessages(g);
+  PumpMessages(host);
   if (!Buffer)
     throw SoundError(WithResultCode("IDirectSound.CreateSoundBuffer failed: %x", result));
-  PumpMessages(g);
+  PumpMessages(host);
 }
 
 TDSSound::~TDSSound() {
@@ -72,7 +73,9 @@ void TDSSound::Stop() {
 
 TDSPolySound::TDSPolySound(SoundSystem& sound) : TDSSound(sound) {}
 
-TDSPolySound::TDSPolySound(Game& g, const std::string& fileName) : TDSSound(g, fileName) {
+TDSPolySound::TDSPolySound(SoundSystem& sound, DataFiles& files, Host* host,
+                           const std::string& fileName)
+    : TDSSound(sound, files, host, fileName) {
   if (sound_.SoundUnavailable == 1 || !Buffer) return;
   DuplicateVoices();
   NextVoice = 1;

@@ -9,7 +9,8 @@
 
 #include "ports/sound_backend.h"
 
-struct Game;
+class DataFiles;
+class Host;
 struct SoundSystem;
 
 // A failure of the sound device while an effect is built, carrying the
@@ -36,8 +37,9 @@ class TDSSound {
  public:
   // Loads the effect; ends the game when the file is missing, throws
   // SoundError when the device refuses the buffer. Does nothing when sound
-  // is unavailable.
-  TDSSound(Game& g, const std::string& fileName);
+  // is unavailable. The host (when there is one) runs its pending events
+  // while the buffer is built.
+  TDSSound(SoundSystem& sound, DataFiles& files, Host* host, const std::string& fileName);
   virtual ~TDSSound();
   TDSSound(const TDSSound&) = delete;
   TDSSound& operator=(const TDSSound&) = delete;
@@ -57,7 +59,7 @@ class TDSSound {
 // can sound at once.
 class TDSPolySound : public TDSSound {
  public:
-  TDSPolySound(Game& g, const std::string& fileName);
+  TDSPolySound(SoundSystem& sound, DataFiles& files, Host* host, const std::string& fileName);
   // A silent effect, standing in until the real slots are created.
   explicit TDSPolySound(SoundSystem& sound);
   ~TDSPolySound() override;

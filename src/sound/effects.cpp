@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/game.h"
+#include "sound/sound_system.h"
 
 namespace {
 
@@ -36,47 +36,47 @@ constexpr std::array<SlotMember, 8> kSlotOrder{
 
 }  // namespace
 
-void InitDirectSound(Game& g, SoundDevice* device) {
-  g.sound.device = device;
-  g.sound.SoundUnavailable = device != nullptr ? 0 : 1;
+void InitDirectSound(SoundSystem& sound, SoundDevice* device) {
+  sound.device = device;
+  sound.SoundUnavailable = device != nullptr ? 0 : 1;
 }
 
-void DoneDirectSound(Game& g) {
-  g.sound.device = nullptr;
+void DoneDirectSound(SoundSystem& sound) {
+  sound.device = nullptr;
 }
 
-void CreateEffectSlots(Game& g) {
+void CreateEffectSlots(SoundSystem& sound, DataFiles& files, Host* host) {
   try {
     for (const auto& [slot, fileName] : kCreationOrder)
-      g.sound.*slot = std::make_unique<TDSPolySound>(g, fileName);
+      sound.*slot = std::make_unique<TDSPolySound>(sound, files, host, fileName);
   } catch (const SoundError&) {
     // Half a set of effects would count as sound while some slots stay
     // silent: every slot goes back to a silent stand-in (releasing the voices
     // made so far while the device is still there) and the effects are off.
-    for (SlotMember slot : kSlotOrder) g.sound.*slot = std::make_unique<TDSPolySound>(g.sound);
-    g.sound.SoundUnavailable = 1;
+    for (SlotMember slot : kSlotOrder) sound.*slot = std::make_unique<TDSPolySound>(sound);
+    sound.SoundUnavailable = 1;
     throw;
   }
 }
 
-void DestroyEffectSlots(Game& g) {
-  if (g.sound.SoundUnavailable != 0) return;
-  for (SlotMember slot : kSlotOrder) g.sound.*slot = std::make_unique<TDSPolySound>(g.sound);
+void DestroyEffectSlots(SoundSystem& sound) {
+  if (sound.SoundUnavailable != 0) return;
+  for (SlotMember slot : kSlotOrder) sound.*slot = std::make_unique<TDSPolySound>(sound);
 }
 
-void SetEffectPan(Game& g, int32_t x) {
+void SetEffectPan(SoundSystem& sound, int32_t x) {
   // Wide enough for any x; Play clamps the pan to full left or right anyway.
   const int64_t pan = int64_t{x} * 10 - 3000;
-  g.sound.EffectPan = static_cast<int32_t>(std::clamp<int64_t>(pan, INT32_MIN, INT32_MAX));
+  sound.EffectPan = static_cast<int32_t>(std::clamp<int64_t>(pan, INT32_MIN, INT32_MAX));
 }
 
-void WarmUpEffects(Game& g) {
-  if (g.sound.EffectsWarmedUp != 0) return;
-  if (g.sound.SoundUnavailable == 0) {
+void WarmUpEffects(SoundSystem& sound) {
+  if (sound.EffectsWarmedUp != 0) return;
+  if (sound.SoundUnavailable == 0) {
     for (SlotMember slot : kSlotOrder) {
-      g.sound.EffectVolume = -10000;
-      (g.sound.*slot)->Play();
+      sound.EffectVolume = -10000;
+      (sound.*slot)->Play();
     }
   }
-  g.sound.EffectsWarmedUp = 1;
+  sound.EffectsWarmedUp = 1;
 }

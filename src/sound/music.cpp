@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/game.h"
-#include "records/data_file.h"
+#include "ports/data_files.h"
+#include "sound/sound_system.h"
 
 namespace {
 
@@ -15,71 +15,70 @@ std::string FullPath(const std::string& fileName) {
   return error ? fileName : path.string();
 }
 
-void StopBossMusic(Game& g) {
-  if (g.sound.BossMusicLoaded && g.sound.MediaPlayer1 != nullptr) g.sound.MediaPlayer1->Stop();
+void StopBossMusic(SoundSystem& sound) {
+  if (sound.BossMusicLoaded && sound.MediaPlayer1 != nullptr) sound.MediaPlayer1->Stop();
 }
 
-void CloseTrack(Game& g) {
-  if (g.sound.trackPlayer != nullptr) g.sound.trackPlayer->Close();
+void CloseTrack(SoundSystem& sound) {
+  if (sound.trackPlayer != nullptr) sound.trackPlayer->Close();
 }
 
 // A track that cannot be opened stays silent; the cue goes on without it.
-void OpenAndPlayTrack(Game& g, const char* fileName) {
-  MidiPlayer* player = g.sound.trackPlayer;
+void OpenAndPlayTrack(SoundSystem& sound, const DataFiles& files, const char* fileName) {
+  MidiPlayer* player = sound.trackPlayer;
   if (player == nullptr) return;
-  if (player->Open(FullPath(DataFile(g, fileName))).empty()) player->Play();
+  if (player->Open(FullPath(files.DataFile(fileName))).empty()) player->Play();
 }
 
 }  // namespace
 
-void PlayMusic(Game& g, int32_t cue) {
+void PlayMusic(SoundSystem& sound, const DataFiles& files, int32_t cue) {
   switch (cue) {
     case 0:
-      StopBossMusic(g);
-      CloseTrack(g);
+      StopBossMusic(sound);
+      CloseTrack(sound);
       break;
     case 1:
-      StopBossMusic(g);
-      CloseTrack(g);
-      OpenAndPlayTrack(g, kStageTrack);
+      StopBossMusic(sound);
+      CloseTrack(sound);
+      OpenAndPlayTrack(sound, files, kStageTrack);
       break;
     case 2:
-      StopBossMusic(g);
-      CloseTrack(g);
-      if (g.sound.BossMusicLoaded && g.sound.MediaPlayer1 != nullptr) g.sound.MediaPlayer1->Play();
+      StopBossMusic(sound);
+      CloseTrack(sound);
+      if (sound.BossMusicLoaded && sound.MediaPlayer1 != nullptr) sound.MediaPlayer1->Play();
       break;
     case 3:
-      StopBossMusic(g);
-      CloseTrack(g);
-      OpenAndPlayTrack(g, kClearTrack);
+      StopBossMusic(sound);
+      CloseTrack(sound);
+      OpenAndPlayTrack(sound, files, kClearTrack);
       break;
     case 4:
-      CloseTrack(g);
-      OpenAndPlayTrack(g, kLauncherTrack);
+      CloseTrack(sound);
+      OpenAndPlayTrack(sound, files, kLauncherTrack);
       break;
     default:
       break;
   }
 }
 
-std::string LoadBossMusic(Game& g) {
-  MidiPlayer* player = g.sound.MediaPlayer1;
+std::string LoadBossMusic(SoundSystem& sound, const DataFiles& files) {
+  MidiPlayer* player = sound.MediaPlayer1;
   if (player == nullptr) return {};
   player->Close();
-  g.sound.BossMusicLoaded = false;
-  const std::string error = player->Open(FullPath(DataFile(g, kBossTrack)));
+  sound.BossMusicLoaded = false;
+  const std::string error = player->Open(FullPath(files.DataFile(kBossTrack)));
   if (!error.empty()) return error;
-  g.sound.BossMusicLoaded = true;
+  sound.BossMusicLoaded = true;
   player->Stop();
   return {};
 }
 
-void RewindBossMusic(Game& g) {
-  if (g.sound.BossMusicLoaded && g.sound.MediaPlayer1 != nullptr)
-    g.sound.MediaPlayer1->SeekToStart();
+void RewindBossMusic(SoundSystem& sound) {
+  if (sound.BossMusicLoaded && sound.MediaPlayer1 != nullptr) sound.MediaPlayer1->SeekToStart();
 }
 
-void StopMusicForFinale(Game& g) {
-  CloseTrack(g);
-  StopBossMusic(g);
+void StopMusicForFinale(SoundSystem& sound) {
+  CloseTrack(sound);
+  StopBossMusic(sound);
 }

@@ -3,23 +3,24 @@
 #include <cstdint>
 #include <string>
 
-struct Game;
+class DataFiles;
+struct SoundSystem;
 
 // Music cues: 0 stops all music, 1 the stage track, 2 the boss track from
 // where it stands, 3 the clear fanfare, 4 the launcher track. Never fails.
-void PlayMusic(Game& g, int32_t cue);
+void PlayMusic(SoundSystem& sound, const DataFiles& files, int32_t cue);
 
 // Launcher start: opens "boss.mid" in MediaPlayer1 and leaves it stopped at
 // its start. Returns the player's error text, empty when it is loaded.
-std::string LoadBossMusic(Game& g);
+std::string LoadBossMusic(SoundSystem& sound, const DataFiles& files);
 
 // Pass start: the boss track goes back to its beginning.
-void RewindBossMusic(Game& g);
+void RewindBossMusic(SoundSystem& sound);
 
 // The last final target has fallen: the track player is closed and the boss
 // track stopped directly, whatever the cue state. The caller pumps the
 // message queue once afterwards, as the finale does.
-void StopMusicForFinale(Game& g);
+void StopMusicForFinale(SoundSystem& sound);
 
 // The music files, opened by full path in the game folder.
 inline constexpr const char* kLauncherTrack = "start.mid";

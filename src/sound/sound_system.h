@@ -12,12 +12,12 @@
 //
 // Playing an effect where the game calls for one:
 //   if (g.sound.SoundUnavailable == 0) g.sound.SndFire->Play();       // pan and volume as left
-//   SetEffectPan(g, x);                                               // placed at pixel x
+//   SetEffectPan(g.sound, x);                                         // placed at pixel x
 //   g.sound.EffectVolume = 0;
 //   if (g.sound.SoundUnavailable == 0) g.sound.SndStart->Play();
 //   g.sound.SndTame->Stop();                                          // Stop needs no test
-// Music: PlayMusic(g, cue) with cues 0 stop, 1 stage, 2 boss, 3 clear, 4 launcher;
-// StopMusicForFinale(g) when the last final target falls.
+// Music: PlayMusic(g.sound, g, cue) with cues 0 stop, 1 stage, 2 boss, 3 clear, 4 launcher
+// (the game finds the music files); StopMusicForFinale(g.sound) when the last final target falls.
 //
 // The slots are never null: until CreateEffectSlots runs (and in a game with
 // no sound device) they are silent stand-ins, so any code may call them.

@@ -37,7 +37,7 @@ void PlaceOnAnchor(const BossState& b, Enemy& e) {
 // The body's sprite, its contact with the craft and its three walking legs.
 void DrawBody(Game& g, Enemy& e) {
   const int32_t x = PixelX(e), y = PixelY(e);
-  BlitKeyed(g, 6, x, y, {118, 0, 361, 155});
+  BlitKeyed(g.display, 6, x, y, {118, 0, 361, 155});
   const PlayState& s = g.s;
   if (x + 20 < s.CraftX && s.CraftX < x + 190 && y + 5 < s.CraftY && s.CraftY < y + 130) {
     g.s.CraftHit = 1;
@@ -48,16 +48,16 @@ void DrawBody(Game& g, Enemy& e) {
     const int bx = x + kLegBase[k][0], by = y + kLegBase[k][1];
     switch ((e.Frame + k) % 4) {
       case 0:
-        BlitKeyed(g, 6, bx, by, {161, 177, 202, 233});
+        BlitKeyed(g.display, 6, bx, by, {161, 177, 202, 233});
         break;
       case 1:
-        BlitKeyed(g, 6, bx - 10, by, {219, 175, 279, 216});
+        BlitKeyed(g.display, 6, bx - 10, by, {219, 175, 279, 216});
         break;
       case 2:
-        BlitKeyed(g, 6, bx - 5, by, {292, 174, 337, 224});
+        BlitKeyed(g.display, 6, bx - 5, by, {292, 174, 337, 224});
         break;
       default:
-        BlitKeyed(g, 6, bx, by, {354, 173, 391, 234});
+        BlitKeyed(g.display, 6, bx, by, {354, 173, 391, 234});
         break;
     }
   }
@@ -67,9 +67,9 @@ void DrawPart(Game& g, Enemy& e) {
   if (e.Kind == kBossBody) {
     DrawBody(g, e);
   } else if (e.Kind == kBossMiddle) {
-    BlitKeyed(g, 6, PixelX(e), PixelY(e), {0, 0, 115, 116});
+    BlitKeyed(g.display, 6, PixelX(e), PixelY(e), {0, 0, 115, 116});
   } else {
-    BlitKeyed(g, 6, PixelX(e), PixelY(e), {18, 163, 147, 363});
+    BlitKeyed(g.display, 6, PixelX(e), PixelY(e), {18, 163, 147, 363});
   }
 }
 
@@ -77,9 +77,9 @@ void HeadBeam(Game& g, const Enemy& e) {
   const int32_t x = PixelX(e), y = PixelY(e);
   if (e.Age == 60) PlayEffect(g, g.sound.SndBeem2);
   if (g.s.Cycle2 == 1) {
-    BlitKeyed(g, 6, x - 570, y - 9, {0, 369, 610, 423});
+    BlitKeyed(g.display, 6, x - 570, y - 9, {0, 369, 610, 423});
   } else {
-    BlitKeyed(g, 6, x - 570, y - 6, {0, 425, 610, 477});
+    BlitKeyed(g.display, 6, x - 570, y - 6, {0, 425, 610, 477});
   }
   if (g.s.CraftX < x && y - 15 < g.s.CraftY && g.s.CraftY < y + 20) g.s.CraftHit = 1;
 }
@@ -94,7 +94,7 @@ void HeadMotes(Game& g, const Enemy& e) {
     r -= 10;
     if (r < 0) r = RandomBelow(g, 60) + 40;
     const SheetRect big{309, 194, 324, 209}, small{309, 235, 320, 247};
-    BlitKeyed(g, 6, b.MoteX[j] + 10, b.MoteY[j] + 10, r > 50 ? big : small);
+    BlitKeyed(g.display, 6, b.MoteX[j] + 10, b.MoteY[j] + 10, r > 50 ? big : small);
   }
 }
 
@@ -175,8 +175,8 @@ void MarkAndFire(Game& g, const Enemy& e) {
 // The last part bursts: one flash of colour 255, the music stops, and 24
 // debris enemies fly out in all directions, every other one twice as fast.
 void Finale(Game& g, const Enemy& body) {
-  FillBox(g, 0, 0, 639, 479, 255);
-  StopMusicForFinale(g);
+  FillBox(g.display, 0, 0, 639, 479, 255);
+  StopMusicForFinale(g.sound);
   g.host->ProcessMessages();
   const int32_t x = PixelX(body) + 60, y = PixelY(body) + 80;
   for (int32_t j = 1; j <= 12; ++j) {

@@ -24,7 +24,7 @@ void Stamp3(Game& g, const Enemy& e) {
 }
 
 void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, const SheetRect& picture) {
-  BlitKeyed(g, 5, PixelX(e) + dx, PixelY(e) + dy, picture);
+  BlitKeyed(g.display, 5, PixelX(e) + dx, PixelY(e) + dy, picture);
 }
 
 int32_t Aim(const Game& g, const Enemy& e) {

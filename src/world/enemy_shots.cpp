@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t kBeamMaxLength = 127;
 
 void DrawSprite(Game& g, int32_t x, int32_t y, const SheetRect& picture) {
-  BlitKeyed(g, 5, x, y, picture);
+  BlitKeyed(g.display, 5, x, y, picture);
 }
 
 // Animation frames cycle 1..last; type 5 then keeps alternating its last two.

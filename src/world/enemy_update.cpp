@@ -1,5 +1,5 @@
+#include "display/blast.h"
 #include "game/game.h"
-#include "play/blast.h"
 #include "world/boss.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
@@ -21,10 +21,10 @@ bool HasTripleBlast(int32_t kind) {
 // Draws the blast frame held in Link; true once the last frame has been drawn.
 bool RunBlast(Game& g, Enemy& e) {
   if (e.Kind <= 0 || e.State != kEnemyDestroyed) return false;
-  DrawBlast(g, PixelX(e), PixelY(e), e.Link);
+  DrawBlast(g.display, PixelX(e), PixelY(e), e.Link);
   if (HasTripleBlast(e.Kind)) {
-    DrawBlast(g, PixelX(e) + 50, PixelY(e) + 30, e.Link);
-    DrawBlast(g, PixelX(e) + 100, PixelY(e) + 15, e.Link);
+    DrawBlast(g.display, PixelX(e) + 50, PixelY(e) + 30, e.Link);
+    DrawBlast(g.display, PixelX(e) + 100, PixelY(e) + 15, e.Link);
   }
   e.Link += 1;
   return e.Link > kLastBlastFrame;

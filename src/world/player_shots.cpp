@@ -53,7 +53,7 @@ void DrawShot(Game& g, const PlayerShot& shot) {
   if (shot.Type == kShotNormal) {
     if (g.s.Cycle2 < 1 || g.s.Cycle2 > 2) return;  // only rows 26 and 27 hold the shot
     const FrameRow& row = g.frames.CraftFrames[kShotFrameRow + g.s.Cycle2];
-    DrawFrame(g, 2, row, shot.X + row.DestX, shot.Y + row.DestY);
+    DrawFrame(g.display, 2, row, shot.X + row.DestX, shot.Y + row.DestY);
   } else if (shot.Type == kShotCharged) {
     DrawCharge(g, shot.X, shot.Y - 20, 5);
   }
@@ -63,7 +63,7 @@ void DrawShot(Game& g, const PlayerShot& shot) {
 void DrawMuzzleFlash(Game& g, const PlayerShot& shot) {
   if (shot.Age < 1 || shot.Age > 4) return;
   const FrameRow& row = g.frames.CraftFrames[kFlashRow + shot.Age];
-  DrawFrame(g, 2, row, row.DestX + g.s.CraftX + 30 + 3 * shot.Age,
+  DrawFrame(g.display, 2, row, row.DestX + g.s.CraftX + 30 + 3 * shot.Age,
             row.DestY + g.s.CraftY + 3 * shot.Age);
 }
 
@@ -127,7 +127,7 @@ void DrawCharge(Game& g, int32_t x, int32_t y, int32_t level) {
   if (level >= 1 && level <= 4) k = 2 * (level - 1) + g.s.Cycle2;
   if (level == 5) k = g.s.Cycle2 + 9;
   if (k < 0 || k >= static_cast<int32_t>(kChargeFrames.size())) return;
-  BlitKeyed(g, 5, x, y, kChargeFrames[static_cast<size_t>(k)]);
+  BlitKeyed(g.display, 5, x, y, kChargeFrames[static_cast<size_t>(k)]);
 }
 
 void ClearAllGridCells(Game& g) {

@@ -27,7 +27,7 @@ void SpawnEscortGroup(Game& g, int32_t mode) {
 
 // Code 12: the boss parts hang on the anchor, which enters from the right.
 void SpawnBoss(Game& g, int32_t mode) {
-  if (g.s.MusicOff == 0 && g.s.Dying == 0) PlayMusic(g, 2);
+  if (g.s.MusicOff == 0 && g.s.Dying == 0) PlayMusic(g.sound, g, 2);
   BossState& boss = g.boss;
   boss.BossAngle = 180;
   boss.BossSpeed = 16;

@@ -66,7 +66,7 @@ void AdvanceWarpParticle(Game& g, Spark& p, bool draw) {
   if (p.Speed < 15 && RandomBelow(g, 5) == 0) p.Speed += RandomBelow(g, 2) + 1;
   if (draw) {
     const int32_t size = p.Speed / 8;
-    FillBox(g, p.X, p.Y, p.X + size, p.Y + size, RandomBelow(g, 255));
+    FillBox(g.display, p.X, p.Y, p.X + size, p.Y + size, RandomBelow(g, 255));
   }
 }
 
@@ -76,7 +76,7 @@ void DrawBurstSpark(Game& g, const Spark& s) {
   const bool flicker = s.Type == 1 && s.Life <= 6;
   const int32_t index = flicker ? 245 + RandomBelow(g, 10) : 255;
   const int32_t size = s.Life > 3 ? 1 : 0;
-  FillBox(g, s.X, s.Y, s.X + size, s.Y + size, index);
+  FillBox(g.display, s.X, s.Y, s.X + size, s.Y + size, index);
 }
 
 void AdvanceBurstSpark(Game& g, Spark& s) {

@@ -108,7 +108,7 @@ int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
 
 void LoadStageScript(Game& g) {
   if (ReadStageScript(g.script, DataFile(g, kStageScriptFile)) != kStageScriptTotal) {
-    EndGameWithMessage(g, kStageScriptBadText);
+    g.EndGameWithMessage(kStageScriptBadText);
   }
 }
 

@@ -4,7 +4,7 @@
 #include "sound/effects.h"
 
 void PlayEffectAt(Game& g, const std::unique_ptr<TDSPolySound>& effect, int32_t x) {
-  SetEffectPan(g, x);
+  SetEffectPan(g.sound, x);
   g.sound.EffectVolume = 0;
   PlayEffect(g, effect);
 }

@@ -71,14 +71,14 @@ TEST(LoadSheet, CopiesPaletteIndexesToTheSheetWithinItsBounds) {
   const std::string file = MakeTempDir() + "/pic.bmp";
   WriteBytes(file, MakeBmp({.width = 6, .height = 5}, Diagonal));
   // Only 4 x 3 of the picture are asked for, at (636, 478): the sheet keeps 4 x 2 of them.
-  LoadSheet(*g, 3, file, 636, 478, 4, 3);
+  LoadSheet(g->display, *g, 3, file, 636, 478, 4, 3);
   const PixelPlane& sheet = g->display.Sheets[2];
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(sheet[(478 + y) * 640 + 636 + x], Diagonal(x, y));
   EXPECT_EQ(sheet[478 * 640 + 635], 0);
   EXPECT_EQ(sheet[477 * 640 + 636], 0);
   // A copy larger than the picture takes only what the picture has.
-  LoadSheet(*g, 101, file, 0, 0, 512, 480);
+  LoadSheet(g->display, *g, 101, file, 0, 0, 512, 480);
   EXPECT_EQ(g->display.Sheets[6][4 * 640 + 5], Diagonal(5, 4));
   EXPECT_EQ(g->display.Sheets[6][4 * 640 + 6], 0);
   EXPECT_EQ(g->display.Sheets[6][5 * 640], 0);
@@ -90,8 +90,8 @@ TEST(LoadSheet, NullLoadsTheBuiltInPicturesOfSheetsOneAndTwo) {
   WriteBytes(dir + "/image1.bmp", MakeBmp({.width = 3, .height = 2}, Diagonal));
   WriteBytes(dir + "/image2.bmp", MakeBmp({.width = 2, .height = 3}, [](int, int) { return 9; }));
   ScopedWorkingDir here(dir);
-  LoadSheet(*g, 1, "null", 0, 0, 512, 434);
-  LoadSheet(*g, 2, "null", 0, 0, 512, 480);
+  LoadSheet(g->display, *g, 1, "null", 0, 0, 512, 434);
+  LoadSheet(g->display, *g, 2, "null", 0, 0, 512, 480);
   EXPECT_EQ(g->display.Sheets[0][1 * 640 + 2], Diagonal(2, 1));
   EXPECT_EQ(g->display.Sheets[1][2 * 640 + 1], 9);
   EXPECT_EQ(g->display.Sheets[1][3 * 640 + 1], 0);
@@ -99,9 +99,9 @@ TEST(LoadSheet, NullLoadsTheBuiltInPicturesOfSheetsOneAndTwo) {
 
 TEST(LoadSheet, OtherSheetNumbersAndNullWithoutPictureLeaveEverythingAlone) {
   TestGame g;
-  LoadSheet(*g, 7, "null", 0, 0, 10, 10);
-  LoadSheet(*g, 0, "missing.bmp", 0, 0, 10, 10);
-  LoadSheet(*g, 3, "null", 0, 0, 640, 480);
+  LoadSheet(g->display, *g, 7, "null", 0, 0, 10, 10);
+  LoadSheet(g->display, *g, 0, "missing.bmp", 0, 0, 10, 10);
+  LoadSheet(g->display, *g, 3, "null", 0, 0, 640, 480);
   EXPECT_TRUE(g.host.messages.empty());
   for (const PixelPlane& sheet : g->display.Sheets)
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), 0), kScreenPixels);
@@ -117,7 +117,7 @@ TEST(LoadSheet, MissingOrDamagedPictureClosesTheDisplayAndEndsWithItsName) {
     TestGame g;
     g->display.Open = true;
     const std::string file = dir + "/" + name;
-    EXPECT_THROW(LoadSheet(*g, 4, file, 0, 0, 512, 480), ProcessEnded) << name;
+    EXPECT_THROW(LoadSheet(g->display, *g, 4, file, 0, 0, 512, 480), ProcessEnded) << name;
     EXPECT_FALSE(g->display.Open);
     ASSERT_EQ(g.host.messages.size(), 1u);
     EXPECT_EQ(g.host.messages[0].rfind("FILE NOT FOUND " + file, 0), 0u) << g.host.messages[0];
@@ -126,7 +126,7 @@ TEST(LoadSheet, MissingOrDamagedPictureClosesTheDisplayAndEndsWithItsName) {
 
 TEST(LoadSheet, TheGamePicturesLoadAsThePlayStartLoadsThem) {
   TestGame g;
-  InitDisplay(*g);
+  InitDisplay(g->display, *g);
   const struct {
     int sheet;
     const char* name;
@@ -134,7 +134,7 @@ TEST(LoadSheet, TheGamePicturesLoadAsThePlayStartLoadsThem) {
   } sheets[] = {{1, "null", 512, 434},     {2, "null", 512, 480},      {3, "kesiki.bmp", 640, 480},
                 {4, "font.bmp", 512, 480}, {5, "char1.bmp", 512, 512}, {6, "char2.bmp", 640, 480}};
   for (const auto& s : sheets) {
-    LoadSheet(*g, s.sheet, s.name, 0, 0, s.width, s.height);
+    LoadSheet(g->display, *g, s.sheet, s.name, 0, 0, s.width, s.height);
     const PixelPlane& plane = g->display.Sheets[s.sheet - 1];
     EXPECT_GT(kScreenPixels - std::count(plane.begin(), plane.end(), 0), 1000) << s.sheet;
   }

@@ -9,7 +9,7 @@ namespace {
 
 // Digits as the game draws them: strip at (0, 0), 338 wide, 39 high.
 void DrawScore(Game& g, int value, int digits) {
-  DrawNumber(g, kFontSheet, 10, 4, 0, 0, 338, 38, value, digits);
+  DrawNumber(g.display, kFontSheet, 10, 4, 0, 0, 338, 38, value, digits);
 }
 
 // True when the number drawn at (10, 4) shows these digits, 33 pixels apart.
@@ -30,7 +30,7 @@ void RunCaptionsTo(Game& g, int last) {
   for (int f = -49; f <= last; ++f) {
     g.s.Cycle2 = g.s.Cycle2 % 2 + 1;
     g.display.BackBuffer.fill(0);
-    DrawTimedCaptions(g, f);
+    DrawTimedCaptions(g.display, g.captions, g.s.Cycle2, f);
   }
 }
 
@@ -71,9 +71,9 @@ TEST(DrawNumber, NegativeValuesOrNoDigitsDrawNothing) {
 TEST(DrawGlyph, OnlyKnownGlyphsAreDrawn) {
   TestGame g;
   FillSheetWithPattern(*g, kFontSheet);
-  for (int glyph : {0, 9, 11, -3}) DrawGlyph(*g, 100, 100, glyph);
+  for (int glyph : {0, 9, 11, -3}) DrawGlyph(g->display, 100, 100, glyph);
   EXPECT_EQ(CountDrawn(*g), 0);
-  DrawGlyph(*g, 100, 100, 10);
+  DrawGlyph(g->display, 100, 100, 10);
   EXPECT_EQ(CountDrawn(*g), 244 * 93);
   EXPECT_TRUE(ShowsGlyph(*g, 100, 100, kGlyph10));
 }
@@ -119,7 +119,7 @@ TEST(DrawTimedCaptions, NothingOutsideTheOpeningFrames) {
   RunCaptionsTo(*g, 15);
   const auto positions = g->captions.OpeningX;
   g->display.BackBuffer.fill(0);
-  for (int f : {16, 40, -50}) DrawTimedCaptions(*g, f);
+  for (int f : {16, 40, -50}) DrawTimedCaptions(g->display, g->captions, g->s.Cycle2, f);
   EXPECT_EQ(CountDrawn(*g), 0);
   EXPECT_EQ(g->captions.OpeningX, positions);
 }

@@ -14,7 +14,7 @@ class CraftDrawingTest : public ::testing::Test {
  protected:
   CraftDrawingTest() {
     BuildPolarTables(*game);
-    BuildFrameTables(*game);
+    BuildFrameTables(game->frames);
     SheetPlane(game->display, 2)->fill(kSheetColour);
     game->s.FrameNo = 100;
     game->s.CraftX = 200;

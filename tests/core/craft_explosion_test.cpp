@@ -18,11 +18,11 @@ constexpr uint8_t kCraftColour = 7;
 class CraftExplosionTest : public ::testing::Test {
  protected:
   CraftExplosionTest() {
-    InitDirectSound(*game, &device);
-    CreateEffectSlots(*game);
+    InitDirectSound(game->sound, &device);
+    CreateEffectSlots(game->sound, *game, game->host);
     game->sound.trackPlayer = &track;
     BuildPolarTables(*game);
-    BuildFrameTables(*game);
+    BuildFrameTables(game->frames);
     // Sheet 2: the blast frames in one colour, everything else in another.
     PixelPlane& sheet = *SheetPlane(game->display, 2);
     for (int y = 0; y < kScreenHeight; ++y) {
@@ -35,7 +35,7 @@ class CraftExplosionTest : public ::testing::Test {
     game->s.CraftX = 200;
     game->s.CraftY = 200;
   }
-  ~CraftExplosionTest() override { DestroyEffectSlots(*game); }
+  ~CraftExplosionTest() override { DestroyEffectSlots(game->sound); }
 
   uint8_t Pixel(int x, int y) { return game->display.BackBuffer[y * kScreenWidth + x]; }
   // One exploding frame on a cleared screen.

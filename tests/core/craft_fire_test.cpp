@@ -18,13 +18,13 @@ constexpr int32_t kPressFrame = 60;
 class CraftFireTest : public ::testing::Test, public FrameObserver {
  protected:
   CraftFireTest() {
-    InitDirectSound(*game, &device);
-    CreateEffectSlots(*game);
+    InitDirectSound(game->sound, &device);
+    CreateEffectSlots(game->sound, *game, game->host);
     game->observer = this;
     game->s.StartupDone = 1;
     game.launcher.SetChecked(LauncherControl::RadioButton4, true);
   }
-  ~CraftFireTest() override { DestroyEffectSlots(*game); }
+  ~CraftFireTest() override { DestroyEffectSlots(game->sound); }
 
   void PassStarted(Game&) override {}
   void FramePresented(Game& g) override {

@@ -46,7 +46,7 @@ TEST(LoadPalette, StoredOrderIsRedBlueGreen) {
   const std::string dir = MakeTempDir();
   std::vector<unsigned char> green(768);
   for (size_t i = 1; i < green.size(); i += 3) green[i] = 255;
-  LoadPalette(*g, WritePalette(dir, "blue.pal", green));
+  LoadPalette(g->display, *g, WritePalette(dir, "blue.pal", green));
   for (const PaletteEntry& e : g->display.PaletteEntries) {
     ASSERT_EQ(e.red, 0);
     ASSERT_EQ(e.green, 0);
@@ -60,8 +60,8 @@ TEST(LoadPalette, BytesPast768NeverMatter) {
   std::vector<unsigned char> longer = DistinctTriples();
   longer.resize(1500, 0x77);
   TestGame a, b;
-  LoadPalette(*a, WritePalette(dir, "exact.pal", DistinctTriples()));
-  LoadPalette(*b, WritePalette(dir, "long.pal", longer));
+  LoadPalette(a->display, *a, WritePalette(dir, "exact.pal", DistinctTriples()));
+  LoadPalette(b->display, *b, WritePalette(dir, "long.pal", longer));
   for (int i = 0; i < 256; ++i) {
     const PaletteEntry& e = a->display.PaletteEntries[i];
     EXPECT_EQ(e.red, i);
@@ -78,7 +78,7 @@ TEST(LoadPalette, ShortFileLeavesTheMissingEntriesBlack) {
   g->display.PaletteEntries[200] = {9, 9, 9, 9};
   std::vector<unsigned char> part = DistinctTriples();
   part.resize(3 * 10 + 2);  // entry 10 gets red and blue only
-  LoadPalette(*g, WritePalette(MakeTempDir(), "short.pal", part));
+  LoadPalette(g->display, *g, WritePalette(MakeTempDir(), "short.pal", part));
   EXPECT_EQ(g->display.PaletteEntries[9].red, 9);
   EXPECT_EQ(g->display.PaletteEntries[10].red, 10);
   EXPECT_EQ(g->display.PaletteEntries[10].blue, 245);
@@ -94,7 +94,7 @@ TEST(LoadPalette, MissingFileClosesTheDisplayAndEndsWithItsName) {
   g->display.Open = true;
   const std::string name = MakeTempDir() + "/none.pal";
   try {
-    LoadPalette(*g, name);
+    LoadPalette(g->display, *g, name);
     FAIL() << "the game went on without a palette";
   } catch (const ProcessEnded& end) {
     EXPECT_EQ(end.exitCode, 1);
@@ -112,7 +112,7 @@ TEST(InitDisplay, OpensWithFreshSurfacesAndTheGamePalette) {
   ScopedWorkingDir here(dir);
   g->display.Sheets[2][5] = 7;
   g->display.BackBuffer[5] = 7;
-  InitDisplay(*g);
+  InitDisplay(g->display, *g);
   EXPECT_TRUE(g->display.Open);
   EXPECT_EQ(g->display.Sheets[2][5], 0);
   EXPECT_EQ(g->display.BackBuffer[5], 0);
@@ -123,7 +123,7 @@ TEST(InitDisplay, OpensWithFreshSurfacesAndTheGamePalette) {
 TEST(InitDisplay, WithoutPaletteFileEndsTheGame) {
   TestGame g;
   ScopedWorkingDir here(MakeTempDir());
-  EXPECT_THROW(InitDisplay(*g), ProcessEnded);
+  EXPECT_THROW(InitDisplay(g->display, *g), ProcessEnded);
   EXPECT_FALSE(g->display.Open);
   ASSERT_EQ(g.host.messages.size(), 1u);
   EXPECT_EQ(g.host.messages[0], "FILE NOT FOUND pal256.pal");
@@ -133,12 +133,12 @@ TEST(PresentFrame, HandsBackBufferAndPaletteOnlyWhileOpen) {
   TestGame g;
   RecordingPresenter screen;
   g->display.Screen = &screen;
-  PresentFrame(*g);
+  PresentFrame(g->display);
   EXPECT_EQ(screen.count, 0);
   g->display.Open = true;
   g->display.BackBuffer[0] = 42;
   g->display.PaletteEntries[0].red = 17;
-  PresentFrame(*g);
+  PresentFrame(g->display);
   EXPECT_EQ(screen.count, 1);
   EXPECT_EQ(screen.firstPixel, 42);
   EXPECT_EQ(screen.firstRed, 17);
@@ -148,12 +148,12 @@ TEST(CloseDisplay, WhileClosedStillRestoresTheLauncher) {
   TestGame g;
   RecordingLauncher launcher;
   g->launcher = &launcher;
-  ReleaseDisplay(*g);
+  ReleaseDisplay(g->display);
   EXPECT_FALSE(g->display.Open);
-  CloseDisplay(*g);
+  CloseDisplay(g->display, g->launcher);
   EXPECT_FALSE(g->display.Open);
   EXPECT_EQ(launcher.leaveCount, 1);
   g->launcher = nullptr;
-  CloseDisplay(*g);
+  CloseDisplay(g->display, g->launcher);
   EXPECT_EQ(launcher.leaveCount, 1);
 }

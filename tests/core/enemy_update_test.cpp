@@ -61,7 +61,7 @@ TEST_F(EnemyUpdateTest, AStaleNumberOfAFinishedShotDoesNotCount) {
 }
 
 TEST_F(EnemyUpdateTest, TheBlastRunsSixFramesThenTheSlotIsFreed) {
-  BuildFrameTables(*game);
+  BuildFrameTables(game->frames);
   const int s = Spawn(kStill, 300, 200);
   E(s).State = kEnemyDestroyed;
   const int lefts[] = {0, 65, 129, 193, 257, 321};

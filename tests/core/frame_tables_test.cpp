@@ -20,7 +20,7 @@ void ExpectRow(const FrameRow& r, std::array<int, 6> want, const char* what) {
 
 TEST(BuildFrameTables, FlyInRowsNameTheirSheetAndRectangle) {
   TestGame g;
-  BuildFrameTables(*g);
+  BuildFrameTables(g->frames);
   const auto& fly = g->frames.FlyInFrames;
   for (int row = 1; row <= 30; ++row) EXPECT_EQ(fly[row].Sheet, row <= 17 ? 1 : 2) << row;
   EXPECT_EQ(fly[0].Sheet, 0);
@@ -34,7 +34,7 @@ TEST(BuildFrameTables, FlyInRowsNameTheirSheetAndRectangle) {
 TEST(BuildFrameTables, CraftRowsAreFilledOnlyWhereUsed) {
   TestGame g;
   g->frames.CraftFrames[10].DestX = 99;  // a rebuild leaves no stale rows
-  BuildFrameTables(*g);
+  BuildFrameTables(g->frames);
   const auto& craft = g->frames.CraftFrames;
   ExpectRow(craft[1], {0, -30, 191, 152, 249, 234}, "steepest climb");
   ExpectRow(craft[4], {0, 0, 385, 154, 444, 176}, "level");
@@ -47,10 +47,10 @@ TEST(BuildFrameTables, CraftRowsAreFilledOnlyWhereUsed) {
 
 TEST(DrawFrame, LastFlyInFramesDrawColumn511OfSheetTwo) {
   TestGame g;
-  BuildFrameTables(*g);
+  BuildFrameTables(g->frames);
   FillSheetWithPattern(*g, 2);
   const FrameRow& row = g->frames.FlyInFrames[30].Frame;
-  DrawFrame(*g, 2, row, row.DestX, row.DestY);
+  DrawFrame(g->display, 2, row, row.DestX, row.DestY);
   EXPECT_EQ(CountDrawn(*g), 59 * 23);
   EXPECT_TRUE(ShowsPatternAt(*g, 79, 242, 453, 115, 59, 23));
   EXPECT_EQ(BackPixel(*g, 79 + 58, 242), SheetPattern(511, 115));

@@ -53,8 +53,8 @@ TEST(GameSoundsTest, MusicFilesAreStandardMidiFiles) {
 TEST(GameSoundsTest, SlotsAreCreatedInTheirOrderFromTheGameFolder) {
   RecordingSoundDevice device;
   TestGame game;
-  InitDirectSound(*game, &device);
-  CreateEffectSlots(*game);
+  InitDirectSound(game->sound, &device);
+  CreateEffectSlots(game->sound, *game, game->host);
   const char* creationOrder[] = {"fire.wav", "start.wav", "dokan.wav", "beem1.wav",
                                  "pow.wav",  "kin.wav",   "beem2.wav", "tame.wav"};
   ASSERT_EQ(device.created.size(), 8u);
@@ -66,15 +66,15 @@ TEST(GameSoundsTest, SlotsAreCreatedInTheirOrderFromTheGameFolder) {
   }
   PlayEffect(*game, game->sound.SndTame);
   EXPECT_EQ(device.EventsOf(EffectEvent::Kind::Play).at(0).effect, "tame.wav");
-  DestroyEffectSlots(*game);
+  DestroyEffectSlots(game->sound);
 }
 
 TEST(GameSoundsTest, ASlotThatCannotBeMadeSilencesEveryEffect) {
   RecordingSoundDevice device;
   TestGame game;
-  InitDirectSound(*game, &device);
+  InitDirectSound(game->sound, &device);
   device.failCreates = 1;
-  EXPECT_THROW(CreateEffectSlots(*game), SoundError);
+  EXPECT_THROW(CreateEffectSlots(game->sound, *game, game->host), SoundError);
   EXPECT_EQ(game->sound.SoundUnavailable, 1);
   SoundSystem& sound = game->sound;
   for (auto* slot : {&sound.SndFire, &sound.SndStart, &sound.SndDokan, &sound.SndBeem1,
@@ -84,7 +84,7 @@ TEST(GameSoundsTest, ASlotThatCannotBeMadeSilencesEveryEffect) {
     StopEffect(*game, *slot);
   }
   EXPECT_TRUE(device.events.empty());
-  DestroyEffectSlots(*game);
+  DestroyEffectSlots(game->sound);
 }
 
 }  // namespace

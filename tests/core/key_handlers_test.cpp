@@ -128,7 +128,7 @@ TEST_F(KeyHandlersTest, TKeyGivesTheBossMusicCue) {
   RecordingMidiPlayer boss{"MediaPlayer1", log};
   game->sound.trackPlayer = &track;
   game->sound.MediaPlayer1 = &boss;
-  ASSERT_EQ(LoadBossMusic(*game), "");
+  ASSERT_EQ(LoadBossMusic(game->sound, *game), "");
   Down(kVkT, kCtrlDown);
   EXPECT_TRUE(boss.IsPlaying());
 }
@@ -189,7 +189,7 @@ TEST_F(KeyHandlersTest, EmergencyExitShutsDisplayAndSoundDownAndEnds) {
   RecordingSoundDevice device;
   std::vector<std::string> log;
   RecordingMidiPlayer track{"FILE", log};
-  InitDirectSound(*game, &device);
+  InitDirectSound(game->sound, &device);
   game->sound.trackPlayer = &track;
   ASSERT_EQ(game->sound.SoundUnavailable, 0);
   game->display.Open = true;

@@ -25,7 +25,7 @@ class MusicTest : public ::testing::Test {
 };
 
 TEST_F(MusicTest, LoadingTheBossTrackLeavesItStoppedAtItsStart) {
-  EXPECT_EQ(LoadBossMusic(*game), "");
+  EXPECT_EQ(LoadBossMusic(game->sound, *game), "");
   EXPECT_EQ(log, (std::vector<std::string>{"MediaPlayer1: close",
                                            "MediaPlayer1: open " + Path("boss.mid"),
                                            "MediaPlayer1: stop"}));
@@ -33,7 +33,7 @@ TEST_F(MusicTest, LoadingTheBossTrackLeavesItStoppedAtItsStart) {
 }
 
 TEST_F(MusicTest, EveryCueSendsItsCommands) {
-  ASSERT_EQ(LoadBossMusic(*game), "");
+  ASSERT_EQ(LoadBossMusic(game->sound, *game), "");
   struct Case {
     int cue;
     std::vector<std::string> commands;
@@ -48,59 +48,59 @@ TEST_F(MusicTest, EveryCueSendsItsCommands) {
   };
   for (const Case& c : cases) {
     log.clear();
-    PlayMusic(*game, c.cue);
+    PlayMusic(game->sound, *game, c.cue);
     EXPECT_EQ(log, c.commands) << "cue " << c.cue;
   }
 }
 
 TEST_F(MusicTest, LauncherCueNeverStopsTheBossTrack) {
-  ASSERT_EQ(LoadBossMusic(*game), "");
-  PlayMusic(*game, 2);
-  PlayMusic(*game, 4);
+  ASSERT_EQ(LoadBossMusic(game->sound, *game), "");
+  PlayMusic(game->sound, *game, 2);
+  PlayMusic(game->sound, *game, 4);
   EXPECT_TRUE(boss.IsPlaying());
   EXPECT_TRUE(track.IsPlaying());
 }
 
 TEST_F(MusicTest, PassStartRewindsSoTheBossCuePlaysFromTheBeginning) {
-  ASSERT_EQ(LoadBossMusic(*game), "");
+  ASSERT_EQ(LoadBossMusic(game->sound, *game), "");
   log.clear();
-  PlayMusic(*game, 1);
-  RewindBossMusic(*game);
-  PlayMusic(*game, 2);
+  PlayMusic(game->sound, *game, 1);
+  RewindBossMusic(game->sound);
+  PlayMusic(game->sound, *game, 2);
   EXPECT_EQ(log[4], "MediaPlayer1: seek start");
   EXPECT_EQ(log.back(), "MediaPlayer1: play");
 }
 
 TEST_F(MusicTest, StopAllTwiceIsHarmless) {
-  PlayMusic(*game, 0);
-  PlayMusic(*game, 0);
+  PlayMusic(game->sound, *game, 0);
+  PlayMusic(game->sound, *game, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"FILE: close", "FILE: close"}));
 }
 
 TEST_F(MusicTest, FinaleClosesTheTrackThenStopsTheBoss) {
-  ASSERT_EQ(LoadBossMusic(*game), "");
-  PlayMusic(*game, 2);
+  ASSERT_EQ(LoadBossMusic(game->sound, *game), "");
+  PlayMusic(game->sound, *game, 2);
   log.clear();
-  StopMusicForFinale(*game);
+  StopMusicForFinale(game->sound);
   EXPECT_EQ(log, (std::vector<std::string>{"FILE: close", "MediaPlayer1: stop"}));
   EXPECT_FALSE(boss.IsPlaying());
 }
 
 TEST_F(MusicTest, BossTrackThatFailedToLoadIsNeverTouchedAgain) {
   boss.openError = "cannot open boss.mid";
-  EXPECT_EQ(LoadBossMusic(*game), "cannot open boss.mid");
+  EXPECT_EQ(LoadBossMusic(game->sound, *game), "cannot open boss.mid");
   log.clear();
-  PlayMusic(*game, 2);
-  RewindBossMusic(*game);
-  StopMusicForFinale(*game);
+  PlayMusic(game->sound, *game, 2);
+  RewindBossMusic(game->sound);
+  StopMusicForFinale(game->sound);
   EXPECT_EQ(log, (std::vector<std::string>{"FILE: close", "FILE: close"}));
 }
 
 TEST(MusicWithoutPlayersTest, EveryCueIsSilent) {
   TestGame game;
-  EXPECT_EQ(LoadBossMusic(*game), "");
-  for (int cue = 0; cue <= 4; ++cue) PlayMusic(*game, cue);
-  StopMusicForFinale(*game);
+  EXPECT_EQ(LoadBossMusic(game->sound, *game), "");
+  for (int cue = 0; cue <= 4; ++cue) PlayMusic(game->sound, *game, cue);
+  StopMusicForFinale(game->sound);
   EXPECT_FALSE(game->sound.BossMusicLoaded);
 }
 

@@ -55,7 +55,7 @@ TEST_F(OpeningTest, ClipFollowsTheWindowOnlyDuringTheOpening) {
   const Display& d = game->display;
   EXPECT_EQ(d.ClipLeft, 100);
   EXPECT_EQ(d.ClipBottom, 310);
-  SetClip(*game, 0, 0, 639, 479);
+  SetClip(game->display, 0, 0, 639, 479);
   s().FrameNo = 40;
   ClipToOpeningWindow(*game);
   EXPECT_EQ(d.ClipLeft, 0);

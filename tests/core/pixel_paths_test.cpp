@@ -125,12 +125,12 @@ TEST_P(PixelPaths, BlitGivesTheBytesOfThePlainLoop) {
               const Clip& c = clips[cases % 3];
               const bool keyed = cases % 4 != 0;
               ++cases;
-              SetClip(*g, c.left, c.top, c.right, c.bottom);
+              SetClip(g->display, c.left, c.top, c.right, c.bottom);
               d.BackBuffer = Noise();
               expected = d.BackBuffer;
               const int r = l + w - 1, b = t + 2;
               ReferenceBlit(sheet, expected, c, x, y, l, t, r, b, keyed);
-              Blit(*g, 3, x, y, l, t, r, b, keyed ? kBlitKeyed : kBlitOpaque);
+              Blit(g->display, 3, x, y, l, t, r, b, keyed ? kBlitKeyed : kBlitOpaque);
               ASSERT_TRUE(d.BackBuffer == expected)
                   << "width " << w << " source (" << l << ", " << t << ") to (" << x << ", " << y
                   << ") keys " << static_cast<int>(keys) << (keyed ? " keyed" : " opaque");
@@ -209,7 +209,7 @@ TEST_P(PixelPaths, FillBoxGivesTheBytesOfThePlainLoop) {
   PixelPlane expected;
   int colour = 1;
   for (const Clip& c : clips) {
-    SetClip(*g, c.left, c.top, c.right, c.bottom);
+    SetClip(g->display, c.left, c.top, c.right, c.bottom);
     for (const Box& box : boxes) {
       d.BackBuffer = Noise();
       expected = d.BackBuffer;
@@ -218,7 +218,7 @@ TEST_P(PixelPaths, FillBoxGivesTheBytesOfThePlainLoop) {
           expected[y * kScreenWidth + x] = static_cast<uint8_t>(colour);
         }
       }
-      FillBox(*g, box.x1, box.y1, box.x2, box.y2, colour);
+      FillBox(g->display, box.x1, box.y1, box.x2, box.y2, colour);
       ASSERT_TRUE(d.BackBuffer == expected) << "box " << box.x1 << "," << box.y1 << " " << box.x2
                                             << "," << box.y2 << " clip " << c.left << "," << c.top;
       colour = colour * 7 % 251 + 1;

@@ -39,17 +39,17 @@ struct SoundProbe : FrameObserver {
 class PlaySoundsTest : public ::testing::Test {
  protected:
   PlaySoundsTest() {
-    InitDirectSound(*game, &device);
-    CreateEffectSlots(*game);
+    InitDirectSound(game->sound, &device);
+    CreateEffectSlots(game->sound, *game, game->host);
     game->sound.trackPlayer = &track;
     game->sound.MediaPlayer1 = &boss;
-    EXPECT_EQ(LoadBossMusic(*game), "");
+    EXPECT_EQ(LoadBossMusic(game->sound, *game), "");
     music.clear();
     game->observer = &probe;
     game->s.StartupDone = 1;
     game.launcher.SetChecked(LauncherControl::RadioButton4, true);
   }
-  ~PlaySoundsTest() override { DestroyEffectSlots(*game); }
+  ~PlaySoundsTest() override { DestroyEffectSlots(game->sound); }
 
   RecordingSoundDevice device;
   std::vector<std::string> music;

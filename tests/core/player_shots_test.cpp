@@ -160,7 +160,7 @@ TEST_F(PlayerShotsTest, ClearingTheBandKeepsCellsOutsideIt) {
 }
 
 TEST_F(PlayerShotsTest, ShotAndMuzzleFlashAreDrawnFromTheCraftFrames) {
-  BuildFrameTables(*game);
+  BuildFrameTables(game->frames);
   ClearScreen();
   AimShot(1, 400, 300);
   Shot(1).Age = 0;  // age 1 after the update: the first flash frame
@@ -193,7 +193,7 @@ TEST_F(PlayerShotsTest, ChargeSparkleAndChargedShotAlternateByCycle) {
 TEST_F(PlayerShotsTest, NormalShotSoundsAtTheCraftChargedShotInTheMiddle) {
   EnableSound();
   TestGame reference;
-  SetEffectPan(*reference, 100);
+  SetEffectPan(reference->sound, 100);
   FireShot(*game, kShotNormal);
   game->s.FireHeld = game->s.FireCooldown = 0;
   game->sound.EffectPan = 777;

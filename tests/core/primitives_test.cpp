@@ -37,7 +37,7 @@ TEST(Blit, ClipsInTheOrderLeftRightTopBottomThenToTheSheet) {
   for (const BlitCase& c : cases) {
     TestGame g;
     FillSheetWithPattern(*g, 3);
-    Blit(*g, 3, c.x, c.y, c.l, c.t, c.r, c.b, kBlitOpaque);
+    Blit(g->display, 3, c.x, c.y, c.l, c.t, c.r, c.b, kBlitOpaque);
     EXPECT_EQ(CountDrawn(*g), c.w * c.h) << c.what;
     EXPECT_TRUE(ShowsPatternAt(*g, c.atX, c.atY, c.srcX, c.srcY, c.w, c.h)) << c.what;
   }
@@ -46,15 +46,15 @@ TEST(Blit, ClipsInTheOrderLeftRightTopBottomThenToTheSheet) {
 TEST(Blit, NarrowClipCutsEverySideAndOtherSheetsOrModesDrawNothing) {
   TestGame g;
   FillSheetWithPattern(*g, 101);
-  SetClip(*g, 100, 100, 109, 104);
-  Blit(*g, 101, 95, 98, 0, 0, 19, 19, kBlitOpaque);
+  SetClip(g->display, 100, 100, 109, 104);
+  Blit(g->display, 101, 95, 98, 0, 0, 19, 19, kBlitOpaque);
   EXPECT_EQ(CountDrawn(*g), 10 * 5);
   EXPECT_TRUE(ShowsPatternAt(*g, 100, 100, 5, 2, 10, 5));
-  SetClip(*g, 0, 0, 639, 479);
+  SetClip(g->display, 0, 0, 639, 479);
   g->display.BackBuffer.fill(0);
-  for (int sheet : {0, 7, 100, 102}) Blit(*g, sheet, 0, 0, 0, 0, 9, 9, kBlitOpaque);
+  for (int sheet : {0, 7, 100, 102}) Blit(g->display, sheet, 0, 0, 0, 0, 9, 9, kBlitOpaque);
   FillSheetWithPattern(*g, 1);
-  for (int mode : {0, 3, -1}) Blit(*g, 1, 0, 0, 0, 0, 9, 9, mode);
+  for (int mode : {0, 3, -1}) Blit(g->display, 1, 0, 0, 0, 0, 9, 9, mode);
   EXPECT_EQ(CountDrawn(*g), 0);
 }
 
@@ -64,22 +64,22 @@ TEST(Blit, ColourKeyKeepsTheBackBufferUnderIndexZero) {
   sheet[0] = 0;
   sheet[1] = 5;
   g->display.BackBuffer.fill(9);
-  Blit(*g, 2, 10, 10, 0, 0, 1, 0, kBlitKeyed);
+  Blit(g->display, 2, 10, 10, 0, 0, 1, 0, kBlitKeyed);
   EXPECT_EQ(BackPixel(*g, 10, 10), 9);
   EXPECT_EQ(BackPixel(*g, 11, 10), 5);
-  Blit(*g, 2, 10, 10, 0, 0, 1, 0, kBlitOpaque);
+  Blit(g->display, 2, 10, 10, 0, 0, 1, 0, kBlitOpaque);
   EXPECT_EQ(BackPixel(*g, 10, 10), 0);
 }
 
 TEST(SetClip, KeepsTheRectangleOnTheScreen) {
   TestGame g;
-  SetClip(*g, -10, -5, 700, 500);
+  SetClip(g->display, -10, -5, 700, 500);
   EXPECT_EQ(g->display.ClipLeft, 0);
   EXPECT_EQ(g->display.ClipTop, 0);
   EXPECT_EQ(g->display.ClipRight, 639);
   EXPECT_EQ(g->display.ClipBottom, 479);
   FillSheetWithPattern(*g, 1);
-  Blit(*g, 1, -3, -3, 0, 0, 639, 479, kBlitOpaque);
+  Blit(g->display, 1, -3, -3, 0, 0, 639, 479, kBlitOpaque);
   EXPECT_EQ(CountDrawn(*g), 637 * 477);
 }
 
@@ -99,16 +99,16 @@ TEST(FillBox, ClampsToTheClipAndDrawsNothingWhollyOutside) {
   };
   for (const auto& c : cases) {
     TestGame g;
-    FillBox(*g, c.x1, c.y1, c.x2, c.y2, 77);
+    FillBox(g->display, c.x1, c.y1, c.x2, c.y2, 77);
     EXPECT_EQ(std::count(g->display.BackBuffer.begin(), g->display.BackBuffer.end(), 77), c.filled)
         << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
   TestGame g;
-  FillBox(*g, -20, 0, 0, 479, 77);
+  FillBox(g->display, -20, 0, 0, 479, 77);
   EXPECT_EQ(BackPixel(*g, 0, 479), 77);
   EXPECT_EQ(BackPixel(*g, 1, 0), 0);
-  SetClip(*g, 100, 100, 200, 150);
-  FillBox(*g, 0, 0, 639, 479, 3);
+  SetClip(g->display, 100, 100, 200, 150);
+  FillBox(g->display, 0, 0, 639, 479, 3);
   EXPECT_EQ(std::count(g->display.BackBuffer.begin(), g->display.BackBuffer.end(), 3), 101 * 51);
   EXPECT_EQ(BackPixel(*g, 100, 100), 3);
   EXPECT_EQ(BackPixel(*g, 200, 150), 3);
@@ -123,7 +123,7 @@ TEST(StretchBlit, ScalesByNearestNeighbourWithSevenBitSteps) {
   for (const auto& c : cases) {
     TestGame g;
     FillSheetWithPattern(*g, 4);
-    StretchBlit(*g, 4, 50, 60, 200, 100, 210, 110, c.zoom, c.zoom);
+    StretchBlit(g->display, 4, 50, 60, 200, 100, 210, 110, c.zoom, c.zoom);
     EXPECT_EQ(CountDrawn(*g), c.size * c.size) << c.zoom;
     for (int j = 0; j < c.size; ++j)
       for (int i = 0; i < c.size; ++i)
@@ -149,7 +149,7 @@ TEST(StretchBlit, RefusesEmptyOrOversizedPicturesAndSourcesOffTheSheet) {
   for (const auto& c : cases) {
     TestGame g;
     FillSheetWithPattern(*g, c.sheet == 101 ? 101 : 4);
-    StretchBlit(*g, c.sheet, 0, 0, c.l, c.t, c.r, c.b, c.zoomX, c.zoomY);
+    StretchBlit(g->display, c.sheet, 0, 0, c.l, c.t, c.r, c.b, c.zoomX, c.zoomY);
     EXPECT_EQ(CountDrawn(*g), 0) << c.sheet << " " << c.l << " " << c.zoomX;
   }
 }
@@ -157,7 +157,7 @@ TEST(StretchBlit, RefusesEmptyOrOversizedPicturesAndSourcesOffTheSheet) {
 TEST(StretchBlit, TitleLogoShrinksAndIsClippedLikeASprite) {
   TestGame g;
   FillSheetWithPattern(*g, 4);
-  StretchBlit(*g, 4, 600, 0, 211, 90, 406, 146, 300, 300);  // 65 x 18 last column and row
+  StretchBlit(g->display, 4, 600, 0, 211, 90, 406, 146, 300, 300);  // 65 x 18 last column and row
   EXPECT_EQ(CountDrawn(*g), 40 * 19);
   EXPECT_EQ(BackPixel(*g, 600, 0), SheetPattern(211, 90));
   // step 195 * 128 / 65 = 384: every third column

@@ -15,7 +15,7 @@ class ScriptedSpawnsTest : public WorldScene {
     game->sound.trackPlayer = &track;
     game->sound.MediaPlayer1 = &boss;
     ScopedWorkingDir inGame(TESSARA_GAME_DIR);
-    ASSERT_EQ(LoadBossMusic(*game), "");
+    ASSERT_EQ(LoadBossMusic(game->sound, *game), "");
   }
 
   std::vector<std::string> log;

@@ -21,11 +21,12 @@ std::string WriteEffect(const std::string& dir, const std::string& name, size_t 
 
 class SoundEffectsTest : public ::testing::Test {
  protected:
-  SoundEffectsTest() { InitDirectSound(*game, &device); }
-  ~SoundEffectsTest() override { DestroyEffectSlots(*game); }
+  SoundEffectsTest() { InitDirectSound(game->sound, &device); }
+  ~SoundEffectsTest() override { DestroyEffectSlots(game->sound); }
 
   std::unique_ptr<TDSPolySound> MakeEffect(const std::string& name, size_t samples) {
-    return std::make_unique<TDSPolySound>(*game, WriteEffect(dir, name, samples));
+    return std::make_unique<TDSPolySound>(game->sound, *game, game->host,
+                                          WriteEffect(dir, name, samples));
   }
 
   RecordingSoundDevice device;
@@ -37,7 +38,7 @@ TEST(SetEffectPanTest, MapsScreenXToPan) {
   TestGame game;
   const std::pair<int32_t, int32_t> cases[] = {{300, 0}, {0, -3000}, {639, 3390}, {-100, -4000}};
   for (auto [x, pan] : cases) {
-    SetEffectPan(*game, x);
+    SetEffectPan(game->sound, x);
     EXPECT_EQ(game->sound.EffectPan, pan) << "x " << x;
   }
 }
@@ -142,9 +143,9 @@ TEST_F(SoundEffectsTest, WithoutSoundEffectsDoNothingAndLeavePanAndVolume) {
 }
 
 TEST_F(SoundEffectsTest, NoDeviceAtStartMeansNoBufferAtAll) {
-  InitDirectSound(*game, nullptr);
+  InitDirectSound(game->sound, nullptr);
   EXPECT_EQ(game->sound.SoundUnavailable, 1);
-  auto effect = std::make_unique<TDSPolySound>(*game, dir + "/absent.wav");
+  auto effect = std::make_unique<TDSPolySound>(game->sound, *game, game->host, dir + "/absent.wav");
   effect->Play();
   EXPECT_TRUE(device.created.empty());
   EXPECT_TRUE(game.host.messages.empty());
@@ -152,7 +153,7 @@ TEST_F(SoundEffectsTest, NoDeviceAtStartMeansNoBufferAtAll) {
 
 TEST_F(SoundEffectsTest, MissingFileEndsTheGameWithItsName) {
   const std::string path = dir + "/absent.wav";
-  EXPECT_THROW(TDSPolySound(*game, path), ProcessEnded);
+  EXPECT_THROW(TDSPolySound(game->sound, *game, game->host, path), ProcessEnded);
   ASSERT_EQ(game.host.messages.size(), 1u);
   EXPECT_EQ(game.host.messages[0], "FILE NOT FOUND " + path);
 }
@@ -208,8 +209,8 @@ TEST_F(SoundEffectsTest, WarmUpSoundsEverySlotSilentlyOnce) {
   int i = 0;
   for (auto* slot : slots) *slot = MakeEffect(slotOrder[i++], 100);
 
-  WarmUpEffects(*game);
-  WarmUpEffects(*game);
+  WarmUpEffects(game->sound);
+  WarmUpEffects(game->sound);
   const auto plays = device.EventsOf(Kind::Play);
   ASSERT_EQ(plays.size(), 8u);
   for (int k = 0; k < 8; ++k) {
@@ -221,7 +222,7 @@ TEST_F(SoundEffectsTest, WarmUpSoundsEverySlotSilentlyOnce) {
 
 TEST(WarmUpTest, WithoutSoundOnlyMarksTheWarmUpDone) {
   TestGame game;
-  WarmUpEffects(*game);
+  WarmUpEffects(game->sound);
   EXPECT_EQ(game->sound.EffectsWarmedUp, 1);
   EXPECT_EQ(game->sound.EffectVolume, 0);
 }

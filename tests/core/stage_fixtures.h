@@ -13,7 +13,7 @@
 struct PatternedGame : TestGame {
   PatternedGame() {
     BuildPolarTables(**this);
-    BuildFrameTables(**this);
+    BuildFrameTables((*this)->frames);
     game->display.Open = true;
     for (int sheet = 1; sheet <= 6; ++sheet) FillSheetWithPattern(**this, sheet);
     game->display.BackBuffer.fill(0);

@@ -69,7 +69,7 @@ class WorldScene : public ::testing::Test {
 
   // Gives the game a recording sound device and the effects the world plays.
   void EnableSound() {
-    InitDirectSound(*game, &device);
+    InitDirectSound(game->sound, &device);
     const std::string dir = MakeTempDir();
     SoundSystem& sound = game->sound;
     for (auto [slot, name] : {std::pair{&sound.SndFire, "fire.wav"},
@@ -80,7 +80,7 @@ class WorldScene : public ::testing::Test {
                               {&sound.SndKin, "kin.wav"}}) {
       const std::string path = dir + "/" + name;
       WriteBytes(path, std::vector<unsigned char>(300, 128));
-      *slot = std::make_unique<TDSPolySound>(*game, path);
+      *slot = std::make_unique<TDSPolySound>(game->sound, *game, game->host, path);
     }
   }
 

@@ -41,12 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("kesiki.bmp", data, size);
   FuzzGame game;
   Game& g = *game;
-  InitDisplay(g);
-  if (!SurvivesFatalEnd(game, [&] { LoadSheet(g, 3, "kesiki.bmp", 0, 0, 640, 480); })) return 0;
+  InitDisplay(g.display, g);
+  if (!SurvivesFatalEnd(game, [&] { LoadSheet(g.display, g, 3, "kesiki.bmp", 0, 0, 640, 480); }))
+    return 0;
 
   FuzzedDataProvider tail(data, size);
   g.display.BackBuffer.fill(7);
-  SetClip(g, tail.ConsumeIntegralInRange(-10, 650), tail.ConsumeIntegralInRange(-10, 490),
+  SetClip(g.display, tail.ConsumeIntegralInRange(-10, 650), tail.ConsumeIntegralInRange(-10, 490),
           tail.ConsumeIntegralInRange(-10, 650), tail.ConsumeIntegralInRange(-10, 490));
   static Display* const before = new Display();
   *before = g.display;
@@ -55,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int l = tail.ConsumeIntegral<int16_t>(), t = tail.ConsumeIntegral<int16_t>();
     const int r = tail.ConsumeIntegral<int16_t>(), b = tail.ConsumeIntegral<int16_t>();
     if (tail.ConsumeBool()) {
-      Blit(g, 3, x, y, l, t, r, b, tail.ConsumeBool() ? kBlitKeyed : kBlitOpaque);
+      Blit(g.display, 3, x, y, l, t, r, b, tail.ConsumeBool() ? kBlitKeyed : kBlitOpaque);
     } else {
-      StretchBlit(g, 3, x, y, l, t, r, b, tail.ConsumeIntegralInRange(-5, 400),
+      StretchBlit(g.display, 3, x, y, l, t, r, b, tail.ConsumeIntegralInRange(-5, 400),
                   tail.ConsumeIntegralInRange(-5, 400));
     }
   }

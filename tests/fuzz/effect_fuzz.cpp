@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game& g = *game;
   NoAudioLock lock;
   EffectMixer mixer(lock, 44100);
-  InitDirectSound(g, &mixer);
+  InitDirectSound(g.sound, &mixer);
   bool created = false;
   try {
-    created = SurvivesFatalEnd(game, [&] { CreateEffectSlots(g); });
+    created = SurvivesFatalEnd(game, [&] { CreateEffectSlots(g.sound, g, g.host); });
   } catch (const SoundError&) {
     // A refused buffer is the device's documented error, shown by the launcher.
   }
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Enough output to run the longest possible effect to its end.
     for (int block = 0; block < 60; ++block) {
       if (block < 12) {
-        SetEffectPan(g, tail.ConsumeIntegralInRange(-100, 740));
+        SetEffectPan(g.sound, tail.ConsumeIntegralInRange(-100, 740));
         g.sound.EffectVolume = tail.ConsumeIntegralInRange(-12000, 100);
         g.sound.SndFire->Play();
       }
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     g.sound.SndFire->Stop();
   }
-  DestroyEffectSlots(g);
-  DoneDirectSound(g);
+  DestroyEffectSlots(g.sound);
+  DoneDirectSound(g.sound);
   return 0;
 }

@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game& g = *game;
   RgbPresenter screen;
   g.display.Screen = &screen;
-  if (!SurvivesFatalEnd(game, [&] { InitDisplay(g); })) return 0;
+  if (!SurvivesFatalEnd(game, [&] { InitDisplay(g.display, g); })) return 0;
   static const PixelPlane everyIndex = [] {
     PixelPlane plane;
     for (int i = 0; i < kScreenPixels; ++i) plane[i] = static_cast<uint8_t>(i);
     return plane;
   }();
   g.display.BackBuffer = everyIndex;
-  PresentFrame(g);
+  PresentFrame(g.display);
   Require(screen.count == 1);
   // Each colour comes from its own three bytes (red, blue, green), zero past the end.
   for (int i = 0; i < 256; ++i) {

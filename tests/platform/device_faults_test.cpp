@@ -65,13 +65,13 @@ TEST(DeviceFaults, WithoutAnAudioDeviceAWholePlayRunsSilently) {
   TestGame game;
   game->sound.SoundUnavailable = 0;
   ASSERT_EQ(OpenSoundDevice(*game), nullptr);
-  CreateEffectSlots(*game);
+  CreateEffectSlots(game->sound, *game, game->host);
   StagePlay play(600);
   play.Run(game);
   EXPECT_EQ(play.presented, 600);
   EXPECT_EQ(game->sound.SoundUnavailable, 1);
-  DestroyEffectSlots(*game);
-  DoneDirectSound(*game);
+  DestroyEffectSlots(game->sound);
+  DoneDirectSound(game->sound);
 }
 
 TEST(DeviceFaults, ASoundfontThatWillNotLoadSilencesOnlyTheMusic) {
@@ -85,13 +85,13 @@ TEST(DeviceFaults, ASoundfontThatWillNotLoadSilencesOnlyTheMusic) {
   EXPECT_EQ(output->TrackPlayer(), nullptr);
   EXPECT_EQ(game->sound.trackPlayer, nullptr);
   EXPECT_EQ(game->sound.SoundUnavailable, 0);
-  CreateEffectSlots(*game);
-  for (int cue = 0; cue <= 4; ++cue) PlayMusic(*game, cue);
+  CreateEffectSlots(game->sound, *game, game->host);
+  for (int cue = 0; cue <= 4; ++cue) PlayMusic(game->sound, *game, cue);
   StagePlay play(300);
   play.Run(game);
   EXPECT_EQ(play.presented, 300);
-  DestroyEffectSlots(*game);
-  DoneDirectSound(*game);
+  DestroyEffectSlots(game->sound);
+  DoneDirectSound(game->sound);
 }
 
 // Plugged in at frame 100 with its stick left and a button down, pulled out at

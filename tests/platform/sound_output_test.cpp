@@ -21,7 +21,7 @@ TEST(SoundOutputTest, PlaysEffectsThroughTheDevice) {
   ASSERT_NE(output, nullptr) << "SDL_AUDIODRIVER=dummy gives a device";
   EXPECT_EQ(game->sound.SoundUnavailable, 0);
   EXPECT_GT(output->Rate(), 0);
-  CreateEffectSlots(*game);
+  CreateEffectSlots(game->sound, *game, game->host);
 
   int32_t result = 0;
   auto voice = output->Mixer().CreateBuffer("probe", std::vector<uint8_t>(2205, 200), result);
@@ -30,8 +30,8 @@ TEST(SoundOutputTest, PlaysEffectsThroughTheDevice) {
   game->sound.SndFire->Play();
   game->sound.SndFire->Stop();
 
-  DestroyEffectSlots(*game);
-  DoneDirectSound(*game);
+  DestroyEffectSlots(game->sound);
+  DoneDirectSound(game->sound);
   output.reset();
   EXPECT_EQ(game->sound.device, nullptr);
   EXPECT_EQ(game->sound.trackPlayer, nullptr);
@@ -42,13 +42,13 @@ TEST(SoundOutputTest, MusicCuesReachTheFluidSynthPlayers) {
   auto output = OpenSoundDevice(*game);
   ASSERT_NE(output, nullptr);
   if (output->TrackPlayer() == nullptr) GTEST_SKIP() << "no General MIDI soundfont installed";
-  EXPECT_EQ(LoadBossMusic(*game), "");
-  PlayMusic(*game, 4);
+  EXPECT_EQ(LoadBossMusic(game->sound, *game), "");
+  PlayMusic(game->sound, *game, 4);
   EXPECT_TRUE(output->TrackPlayer()->IsPlaying());
-  PlayMusic(*game, 2);
+  PlayMusic(game->sound, *game, 2);
   EXPECT_FALSE(output->TrackPlayer()->IsPlaying());
   EXPECT_TRUE(output->BossPlayer()->IsPlaying());
-  PlayMusic(*game, 0);
+  PlayMusic(game->sound, *game, 0);
   EXPECT_FALSE(output->BossPlayer()->IsPlaying());
 }
 
@@ -67,8 +67,8 @@ TEST(SoundOutputTest, WithoutAUsableSoundfontOnlyTheMusicIsSilent) {
   EXPECT_EQ(game->sound.trackPlayer, nullptr);
   EXPECT_EQ(game->sound.MediaPlayer1, nullptr);
   EXPECT_EQ(game->sound.SoundUnavailable, 0);
-  PlayMusic(*game, 4);
-  EXPECT_EQ(LoadBossMusic(*game), "");
+  PlayMusic(game->sound, *game, 4);
+  EXPECT_EQ(LoadBossMusic(game->sound, *game), "");
   int32_t result = 0;
   auto voice = output->Mixer().CreateBuffer("probe", std::vector<uint8_t>(2205, 200), result);
   voice->PlayOnce();
@@ -83,7 +83,7 @@ TEST(SoundOutputTest, WithoutADeviceTheGameIsSilent) {
   game->sound.SoundUnavailable = 0;
   EXPECT_EQ(OpenSoundDevice(*game), nullptr);
   EXPECT_EQ(game->sound.SoundUnavailable, 1);
-  CreateEffectSlots(*game);
+  CreateEffectSlots(game->sound, *game, game->host);
   game->sound.SndFire->Play();
   if (driver.empty())
     unsetenv("SDL_AUDIODRIVER");

@@ -112,13 +112,13 @@ PreviewScene OpeningScene() {
   Game& g = c.game();
   for (int f = -49; f <= -12; ++f) {
     if (++g.s.Cycle2 > 2) g.s.Cycle2 = 1;
-    FillBox(g, 0, 0, 639, 479, 252);
-    DrawTimedCaptions(g, f);
+    FillBox(g.display, 0, 0, 639, 479, 252);
+    DrawTimedCaptions(g.display, g.captions, g.s.Cycle2, f);
   }
-  StretchBlit(g, 4, 240, 16, 211, 90, 406, 146, 100, 100);
+  StretchBlit(g.display, 4, 240, 16, 211, 90, 406, 146, 100, 100);
   c.BlitNamed(2, "flyin 30", 79, 242);
   c.BlitNamed(1, "flyin 13", 315, 243);
-  DrawGlyph(g, 200, 96, 10);
+  DrawGlyph(g.display, 200, 96, 10);
   c.BlitNamed(4, "replay", 20, 420);
   return {"opening: captions of frame -12, with the logo, glyph 10 and two fly-in frames",
           c.Screen()};
@@ -127,10 +127,10 @@ PreviewScene OpeningScene() {
 PreviewScene ResultScene() {
   ScreenComposer c;
   Game& g = c.game();
-  FillBox(g, 0, 0, 639, 479, 0);
+  FillBox(g.display, 0, 0, 639, 479, 0);
   c.BlitNamed(4, "closing", 220, 100);
   c.BlitNamed(4, "score label", 220, 220);
-  DrawNumber(g, 4, 260, 290, 0, 0, 338, 38, 310, 4);
+  DrawNumber(g.display, 4, 260, 290, 0, 0, 338, 38, 310, 4);
   c.BlitNamed(4, "record", 210, 370);
   return {"result screen", c.Screen()};
 }

@@ -34,7 +34,7 @@ ScreenComposer::ScreenComposer() : game_(std::make_unique<Game>()) {
     }
   }
   BuildPolarTables(g);
-  SetClip(g, 0, 0, 639, 479);
+  SetClip(g.display, 0, 0, 639, 479);
   g.s.FrameNo = 100;
 }
 
@@ -42,7 +42,7 @@ ScreenComposer::~ScreenComposer() = default;
 
 void ScreenComposer::BlitNamed(int sheet, std::string_view name, int x, int y) {
   const PixelRect& r = FindRect(sheet, name).Rect;
-  Blit(*game_, sheet, x, y, r.Left, r.Top, r.Right, r.Bottom, 1);
+  Blit(game_->display, sheet, x, y, r.Left, r.Top, r.Right, r.Bottom, 1);
 }
 
 void ScreenComposer::Backdrop(int depthOffset) {

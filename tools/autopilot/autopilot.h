@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "play/virtual_keys.h"
+#include "ports/virtual_keys.h"
 #include "world/enemy_table.h"
 
 struct Game;

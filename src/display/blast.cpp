@@ -1,4 +1,4 @@
-#include "play/blast.h"
+#include "display/blast.h"
 
 #include <array>
 
@@ -21,8 +21,8 @@ constexpr std::array<BlastFrame, 6> kBlastFrames{{
 
 }  // namespace
 
-void DrawBlast(Game& g, int32_t x, int32_t y, int32_t frame) {
+void DrawBlast(Display& d, int32_t x, int32_t y, int32_t frame) {
   if (frame < 0 || frame >= static_cast<int32_t>(kBlastFrames.size())) return;
   const BlastFrame& f = kBlastFrames[static_cast<size_t>(frame)];
-  Blit(g, 2, x, y, f.left, 352, f.right, 414, kBlitKeyed);
+  Blit(d, 2, x, y, f.left, 352, f.right, 414, kBlitKeyed);
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-struct Game;
+struct Display;
 
 // Frame 0..5 of the six-frame explosion (sheet 2) at (x, y), colour-keyed;
 // any other frame draws nothing.
-void DrawBlast(Game& g, int32_t x, int32_t y, int32_t frame);
+void DrawBlast(Display& d, int32_t x, int32_t y, int32_t frame);
