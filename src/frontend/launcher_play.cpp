@@ -74,11 +74,7 @@ void LauncherMainWindow::SetChecked(LauncherControl control, bool checked) {
   bool& state = hiddenBoxes_[HiddenIndex(control)];
   if (state == checked) return;
   state = checked;
-  if (control == LauncherControl::CheckBox2 || control == LauncherControl::CheckBox3) {
-    JoystickBoxClicked();
-  } else if (control == LauncherControl::CheckBox5) {
-    PracticeBoxClicked();
-  }
+  launcher_.BoxClicked(control);
 }
 
 void LauncherMainWindow::EnterPlayWindow() {

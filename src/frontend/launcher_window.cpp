@@ -24,42 +24,22 @@
 #include "frontend/ui_text.h"
 #include "game/game.h"
 #include "platform/game_place.h"
-#include "play/driver.h"
-#include "play/joystick.h"
 #include "ports/page_opener.h"
 #include "records/data_file.h"
 #include "records/proof.h"
-#include "records/ranking_page.h"
-#include "records/record_file.h"
-#include "records/replay_buttons.h"
-#include "records/settings_file.h"
-#include "records/sound_settings.h"
 #include "records/user_file.h"
-#include "sound/effects.h"
-#include "sound/music.h"
-#include "world/stage_script.h"
-#include "world/world_sounds.h"
 
 namespace {
 
 constexpr int kClientWidth = 518;
 constexpr int kClientHeight = 385;
 constexpr int kHintPauseMs = 300;
-constexpr int kSlideStepPixels = 5;
 constexpr int kCraftPictureHeight = 65;
-
-const char* const kSoundWarning =
-    "ゲームは続行できると思いますが、サウンドが使用できないようです。音楽は鳴りません。\r\n"
-    "（サウンドボードが無いか、ソフトシンセが原因の場合があります。ソフトシンセは使用でき\r\n"
-    "ません。）\r\n\r\nこのメッセーはＢＧＭをＯＦＦに設定すると表示されなくなります。";
-
-const char* const kNoRecordsKept =
-    "記録を保存できる場所がありません。今回の得点や設定は保存されません。";
 
 }  // namespace
 
 LauncherMainWindow::LauncherMainWindow(Game& g, QtHost& host)
-    : g_(g), host_(host), desktopOpener_(std::make_unique<DesktopOpener>()) {
+    : g_(g), host_(host), launcher_(g, *this), desktopOpener_(std::make_unique<DesktopOpener>()) {
   pageOpener_ = desktopOpener_.get();
   setObjectName("LauncherWindow");
   setWindowTitle(UiText(" 「Tessara」 復刻版  (Windows7,8対応 Ver 1.04）"));
@@ -71,15 +51,7 @@ LauncherMainWindow::LauncherMainWindow(Game& g, QtHost& host)
   qApp->installEventFilter(this);
   playKeys_.toggleFullScreen = [this] { ToggleFullScreen(); };
   playKeys_.screenshot = [this] { TakeScreenshot(); };
-  host_.afterPump = [this] {
-    // A close asked for during a play ends the play at the next frame, whatever
-    // the pass reset made of StopPlay in between; a pause is let go for it.
-    if (closePending_ && g_.s.PlayRunning == 1) {
-      g_.s.StopPlay = true;
-      g_.s.PauseRequested = 0;
-    }
-    PollStartButton(g_);
-  };
+  host_.afterPump = [this] { launcher_.AfterPump(); };
 }
 
 LauncherMainWindow::~LauncherMainWindow() {
@@ -144,46 +116,18 @@ void LauncherMainWindow::StartUp(const GamePlace& place) {
   QDir::setSearchPaths(QStringLiteral("data"),
                        {QString::fromStdString(data.empty() ? g_.records.ProgramDir : data)});
   LoadPictures();
-  LoadUserFile(g_);
-  g_.s.MusicOff = 0;
-  const bool firstStart = g_.s.StartupDone == 0;
+  StartUpPlan plan;
+  plan.musicPending = static_cast<bool>(loadMusic);
+  plan.tellNothingKept = place.workDir.empty();
+  launcher_.StartUp(plan);
+}
+
+void LauncherMainWindow::ShowLauncher() {
   CraftPicture->setGeometry(-CraftPicture->width(),
                             (CraftPanel->height() - kCraftPictureHeight) / 2, CraftPicture->width(),
                             kCraftPictureHeight);
-  g_.s.StartupDone = 0;
-  g_.s.UseVramSurfaces = 0;
   CentreAndShow();
-  musicLoaded_ = !loadMusic;
-  if (loadMusic) loadMusic([this] { MusicLoaded(); });
-  PumpMessages();
-  // Resampling the effects takes most of the start: it waits until the
-  // launcher is on screen. Until then the effect slots play nothing.
-  if (firstStart) CreateSounds();
-  g_.s.SkipIntro = 0;
-  g_.s.ShowScore = 0;
-  g_.records.RewardUnlocked = 0;
-  g_.s.ReplayMode = 0;
-  LoadRecords(g_);
-  g_.script.ScriptPos = 1;
-  LoadStageScript(g_);
-  PumpMessages();
-  LoadSettings(g_, *this);
-  ApplySoundSettings(g_, *this, LoadSoundSettings());
-  LoadPlaySettings();
-  if (musicLoaded_) WarnWithoutSound();
-  if (place.workDir.empty()) host_.MessageBox(kNoRecordsKept, "");
-  g_.s.StartupDone = 1;
-  StartupTimer.start();
-}
-
-// The eight effect slots, and the start-up sound when there is sound.
-void LauncherMainWindow::CreateSounds() {
-  try {
-    CreateEffectSlots(g_.sound, g_, g_.host);
-  } catch (const SoundError& error) {
-    host_.MessageBox(error.what(), "");
-  }
-  PlayEffect(g_, g_.sound.SndTame);
+  if (loadMusic) loadMusic([this] { launcher_.MusicLoaded(); });
 }
 
 void LauncherMainWindow::CentreAndShow() {
@@ -193,68 +137,62 @@ void LauncherMainWindow::CentreAndShow() {
   show();
 }
 
-// Without effects or music the player is told once, unless the music was
-// switched off in the stored settings.
-void LauncherMainWindow::WarnWithoutSound() {
-  const bool soundUnusable = g_.sound.SoundUnavailable == 1 || g_.sound.trackPlayer == nullptr;
-  if (!soundUnusable || g_.s.MusicOff == 1) return;
+void LauncherMainWindow::LoadWindowSettings() {
+  LoadPlaySettings();
+}
+
+void LauncherMainWindow::WarnWithoutSound(const std::string& text) {
   QApplication::beep();
-  host_.MessageBox(kSoundWarning, "");
+  host_.MessageBox(text, "");
   repaint();
 }
 
-// The music arrives during or after the start-up: the warning about it and
-// the launcher's music wait for it.
-void LauncherMainWindow::MusicLoaded() {
-  musicLoaded_ = true;
-  if (g_.s.StartupDone == 1) WarnWithoutSound();
-  if (startupTimerFired_) EndStartUp();
+void LauncherMainWindow::StartStartUpTimer() {
+  StartupTimer.start();
 }
 
 void LauncherMainWindow::StartupTimerFired() {
   StartupTimer.stop();
-  startupTimerFired_ = true;
-  if (musicLoaded_) EndStartUp();
+  launcher_.StartUpTimerFired();
 }
 
-void LauncherMainWindow::EndStartUp() {
+void LauncherMainWindow::EnableStartButton() {
   StartButton->setEnabled(true);
-  PlayMusic(g_.sound, g_, 4);
-  const std::string error = LoadBossMusic(g_.sound, g_);
-  if (!error.empty()) {
-    host_.MessageBox(error, "");
-    return;
-  }
-  SlideTimer.start(kSlideStepMs);
+}
+
+void LauncherMainWindow::FocusStartButton() {
   StartButton->setFocus();
 }
 
+void LauncherMainWindow::StartSlide() {
+  SlideTimer.start(kSlideStepMs);
+}
+
 void LauncherMainWindow::SlideTimerFired() {
-  const int limit = CraftPanel->width() - CraftPicture->width();
-  if (CraftPicture->x() >= limit) return;
-  int left = CraftPicture->x() + kSlideStepPixels;
-  if (left > limit) {
-    left = limit;
-    SlideTimer.stop();
-  }
-  CraftPicture->move(left, CraftPicture->y());
+  const SlideStep step =
+      NextSlideStep(CraftPicture->x(), CraftPanel->width() - CraftPicture->width());
+  if (step.stop) SlideTimer.stop();
+  if (step.moved) CraftPicture->move(step.left, CraftPicture->y());
+}
+
+void LauncherMainWindow::ShowEasyLabel(bool shown) {
+  PracticeBanner->setVisible(shown);
+}
+
+void LauncherMainWindow::Close() {
+  close();
 }
 
 void LauncherMainWindow::ShutDown() {
-  SaveSettings(*this);
-  if (g_.sound.SoundUnavailable == 0) DestroyEffectSlots(g_.sound);
-  DoneDirectSound(g_.sound);
+  launcher_.Shutdown();
 }
 
 void LauncherMainWindow::JoystickBoxClicked() {
-  g_.s.JoystickEnabled = JoystickBox->isChecked() ? 1 : 0;
+  launcher_.BoxClicked(LauncherControl::CheckBox1);
 }
 
 void LauncherMainWindow::PracticeBoxClicked() {
-  const bool easy = PracticeBox->isChecked();
-  g_.s.PracticeMode = easy ? 1 : 0;
-  PracticeBanner->setVisible(easy);
-  LoadRecords(g_);
+  launcher_.BoxClicked(LauncherControl::CheckBox4);
 }
 
 void LauncherMainWindow::TextButtonClicked(QObject* sender) {
@@ -274,13 +212,11 @@ void LauncherMainWindow::TextButtonClicked(QObject* sender) {
 }
 
 void LauncherMainWindow::RecordsButtonClicked() {
-  g_.s.Score = 0;
-  LoadRecords(g_);
-  if (recordWindow_) recordWindow_->exec();
+  launcher_.RecordsClicked();
 }
 
 void LauncherMainWindow::ReplayButtonClicked() {
-  ReplayFirstPlace(g_, [this] { StartButtonClicked(); });
+  launcher_.ReplayFirstClicked();
 }
 
 void LauncherMainWindow::RewardButtonClicked() {
@@ -291,11 +227,11 @@ void LauncherMainWindow::RewardButtonClicked() {
     answer.practiceBox = traceChooser_->PracticeBoxChecked();
     return answer;
   };
-  OpenReward(g_, showChooser, [this] { StartButtonClicked(); });
+  launcher_.RewardClicked(showChooser);
 }
 
 void LauncherMainWindow::RankingButtonClicked() {
-  ExportRanking(g_, *pageOpener_);
+  launcher_.RankingClicked(*pageOpener_);
 }
 
 void LauncherMainWindow::CodeBoxEntered() {
@@ -303,14 +239,11 @@ void LauncherMainWindow::CodeBoxEntered() {
 }
 
 void LauncherMainWindow::EditionLabelDoubleClicked() {
-  g_.s.ReplayCaptionShown = 0;
+  launcher_.CaptionDoubleClicked();
 }
 
 void LauncherMainWindow::StartButtonClicked() {
-  // A click delivered by a pump inside the play does not start a second one.
-  if (g_.s.PlayRunning == 1) return;
-  ::Button4Click(g_);
-  if (closePending_) close();
+  launcher_.StartClicked();
 }
 
 // Key preview: every key of this window reaches the game's key handlers
@@ -324,16 +257,14 @@ bool LauncherMainWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
   if (isKey && watched != nullptr && watched == windowHandle()) {
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (g_.s.PlayRunning == 1 && playKeys_.Take(g_, key)) return true;
+    if (launcher_.Playing() && playKeys_.Take(g_, key)) return true;
     DeliverKeyEvent(g_, key);
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void LauncherMainWindow::closeEvent(QCloseEvent* event) {
-  if (g_.s.PlayRunning == 1) {
-    closePending_ = true;
-    g_.s.StopPlay = true;
+  if (!launcher_.CloseRequested()) {
     event->ignore();
     return;
   }

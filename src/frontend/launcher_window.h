@@ -14,6 +14,7 @@
 #include "frontend/record_window.h"
 #include "frontend/text_window.h"
 #include "frontend/trace_chooser_window.h"
+#include "launcher/launcher.h"
 #include "ports/host.h"
 #include "ports/page_opener.h"
 
@@ -31,7 +32,7 @@ struct GamePlace;
 // The launcher, the game's main window. Between plays it holds the options
 // and the buttons; during a play it is the borderless full-screen window the
 // play is drawn into. Its controls carry their member names as object names.
-class LauncherMainWindow : public QWidget, public LauncherWindow {
+class LauncherMainWindow : public QWidget, public LauncherView {
  public:
   LauncherMainWindow(Game& g, QtHost& host);
   ~LauncherMainWindow() override;
@@ -67,6 +68,17 @@ class LauncherMainWindow : public QWidget, public LauncherWindow {
   void ShowRecordWindow() override;
   void ShowCodeBox() override;
   void RestoreLauncher() override;
+  // LauncherView
+  void ShowLauncher() override;
+  void PumpMessages() override;
+  void LoadWindowSettings() override;
+  void WarnWithoutSound(const std::string& text) override;
+  void StartStartUpTimer() override;
+  void EnableStartButton() override;
+  void FocusStartButton() override;
+  void StartSlide() override;
+  void ShowEasyLabel(bool shown) override;
+  void Close() override;
 
   // Event handlers, named by control and event.
   void JoystickBoxClicked();
@@ -94,13 +106,8 @@ class LauncherMainWindow : public QWidget, public LauncherWindow {
   void BuildStartButtons();
   void ConnectHandlers();
   void LoadPictures();
-  void CreateSounds();
   void CentreAndShow();
-  void WarnWithoutSound();
   void SetLauncherFrame();
-  void PumpMessages();
-  void MusicLoaded();
-  void EndStartUp();
   void PlaceCraftPictureLeft();
   // The play's window: full screen or a window as the play settings say.
   void LoadPlaySettings();
@@ -116,6 +123,7 @@ class LauncherMainWindow : public QWidget, public LauncherWindow {
 
   Game& g_;
   QtHost& host_;
+  Launcher launcher_;
   std::unique_ptr<PageOpener> desktopOpener_;
   PageOpener* pageOpener_ = nullptr;
   QPointer<TextWindow> textWindow_;
@@ -145,10 +153,5 @@ class LauncherMainWindow : public QWidget, public LauncherWindow {
   PlaySettings playSettings_;
   PlaySettings storedPlaySettings_;
   PlayWindowKeys playKeys_;
-  // The window was asked to close during a play; it closes once the play is over.
-  bool closePending_ = false;
-  // The start-up ends when both its timer has fired and the music is loaded.
-  bool musicLoaded_ = false;
-  bool startupTimerFired_ = false;
   bool codeBoxWaiting_ = false;
 };

@@ -2,42 +2,85 @@
 
 #include <cstdint>
 
-// The scalar variables through which the parts of a play cooperate. Every
-// pass reset gives them the start values written here; the fields marked
-// "kept" are never touched by the reset and survive passes and plays.
-struct PlayState {
-  // Timeline and control
+// The scalar variables through which the parts of a play cooperate, grouped
+// by how long a value lives. PlayState joins the four groups, so every field
+// is reached by its own name (g.s.Score).
+
+// Values that live as long as the program: the start-up, the records, the
+// start handler and the player's switches set them; the pass reset leaves
+// them alone. The switches among them are carried into every pass, and a
+// replay puts back the ones its pass started with.
+struct ProgramState {
+  int32_t StartupDone = 0;         // set once the launcher's start-up is over
+  int32_t PlayRunning = 0;         // 1 from the start of a play to its end
+  int32_t SkipIntro = 0;           // cleared by the start-up; a key sets it during a play
+  int32_t ShowSwatch = 0;          // set by a key, until the program ends
+  int32_t SwatchColour = 0;        // changed by keys
+  int32_t ReplayCaptionShown = 1;  // cleared by a double click, until the program ends
+  int32_t FifthPlaceScore = 0;     // follows the record table loaded last
+  int32_t DrawRate = 0;            // measured at the end of each play
+
+  bool operator==(const ProgramState&) const = default;
+};
+
+// What the launcher's options and replay buttons set for a play: read from
+// the option boxes when a play starts, left alone by the pass reset.
+struct PlayOptions {
+  int32_t JoystickEnabled = 0;  // a key or a stick that stops answering may change it in play
+  int32_t ChosenFrameTime = 0;  // unchanged when no speed button is checked
+  int32_t FullBackground = 1;
+  int32_t ShowScore = 0;
+  int32_t PracticeMode = 0;  // also set by the practice box and the replay buttons
+  int32_t UseVramSurfaces = 0;
+  int32_t MusicOff = 0;
+  int32_t ReplayMode = 0;  // set by the replay buttons, cleared when the play ends
+
+  bool operator==(const PlayOptions&) const = default;
+};
+
+// The live input: written by the key handlers, the front ends and the input
+// step of every frame. A pass starts with nothing held and nothing requested.
+struct LiveInput {
+  int32_t HeldLeft = 0;
+  int32_t HeldRight = 0;
+  int32_t HeldUp = 0;
+  int32_t HeldDown = 0;
+  int32_t HeldFire = 0;
+  // The stick, the frame's move and its fire request are written by every
+  // frame's input step before anything reads them.
+  int32_t StickX = 32000;
+  int32_t StickY = 32000;
+  int32_t StickButtons = 0;
+  int32_t MoveCodeX = 0;
+  int32_t MoveCodeY = 0;
+  int32_t FireRequest = 0;
+  int32_t RestartRequested = 0;
+  bool StopPlay = false;
+  int32_t PauseRequested = 0;
+  int32_t PauseEnd = 0;
+
+  bool operator==(const LiveInput&) const = default;
+};
+
+// What every pass reset gives its start values. A few are set at each frame
+// before they are read (VerticalMoved, IntroWindowStep, ProgressWidth), or by
+// the pass reset's own steps (LiveEnemyCount, PieceCount).
+struct PassState {
+  // Timeline
   int32_t FrameNo = -50;
   int32_t Section = 0;
   int32_t Section1Frame = 800;
   int32_t Section3Frame = 2280;
   int32_t Phase = 0;
   int32_t Cycle2 = 0;
-  int32_t PlayRunning = 0;  // kept
-  int32_t RestartRequested = 0;
-  bool StopPlay = false;
-  int32_t PauseRequested = 0;
-  int32_t PauseEnd = 0;
-  int32_t SkipIntro = 0;  // kept
+  int32_t FrameTime = 0;  // the play's ChosenFrameTime
 
-  // Craft and input
+  // Craft
   int32_t CraftX = 0;
   int32_t CraftY = 0;
   int32_t CraftSpeed = 10;
   int32_t TiltFrame = 4;
-  int32_t MoveCodeX = 0;
-  int32_t MoveCodeY = 0;
-  int32_t FireRequest = 0;
-  int32_t HeldLeft = 0;
-  int32_t HeldRight = 0;
-  int32_t HeldUp = 0;
-  int32_t HeldDown = 0;
-  int32_t HeldFire = 0;
   int32_t VerticalMoved = 0;
-  int32_t JoystickEnabled = 0;
-  int32_t StickX = 32000;
-  int32_t StickY = 32000;
-  int32_t StickButtons = 0;
   int32_t Invincible = 0;
   int32_t Dying = 0;
   int32_t CraftHit = 0;
@@ -52,22 +95,10 @@ struct PlayState {
   int32_t ChargeCount = 0;
   int32_t ChargeLevel = 0;
 
-  // Score, rate and records
+  // Score and rate; both are still read after the play (record entry, draw rate)
   int32_t Score = 0;
-  int32_t LiveEnemyCount = 0;   // enemies alive in the table, kept by the world
-  int32_t FifthPlaceScore = 0;  // kept
+  int32_t LiveEnemyCount = 0;  // enemies alive in the table, kept up by the world
   int32_t FramesDrawn = 0;
-  int32_t DrawRate = 0;  // kept
-
-  // Options taken when a play starts
-  int32_t ChosenFrameTime = 0;  // kept when no speed button is checked
-  int32_t FrameTime = 0;
-  int32_t FullBackground = 1;
-  int32_t ShowScore = 0;
-  int32_t PracticeMode = 0;
-  int32_t UseVramSurfaces = 0;
-  int32_t MusicOff = 0;
-  int32_t ReplayMode = 0;
 
   // Opening, backdrop and status display
   int32_t IntroLeft = 320, IntroTop = 240, IntroRight = 320, IntroBottom = 240;
@@ -84,9 +115,6 @@ struct PlayState {
   int32_t CaptionSlide = 0;
   int32_t CaptionOffset = 0;
   int32_t ProgressWidth = 0;
-  int32_t ShowSwatch = 0;          // kept
-  int32_t SwatchColour = 0;        // kept
-  int32_t ReplayCaptionShown = 1;  // kept
 
   // Ending and result screen
   int32_t WipeWidth = 0;
@@ -101,13 +129,15 @@ struct PlayState {
   int32_t StripCount = 0;
   int32_t StripDrop = 15;
 
-  // Launcher start-up state read by the driver
-  int32_t StartupDone = 0;  // kept
+  bool operator==(const PassState&) const = default;
 };
+
+struct PlayState : ProgramState, PlayOptions, LiveInput, PassState {};
 
 // Variables of one call of the start handler; they live for one play.
 struct DriverState {
   uint32_t FrameStartTick = 0;
+  // Set again by every pass reset, as FramesDrawn is: the draw rate is the last pass's.
   uint32_t RateStartTick = 0;
   uint32_t RateEndTick = 0;
   int32_t CursorNudgeCount = 0;

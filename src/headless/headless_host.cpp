@@ -66,12 +66,14 @@ bool HeadlessLauncher::IsChecked(LauncherControl control) const {
 void HeadlessLauncher::SetChecked(LauncherControl control, bool checked) {
   const int index = static_cast<int>(control);
   const int first = static_cast<int>(LauncherControl::RadioButton1);
+  if (checked_[index] == checked) return;
   if (checked && index >= first) {
     for (int i = first; i <= static_cast<int>(LauncherControl::RadioButton4); ++i) {
       checked_[i] = false;
     }
   }
   checked_[index] = checked;
+  if (onBoxClicked) onBoxClicked(control);
 }
 
 void HeadlessLauncher::ShowRecordWindow() {

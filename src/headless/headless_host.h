@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ports/host.h"
+#include "ports/launcher_view.h"
 
 // Thrown by HeadlessHost::EndProcess so that tests and the command line can
 // observe a fatal end instead of losing the process.
@@ -48,8 +49,9 @@ class HeadlessHost : public Host {
   bool virtualClock_;
 };
 
-// The launcher's option boxes as plain state, for runs without a window.
-class HeadlessLauncher : public LauncherWindow {
+// The launcher's option boxes as plain state, for runs without a window;
+// there is nothing to show, so what the launcher would show is left out.
+class HeadlessLauncher : public LauncherView {
  public:
   HeadlessLauncher();
   bool IsChecked(LauncherControl control) const override;
@@ -61,7 +63,19 @@ class HeadlessLauncher : public LauncherWindow {
   void ShowRecordWindow() override;
   void ShowCodeBox() override { ++codeBoxCount; }
   void RestoreLauncher() override {}
+  void ShowLauncher() override {}
+  void PumpMessages() override {}
+  void LoadWindowSettings() override {}
+  void WarnWithoutSound(const std::string&) override {}
+  void StartStartUpTimer() override {}
+  void EnableStartButton() override {}
+  void FocusStartButton() override {}
+  void StartSlide() override {}
+  void ShowEasyLabel(bool) override {}
+  void Close() override {}
 
+  // Runs when a box changes, as a click by the player would run its handler.
+  std::function<void(LauncherControl)> onBoxClicked;
   std::string drawRateText;
   // Runs when the driver opens the record window (the command line registers a name here).
   std::function<void()> onRecordWindow;

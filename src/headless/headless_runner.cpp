@@ -19,6 +19,7 @@
 #include "headless/headless_play_input.h"
 #include "headless/headless_sound_file.h"
 #include "headless/video_export.h"
+#include "launcher/launcher.h"
 #include "platform/game_place.h"
 #include "platform/instance_lock.h"
 #include "platform/progress_bar.h"
@@ -29,7 +30,6 @@
 #include "records/record_file.h"
 #include "records/replay_check.h"
 #include "records/user_file.h"
-#include "world/stage_script.h"
 
 namespace {
 
@@ -221,7 +221,8 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
 }
 
 // One play through the start handler with the input the options ask for; the
-// exit status. The input lives as long as the play: the host's message pump feeds it.
+// exit status (a play that ends the game throws ProcessEnded). The input lives
+// as long as the play: the host's message pump feeds it.
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
          const HeadlessOptions& options, const FrameRecorder& recorder) {
   if (options.name) {
@@ -234,18 +235,13 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     return 2;
   }
   if (options.verify && !CanVerify(input.traceRead(), options.traceFile)) return 1;
-  try {
-    LoadStageScript(g);
-    Button4Click(g);
-    for (const std::string& keys : options.nextKeysFiles) {
-      if (!input.NextScript(g, host, keys, true, error)) {
-        std::fprintf(stderr, "tessara: %s\n", error.c_str());
-        return 2;
-      }
-      Button4Click(g);
+  Button4Click(g);
+  for (const std::string& keys : options.nextKeysFiles) {
+    if (!input.NextScript(g, host, keys, true, error)) {
+      std::fprintf(stderr, "tessara: %s\n", error.c_str());
+      return 2;
     }
-  } catch (const ProcessEnded& ended) {
-    return ended.exitCode;
+    Button4Click(g);
   }
   if (!input.Finish(g, options, error)) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
@@ -282,6 +278,33 @@ int CloseSoundFile(HeadlessSoundFile& file, const HeadlessOptions& options, int 
   return status == 0 ? 2 : status;
 }
 
+// The boxes the command line sets take the place of the stored ones for the
+// play: the handlers of those that differ run, as if the player had clicked them.
+void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
+                   HeadlessLauncher& play) {
+  play.SetChecked(LauncherControl::RadioButton4, true);
+  g.launcher = &play;
+  for (LauncherControl box : {LauncherControl::CheckBox1, LauncherControl::CheckBox4}) {
+    if (stored.IsChecked(box) != play.IsChecked(box)) launcher.BoxClicked(box);
+  }
+}
+
+// The plays between the launcher's start-up and its shutdown; the exit status.
+int PlayStarted(Game& g, HeadlessHost& host, HeadlessLauncher& play, const HeadlessOptions& options,
+                FrameRecorder& recorder) {
+  HeadlessSoundFile soundFile(recorder, options.speed);
+  if (!OpenSoundFile(g, soundFile, options)) return 2;
+  HeadlessPlayInput input;
+  int status = 0;
+  try {
+    status = Play(g, host, play, input, options, recorder);
+  } catch (const ProcessEnded& ended) {
+    // The sound heard until then is still kept.
+    throw ProcessEnded(CloseSoundFile(soundFile, options, ended.exitCode));
+  }
+  return CloseSoundFile(soundFile, options, status);
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
@@ -294,30 +317,45 @@ int RunHeadless(int argc, char** argv) {
     return 2;
   }
   if (!options->videoFile.empty()) return RenderVideo(*game, *options);
-  std::optional<InstanceLock> lock;
-  if (WritesIntoFolder(*options)) {
-    lock.emplace(game->records.ProgramDir);
-    if (lock->state() == InstanceLock::State::Busy) {
-      std::fprintf(stderr, "tessara: %s\n", kAlreadyRunningText);
-      return 1;
-    }
+  // A run that would write a record or the ranking page leaves a folder that
+  // another copy holds; a run that only plays goes on, but leaves that copy's
+  // settings alone.
+  const InstanceLock lock(game->records.ProgramDir);
+  const bool folderBusy = lock.state() == InstanceLock::State::Busy;
+  if (folderBusy && WritesIntoFolder(*options)) {
+    std::fprintf(stderr, "tessara: %s\n", kAlreadyRunningText);
+    return 1;
   }
   HeadlessHost host;
-  HeadlessLauncher launcher;
-  launcher.SetChecked(LauncherControl::RadioButton4, true);
+  // The launcher's boxes as the settings file leaves them, and as the play has them.
+  HeadlessLauncher stored;
+  HeadlessLauncher play;
   FrameRecorder recorder(*options);
   if (!recorder.LogOpen()) {
     std::fprintf(stderr, "tessara: cannot write %s\n", options->stateLog.c_str());
     return 2;
   }
   game->host = &host;
-  game->launcher = &launcher;
+  game->launcher = &stored;
   game->observer = &recorder;
-  game->s.StartupDone = 1;
-  if (options->exportRanking) return ExportRankingPage(*game);
-  HeadlessSoundFile soundFile(recorder, options->speed);
-  if (!OpenSoundFile(*game, soundFile, *options)) return 2;
-  HeadlessPlayInput input;
-  const int status = Play(*game, host, launcher, input, *options, recorder);
-  return CloseSoundFile(soundFile, *options, status);
+  if (options->exportRanking) {
+    game->s.StartupDone = 1;
+    return ExportRankingPage(*game);
+  }
+  Launcher launcher(*game, stored);
+  stored.onBoxClicked = [&launcher](LauncherControl box) { launcher.BoxClicked(box); };
+  StartUpPlan plan;
+  // Missing sound is the normal case here; a run that would write without a
+  // folder to write in was told already.
+  plan.warnWithoutSound = false;
+  try {
+    launcher.StartUp(plan);
+    TakePlayBoxes(*game, launcher, stored, play);
+    const int status = PlayStarted(*game, host, play, *options, recorder);
+    launcher.Shutdown(!folderBusy);
+    return status;
+  } catch (const ProcessEnded& ended) {
+    // The game ended on its own: like the window, it leaves without a shutdown.
+    return ended.exitCode;
+  }
 }

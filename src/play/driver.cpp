@@ -110,80 +110,48 @@ bool StartPlay(Game& g) {
   return true;
 }
 
-// Pass reset, in the order that fixes the sequence of random draws.
+// The other subsystems' values that a pass starts from.
+void ResetPassCounters(Game& g) {
+  g.boss.BossX = g.boss.BossY = 0;
+  g.boss.BossAngle = g.boss.BossSpeed = 0;
+  g.boss.BossVolley = 0;
+  g.enemies.WeakPointHit = 0;
+  g.trace.TraceFrame = 0;
+  g.script.ScriptEnded = 0;
+  g.script.ScriptPos = 1;
+}
+
+// Pass reset: the pass's start values, then the steps in the order that fixes
+// the sequence of random draws, sounds and ticks.
 void ResetPass(Game& g) {
   PlayState& s = g.s;
   BeginPassLog(g);
+  static_cast<PassState&>(s) = PassState{};
+  static_cast<LiveInput&>(s) = LiveInput{};
+  s.FrameTime = s.ChosenFrameTime;
+  ResetPassCounters(g);
   LoadPalette(g.display, g, "pal256.pal");
-  s.RestartRequested = 0;
   if (g.driver.FirstPassDone) PlayEffect(g, g.sound.SndFire);
   g.driver.FirstPassDone = true;
   PlayMusic(g.sound, g, 1);
   RewindBossMusic(g.sound);
-  s.SectionCaption = 1;
-  s.CaptionOffset = 0;
-  s.CaptionSlide = 0;
   ClearAllGridCells(g);
-  s.CraftHit = 0;
-  g.boss.BossX = g.boss.BossY = 0;
-  g.enemies.WeakPointHit = 0;
-  s.Phase = 0;
-  g.boss.BossAngle = g.boss.BossSpeed = 0;
-  s.LogoScale = 100;
-  s.LogoShift = 0;
-  s.LogoY = -60;
-  s.LogoFall = 20;
-  s.LogoShrinkStep = 1;
-  g.trace.TraceFrame = 0;
-  s.ResultFrames = 0;
-  s.ResultDone = 0;
-  s.StopPlay = false;
-  g.script.ScriptEnded = 0;
-  g.boss.BossVolley = 0;
   BuildPieceTable(g);
   ClearSparks(g);
   ClearScenery(g);
-  g.script.ScriptPos = 1;
-  s.Section = 0;
-  s.Section1Frame = 800;
-  s.Section3Frame = 2280;
-  s.TiltFrame = 4;
-  s.CurtainHeight = 0;
-  s.Invincible = 0;
-  s.CraftSpeed = 10;
   ClearShots(g);
   SpawnSparks(g, 0, 0, 0, 0);
   for (int i = 0; i < 50; ++i) UpdateSparks(g, -1);
-  s.FireCooldown = 0;
-  s.IntroLeft = 320;
-  s.IntroTop = 240;
-  s.IntroRight = 320;
-  s.IntroBottom = 240;
-  s.FrameTime = s.ChosenFrameTime;
-  s.CraftX = 0;
-  s.CraftY = 0;
-  s.FrameNo = -50;
-  s.HeldRight = s.HeldLeft = s.HeldDown = s.HeldUp = s.HeldFire = 0;
-  s.FireHeld = 0;
   LoadPalette(g.display, g, "pal256.pal");
   g.host->SetCursorPos(g.host->ScreenWidth(), g.host->ScreenHeight());
   FullClip(g);
   FillBox(g.display, 0, 0, 640, 480, 0);
   PresentFrame(g.display);
-  s.FramesDrawn = 0;
   g.driver.RateStartTick = g.host->GetTickCount() + 500;
-  s.Score = 0;
-  s.Dying = 0;
-  s.BlastFrameA = s.BlastFrameB = s.BlastFrameC = -1;
   ResetScenery(g);
   ClearEnemies(g);
   ClearEnemyShots(g);
   FullClip(g);
-  s.Cycle2 = 0;
-  s.ChargeCount = 0;
-  s.ChargeLevel = 0;
-  s.PauseRequested = 0;
-  s.PauseEnd = 0;
   if (s.SkipIntro == 1) {
     s.CraftY = 280;
     s.CraftX = 100;
@@ -191,15 +159,6 @@ void ResetPass(Game& g) {
     g.trace.TraceFrame = 40;
     ClearSparks(g);
   }
-  s.StripCount = 0;
-  s.StripDrop = 15;
-  s.WipeWidth = 0;
-  s.ResultRise = 0;
-  s.ScoreLabelX = -200;
-  s.ScoreX = -300;
-  s.DepthOffset = 0;
-  s.DepthSpeed = 4;
-  s.DepthCount = 0;
   LoadPalette(g.display, g, "pal256.pal");
   g.driver.FrameStartTick = g.host->GetTickCount();
   LoadPalette(g.display, g, "pal256.pal");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -219,6 +220,69 @@ TEST_F(DriverTest, SameStartGivesTheSameFrames) {
   run(second);
   ASSERT_EQ(first.size(), 30u);
   EXPECT_EQ(first, second);
+}
+
+// Every field of a group of plain numbers set to a value no start value has.
+template <typename Group>
+void Scribble(PlayState& s) {
+  static_assert(std::is_trivially_copyable_v<Group>);
+  std::memset(static_cast<void*>(static_cast<Group*>(&s)), 0x55, sizeof(Group));
+}
+
+TEST_F(DriverTest, PassResetGivesThePassItsStartValuesAndLeavesTheOtherGroups) {
+  ProgramState program;
+  PlayOptions options;
+  PlayState atSecondPass;
+  probe.limit = 100;
+  probe.onFrame = [&](Game& g) {
+    if (probe.frameNos.size() != 3) return;
+    Scribble<ProgramState>(g.s);
+    Scribble<PlayOptions>(g.s);
+    Scribble<PassState>(g.s);
+    // The frame still waits its frame time and the pause after this point.
+    g.s.FrameTime = 0;
+    LiveInput& input = g.s;
+    input = {.HeldLeft = 1,
+             .HeldRight = 1,
+             .HeldUp = 1,
+             .HeldDown = 1,
+             .HeldFire = 1,
+             .StickX = 7,
+             .StickY = 7,
+             .StickButtons = 1,
+             .MoveCodeX = 4,
+             .MoveCodeY = 8,
+             .FireRequest = 1,
+             .RestartRequested = 1,
+             .StopPlay = true,
+             .PauseEnd = 1};
+    program = g.s;
+    options = g.s;
+  };
+  struct : FrameObserver {
+    FrameProbe* frames = nullptr;
+    PlayState* seen = nullptr;
+    void PassStarted(Game& g) override {
+      frames->PassStarted(g);
+      if (frames->passes == 1) return;
+      if (frames->passes == 2) *seen = g.s;
+      // The play ends here, whatever the reset left of the restart request.
+      g.s.RestartRequested = 0;
+      g.s.StopPlay = true;
+    }
+    void FramePresented(Game& g) override { frames->FramePresented(g); }
+  } secondPass;
+  secondPass.frames = &probe;
+  secondPass.seen = &atSecondPass;
+  game->observer = &secondPass;
+  Button4Click(*game);
+  ASSERT_EQ(probe.passes, 2);
+  PassState fresh;
+  fresh.FrameTime = options.ChosenFrameTime;
+  EXPECT_TRUE(static_cast<const PassState&>(atSecondPass) == fresh);
+  EXPECT_TRUE(static_cast<const LiveInput&>(atSecondPass) == LiveInput{});
+  EXPECT_TRUE(static_cast<const ProgramState&>(atSecondPass) == program);
+  EXPECT_TRUE(static_cast<const PlayOptions&>(atSecondPass) == options);
 }
 
 }  // namespace

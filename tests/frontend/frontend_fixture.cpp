@@ -35,9 +35,11 @@ LauncherFixture::LauncherFixture() : folder(MakeTempDir()), game(std::make_uniqu
   EnsureApplication();
   previousDir = fs::current_path().string();
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
+    if (WrittenByTheGame(entry.path().filename())) continue;
     fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
   }
-  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  // Not the folder itself: its link to the program is named like the per-user folder.
+  setenv("XDG_DATA_HOME", (folder + "/user").c_str(), 1);
   game->host = &host;
   launcher = std::make_unique<LauncherMainWindow>(*game, host);
   game->launcher = launcher.get();

@@ -29,8 +29,9 @@ class NoteTakingHost : public QtHost {
 };
 
 // The four windows of the game over a game folder of their own: a fresh
-// folder holding links to the built game files, also serving as the folder
-// of the user file. The working directory is put back afterwards.
+// folder holding links to the built game files (none of those the game
+// writes), with the per-user folder in its "user" folder. The working
+// directory is put back afterwards.
 struct LauncherFixture {
   LauncherFixture();
   ~LauncherFixture();

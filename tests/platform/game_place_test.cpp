@@ -141,8 +141,8 @@ int RunIn(const std::string& folder, std::vector<std::string> args) {
 TEST(InstanceLock, ASecondCopyThatWouldWriteLeavesTheFolderAlone) {
   const std::string folder = MakeTempDir();
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
-    // A lock file left by a run from the build folder is not part of the game.
-    if (entry.is_regular_file() && entry.path().filename() != InstanceLock::kFileName)
+    // What a run from the build folder left there is not part of the game.
+    if (entry.is_regular_file() && !WrittenByTheGame(entry.path().filename()))
       fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
   }
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
@@ -156,8 +156,9 @@ TEST(InstanceLock, ASecondCopyThatWouldWriteLeavesTheFolderAlone) {
                       "\ntessara: " + kAlreadyRunningText + "\n");
   EXPECT_FALSE(fs::exists(folder + "/tivx_sht.dat"));
   EXPECT_FALSE(fs::exists(folder + "/score.htm"));
-  // A run that only plays writes nothing in the folder and needs no lock.
+  // A run that only plays goes on, and leaves the holder's settings alone.
   EXPECT_EQ(RunIn(folder, {"--frames", "5"}), 0);
+  EXPECT_FALSE(fs::exists(folder + "/settei.dat"));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ std::string FolderWithout(const std::string& missing) {
   const std::string folder = MakeTempDir();
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
     const std::string name = entry.path().filename();
-    if (name == missing || name == "tessara" || !entry.is_regular_file()) continue;
+    if (name == missing || name == "tessara" || !entry.is_regular_file() || WrittenByTheGame(name))
+      continue;
     fs::copy_file(entry.path(), fs::path(folder) / name);
   }
   return folder;

@@ -28,7 +28,7 @@ class HeadlessSoundFileTest : public ::testing::Test {
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
       const std::string name = entry.path().filename().string();
-      if (name != "tessara.ini" && entry.path().extension() != ".dat")
+      if (name != "tessara.ini" && entry.path().extension() != ".dat" && !WrittenByTheGame(name))
         fs::create_symlink(entry.path(), folder + "/" + name);
     }
     std::ofstream(folder + "/tessara.ini") << ini;

@@ -45,7 +45,7 @@ TEST_P(MissingFiles, EachDataFileMissingInTurnEndsCleanly) {
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
     const std::string name = entry.path().filename();
-    if (name == "tessara" || !entry.is_regular_file()) continue;
+    if (name == "tessara" || !entry.is_regular_file() || WrittenByTheGame(name)) continue;
     SCOPED_TRACE(name);
     const std::string folder = FolderWithout(name);
     PutInPlace(kind, folder + "/" + name);

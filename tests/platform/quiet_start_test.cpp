@@ -41,7 +41,8 @@ std::string GameCopy() {
   const std::string folder = MakeTempDir();
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
     const std::string name = entry.path().filename();
-    if (entry.is_regular_file() && name.find(".dat") == std::string::npos)
+    if (entry.is_regular_file() && name.find(".dat") == std::string::npos &&
+        !WrittenByTheGame(name))
       fs::copy_file(entry.path(), fs::path(folder) / name);
   }
   return folder;

@@ -81,7 +81,7 @@ void PlayInReadOnlyFolder(const std::string& folder) {
 TEST(UnwritableFolder, APlayRunsAndRecordsStayInMemory) {
   const std::string folder = MakeTempDir();
   for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
-    if (entry.is_regular_file())
+    if (entry.is_regular_file() && !WrittenByTheGame(entry.path().filename()))
       fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
   }
   {

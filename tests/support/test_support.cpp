@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,14 @@ int ActiveEnemyShots(const Game& g) {
 
 std::string GameFile(const std::string& name) {
   return std::string(TESSARA_GAME_DIR) + "/" + name;
+}
+
+bool WrittenByTheGame(const std::string& name) {
+  static const char* const kWritten[] = {"tivx_sht.dat", "rensyu.dat", "settei.dat",
+                                         "tr.dat",       "tr_ren.dat", "score.htm"};
+  const std::filesystem::path path(name);
+  return std::find(std::begin(kWritten), std::end(kWritten), name) != std::end(kWritten) ||
+         path.extension() == ".tr" || path.extension() == ".trr" || path.extension() == ".lock";
 }
 
 namespace {
