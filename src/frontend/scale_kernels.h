@@ -31,7 +31,7 @@ struct ScaleKernels {
   // the source width and sixteen pixels more, the padding of `row` zero.
   void (*Widen)(const WidenPlan& plan, const uint32_t* row, uint32_t* seams, uint32_t* out);
   // out = (a * (128 - weight) + b * weight + 64) / 128 per channel byte,
-  // `width` pixels; weights run from 0 to 128.
+  // `width` pixels; the weight lies in 1..127.
   void (*MixRows)(const uint32_t* a, const uint32_t* b, uint32_t* out, size_t width,
                   uint16_t weight);
 };

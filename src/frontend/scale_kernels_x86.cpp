@@ -9,9 +9,10 @@
 namespace {
 
 // What two bytes a, b are multiplied by, side by side in 16-bit lanes:
-// 128 - w in the low byte, w in the high one (each below 128, so both fit
-// the multiply-add's signed bytes; w = 0 gives 128 and 0, fitting as well
-// because the unsigned byte is the one multiplied).
+// 128 - w in the low byte, w in the high one. A blend's w lies in 1..127 (0
+// and 128 are plain copies), so both fit the multiply-add's signed bytes;
+// the seam pixels of seams no column crosses come out wrong, and are never
+// picked.
 struct Pairs {
   __m256i low, high;  // the channel bytes of pixels 0, 1, 4, 5 and 2, 3, 6, 7
 };

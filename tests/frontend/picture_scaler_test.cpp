@@ -67,6 +67,22 @@ TEST(PictureGeometry, IntegerRepeatsEverySourcePixelEquallyOften) {
   for (size_t y = 0; y < g.rows.size(); ++y) EXPECT_EQ(g.rows[y].a, y / 2);
 }
 
+// The scaler mixes each seam's pixel once per row and lets every column
+// that shows the seam take it, which holds as no two columns cross a seam.
+TEST(PictureGeometry, SharpCrossesEachSeamWithOneColumnAtMost) {
+  for (int width = 300; width <= 4000; width += 37) {
+    for (const int height : {width * 3 / 4, width / 2, width}) {
+      const PictureGeometry g = ComputePictureGeometry(ScaleMode::Sharp, width, height);
+      int lastSeam = -1;
+      for (const ScaleTap& tap : g.columns) {
+        if (tap.weight == 0) continue;
+        EXPECT_GT(tap.a, lastSeam) << width << "x" << height;
+        lastSeam = tap.a;
+      }
+    }
+  }
+}
+
 TEST(PictureGeometry, SharpBlendsOnlyAtSeamsBetweenNeighbours) {
   const PictureGeometry g = ComputePictureGeometry(ScaleMode::Sharp, 1920, 1080);
   int blended = 0;
