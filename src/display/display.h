@@ -6,6 +6,8 @@
 
 #include "ports/data_files.h"
 #include "ports/host.h"
+#include "ports/launcher_window.h"
+#include "ports/presenter.h"
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "display/display.h"
@@ -10,5 +11,6 @@ inline uint64_t FrameHash(const Display& display) {
   return FrameHash(display.BackBuffer);
 }
 
-// Turns 640x480 palette indexes into 0xFFRRGGBB pixels.
-void ConvertToRgb32(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out);
+// Turns 640x480 palette indexes (or the first `count` of them) into 0xFFRRGGBB pixels.
+void ConvertToRgb32(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out,
+                    size_t count = kScreenPixels);

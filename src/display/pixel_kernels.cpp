@@ -1,12 +1,10 @@
 #include "display/pixel_kernels.h"
 
-#include <atomic>
-
 namespace {
 
 // Written so that the compiler can vectorise it: every byte is stored, the
 // kept ones with their own value, so there is no branch and no masked store.
-void CopyKeyedPortable(const uint8_t* __restrict from, uint8_t* __restrict to, size_t count) {
+void CopyKeyedRow(const uint8_t* __restrict from, uint8_t* __restrict to, size_t count) {
   for (size_t i = 0; i < count; ++i) to[i] = from[i] != 0 ? from[i] : to[i];
 }
 
@@ -15,15 +13,15 @@ void ConvertPortable(const uint8_t* __restrict pixels, const uint32_t* __restric
   for (size_t i = 0; i < count; ++i) out[i] = colours[pixels[i]];
 }
 
-constexpr PixelKernels kPortable{CopyKeyedPortable, ConvertPortable};
+constexpr PixelKernels kPortable{CopyKeyedRows<CopyKeyedRow>, ConvertPortable};
 
 const PixelKernels* KernelsFor(PixelPath path) {
   return path == PixelPath::Portable ? &kPortable : X86Kernels(path);
 }
 
-std::atomic<const PixelKernels*> active{nullptr};
-
 }  // namespace
+
+std::atomic<const PixelKernels*> pixel_dispatch::active{nullptr};
 
 const PixelKernels& PortableKernels() {
   return kPortable;
@@ -43,14 +41,12 @@ PixelPath BestPixelPath() {
 bool UsePixelPath(PixelPath path) {
   const PixelKernels* kernels = KernelsFor(path);
   if (!kernels) return false;
-  active.store(kernels, std::memory_order_relaxed);
+  pixel_dispatch::active.store(kernels, std::memory_order_relaxed);
   return true;
 }
 
-const PixelKernels& ActiveKernels() {
-  const PixelKernels* kernels = active.load(std::memory_order_relaxed);
-  if (kernels) return *kernels;
-  kernels = KernelsFor(BestPixelPath());
+const PixelKernels& pixel_dispatch::ChooseBest() {
+  const PixelKernels* kernels = KernelsFor(BestPixelPath());
   active.store(kernels, std::memory_order_relaxed);
   return *kernels;
 }

@@ -6,30 +6,31 @@
 
 namespace {
 
-// Keyed copies of one vector: out = from where from is not 0, else to. Applying
-// one twice gives the same bytes, so a row's last vector may overlap the one
-// before it instead of ending in a byte loop.
-void KeyedStep8(const uint8_t* from, uint8_t* to) {
-  const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
-  const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to));
+// The keyed blend of one vector: from where from is not 0, else to. Applying
+// it twice gives the same bytes, so a row's last vector may overlap the one
+// before it instead of ending in a byte loop. That last vector reads the
+// screen before the row's first store: read after, it would wait for the
+// overlapping store to drain instead of being forwarded, and a row of a
+// sprite would cost as much as three.
+__m128i Keyed(__m128i s, __m128i d) {
   const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(to),
-                   _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s)));
+  return _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s));
 }
 
-void KeyedStep16(const uint8_t* from, uint8_t* to) {
-  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
-  const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
-                   _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s)));
+__m128i Load8(const uint8_t* p) {
+  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+}
+
+__m128i Load16(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
 // Rows shorter than a vector.
 void CopyKeyedShort(const uint8_t* from, uint8_t* to, size_t count) {
   if (count >= 8) {
-    KeyedStep8(from, to);
-    KeyedStep8(from + count - 8, to + count - 8);
+    const __m128i last = Keyed(Load8(from + count - 8), Load8(to + count - 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), Keyed(Load8(from), Load8(to)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + count - 8), last);
     return;
   }
   for (size_t i = 0; i < count; ++i) {
@@ -39,38 +40,49 @@ void CopyKeyedShort(const uint8_t* from, uint8_t* to, size_t count) {
 
 void CopyKeyedSse2(const uint8_t* from, uint8_t* to, size_t count) {
   if (count < 16) return CopyKeyedShort(from, to, count);
-  size_t i = 0;
-  for (; i + 16 <= count; i += 16) KeyedStep16(from + i, to + i);
-  if (i < count) KeyedStep16(from + count - 16, to + count - 16);
+  const size_t end = count - 16;
+  const __m128i last = Keyed(Load16(from + end), Load16(to + end));
+  for (size_t i = 0; i < end; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), Keyed(Load16(from + i), Load16(to + i)));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + end), last);
 }
 
-__attribute__((target("avx2"))) void KeyedStep32(const uint8_t* from, uint8_t* to) {
+__attribute__((target("avx2"))) __m256i Keyed32(const uint8_t* from, const uint8_t* to) {
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
-  const __m256i hole = _mm256_cmpeq_epi8(s, _mm256_setzero_si256());
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_blendv_epi8(s, d, hole));
+  return _mm256_blendv_epi8(s, d, _mm256_cmpeq_epi8(s, _mm256_setzero_si256()));
 }
 
 __attribute__((target("avx2"))) void CopyKeyedAvx2(const uint8_t* from, uint8_t* to, size_t count) {
   if (count < 32) return CopyKeyedSse2(from, to, count);
-  size_t i = 0;
-  for (; i + 32 <= count; i += 32) KeyedStep32(from + i, to + i);
-  if (i < count) KeyedStep32(from + count - 32, to + count - 32);
+  const size_t end = count - 32;
+  const __m256i last = Keyed32(from + end, to + end);
+  for (size_t i = 0; i < end; i += 32) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), Keyed32(from + i, to + i));
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + end), last);
 }
 
-// A masked store writes only the opaque bytes, and the tail is one more
-// masked step, so no row needs a second pass.
-__attribute__((target("avx512f,avx512bw"))) void CopyKeyedAvx512(const uint8_t* from, uint8_t* to,
-                                                                 size_t count) {
-  size_t i = 0;
-  for (; i + 64 <= count; i += 64) {
-    const __m512i s = _mm512_loadu_si512(from + i);
-    _mm512_mask_storeu_epi8(to + i, _mm512_test_epi8_mask(s, s), s);
+// A masked store writes only the opaque bytes, and a row's tail is one more
+// masked step, so no row needs a second pass or reads the screen. The vectors
+// are half-width: a 64-byte masked store that straddles two cache lines costs
+// more than two 32-byte ones, and sprites are rarely placed on a line.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const uint8_t* from,
+                                                                          uint8_t* to, size_t count,
+                                                                          size_t rows,
+                                                                          size_t stride) {
+  const size_t whole = count & ~size_t{31};
+  const __mmask32 tail = (1u << (count - whole)) - 1;
+  for (; rows > 0; --rows, from += stride, to += stride) {
+    for (size_t i = 0; i < whole; i += 32) {
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+      _mm256_mask_storeu_epi8(to + i, _mm256_test_epi8_mask(s, s), s);
+    }
+    if (tail == 0) continue;
+    const __m256i s = _mm256_maskz_loadu_epi8(tail, from + whole);
+    _mm256_mask_storeu_epi8(to + whole, _mm256_test_epi8_mask(s, s), s);
   }
-  if (i == count) return;
-  const __mmask64 tail = (1ull << (count - i)) - 1;
-  const __m512i s = _mm512_maskz_loadu_epi8(tail, from + i);
-  _mm512_mask_storeu_epi8(to + i, _mm512_test_epi8_mask(s, s), s);
 }
 
 void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
@@ -78,40 +90,45 @@ void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out
 }
 
 // The 256 colours stay in 16 registers; a two-table permute picks among 32
-// of them by the low five bits, and three blends by the top three bits pick
-// among the eight permutes. Gathers from memory are no faster than the plain
-// loop on this kind of processor.
-__attribute__((target("avx512f"))) void ConvertAvx512(const uint8_t* pixels,
-                                                      const uint32_t* colours, uint32_t* out,
-                                                      size_t count) {
+// of them by an index's low five bits. Gathers from memory are no faster
+// than the plain loop on this kind of processor.
+//
+// The permute that overwrites its index register keeps, under a mask, the
+// lanes it does not pick for, so two of them in a row (bit 5 clear, then set)
+// pick among 64 colours with one copy of the indexes and no blend; two blends
+// by bits 6 and 7 then pick among the four results. The masks come from the
+// bytes' sign bits, which leaves the permute unit to the permutes.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void ConvertAvx512(const uint8_t* pixels,
+                                                                        const uint32_t* colours,
+                                                                        uint32_t* out,
+                                                                        size_t count) {
   // Unrolled, the arrays below become registers; as loops they live on the stack.
   __m512i t[16];
 #pragma GCC unroll 16
   for (int k = 0; k < 16; ++k) t[k] = _mm512_loadu_si512(colours + 16 * k);
-  const __m512i bit5 = _mm512_set1_epi32(32), bit6 = _mm512_set1_epi32(64);
-  const __m512i bit7 = _mm512_set1_epi32(128);
   size_t i = 0;
   for (; i + 16 <= count; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
     // The zero-masking form: the plain one trips a false uninitialised warning in GCC 12.
-    const __m512i idx = _mm512_maskz_cvtepu8_epi32(
-        0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)));
-    __m512i c[8];
-#pragma GCC unroll 8
-    for (int k = 0; k < 8; ++k) c[k] = _mm512_permutex2var_epi32(t[2 * k], idx, t[2 * k + 1]);
-    const __mmask16 m5 = _mm512_test_epi32_mask(idx, bit5);
-    const __mmask16 m6 = _mm512_test_epi32_mask(idx, bit6);
-    const __mmask16 m7 = _mm512_test_epi32_mask(idx, bit7);
+    const __m512i idx = _mm512_maskz_cvtepu8_epi32(0xFFFF, bytes);
+    const __m128i by2 = _mm_add_epi8(bytes, bytes), by4 = _mm_add_epi8(by2, by2);
+    const __mmask16 bit7 = _mm_movepi8_mask(bytes), bit6 = _mm_movepi8_mask(by2);
+    const __mmask16 bit5 = _mm_movepi8_mask(by4), low = _knot_mask16(bit5);
+    __m512i c[4];
 #pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) c[k] = _mm512_mask_blend_epi32(m5, c[2 * k], c[2 * k + 1]);
-#pragma GCC unroll 2
-    for (int k = 0; k < 2; ++k) c[k] = _mm512_mask_blend_epi32(m6, c[2 * k], c[2 * k + 1]);
-    _mm512_storeu_si512(out + i, _mm512_mask_blend_epi32(m7, c[0], c[1]));
+    for (int k = 0; k < 4; ++k) {
+      c[k] = _mm512_mask2_permutex2var_epi32(t[4 * k], idx, low, t[4 * k + 1]);
+      c[k] = _mm512_mask2_permutex2var_epi32(t[4 * k + 2], c[k], bit5, t[4 * k + 3]);
+    }
+    c[0] = _mm512_mask_blend_epi32(bit6, c[0], c[1]);
+    c[2] = _mm512_mask_blend_epi32(bit6, c[2], c[3]);
+    _mm512_storeu_si512(out + i, _mm512_mask_blend_epi32(bit7, c[0], c[2]));
   }
   ConvertScalar(pixels + i, colours, out + i, count - i);
 }
 
-constexpr PixelKernels kSse2{CopyKeyedSse2, ConvertScalar};
-constexpr PixelKernels kAvx2{CopyKeyedAvx2, ConvertScalar};
+constexpr PixelKernels kSse2{CopyKeyedRows<CopyKeyedSse2>, ConvertScalar};
+constexpr PixelKernels kAvx2{CopyKeyedRows<CopyKeyedAvx2>, ConvertScalar};
 constexpr PixelKernels kAvx512{CopyKeyedAvx512, ConvertAvx512};
 
 }  // namespace
@@ -123,8 +140,10 @@ const PixelKernels* X86Kernels(PixelPath path) {
     case PixelPath::Avx2:
       return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
     case PixelPath::Avx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? &kAvx512
-                                                                                     : nullptr;
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                     __builtin_cpu_supports("avx512vl")
+                 ? &kAvx512
+                 : nullptr;
     default:
       return nullptr;
   }

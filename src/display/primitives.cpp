@@ -21,13 +21,10 @@ void CopyRect(const PixelPlane& src, int64_t left, int64_t top, int64_t right, i
   const auto width = static_cast<size_t>(right - left);
   const uint8_t* from = src.data() + top * kScreenWidth + left;
   uint8_t* to = dst.data() + y * kScreenWidth + x;
-  const auto copyKeyed = ActiveKernels().CopyKeyed;
-  for (int64_t row = top; row < bottom; ++row, from += kScreenWidth, to += kScreenWidth) {
-    if (keyed) {
-      copyKeyed(from, to, width);
-    } else {
-      std::memcpy(to, from, width);
-    }
+  const auto rows = static_cast<size_t>(bottom - top);
+  if (keyed) return ActiveKernels().CopyKeyed(from, to, width, rows, kScreenWidth);
+  for (size_t row = 0; row < rows; ++row, from += kScreenWidth, to += kScreenWidth) {
+    std::memcpy(to, from, width);
   }
 }
 

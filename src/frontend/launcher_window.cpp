@@ -23,6 +23,7 @@
 #include "frontend/text_window.h"
 #include "frontend/ui_text.h"
 #include "game/game.h"
+#include "platform/desktop_opener.h"
 #include "platform/game_place.h"
 #include "ports/page_opener.h"
 #include "records/data_file.h"
@@ -202,8 +203,8 @@ void LauncherMainWindow::TextButtonClicked(QObject* sender) {
                          : name == "MoreInfoButton" ? "sonota.txt"
                                                     : "tiv.txt";
   // A translated text that is missing falls back to the Japanese one.
-  TextFile text = ReadTextFile(DataFile(g_, UiText(fileName).toStdString()));
-  if (!text.opened) text = ReadTextFile(DataFile(g_, fileName));
+  TextFile text = ReadTextFile(DataFile(g_.records, UiText(fileName).toStdString()));
+  if (!text.opened) text = ReadTextFile(DataFile(g_.records, fileName));
   if (!text.opened) {
     host_.MessageBox(CannotOpenMessage(fileName), "");
     return;

@@ -15,7 +15,6 @@
 #include "frontend/text_window.h"
 #include "frontend/trace_chooser_window.h"
 #include "launcher/launcher.h"
-#include "ports/host.h"
 #include "ports/page_opener.h"
 
 class QCheckBox;

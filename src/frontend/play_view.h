@@ -5,7 +5,7 @@
 #include <array>
 
 #include "frontend/picture_scaler.h"
-#include "ports/host.h"
+#include "ports/presenter.h"
 
 // The play's screen: each presented 640x480 frame is scaled by the chosen
 // mode straight into the window's own image when painted (else into one

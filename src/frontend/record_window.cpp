@@ -10,9 +10,9 @@
 #include "frontend/text_window.h"
 #include "frontend/ui_text.h"
 #include "game/game.h"
+#include "launcher/record_registration.h"
 #include "records/cp932.h"
 #include "records/proof.h"
-#include "records/record_entry.h"
 
 using namespace controls;
 
@@ -105,14 +105,14 @@ void RecordWindow::Fill() {
   TablePanel->show();
   BlinkTimer.start();
   for (QLabel* row : RowLabels) SetTextColour(row, kWhite);
-  if (s.Score <= s.FifthPlaceScore) {
+  if (s.Score <= g_.records.FifthPlaceScore) {
     CloseButton->show();
     EntryPanel->hide();
   } else {
     CloseButton->hide();
     EntryPanel->show();
     NameBox->setFocus();
-    ProofLabel->setText(QString::fromStdString(ProofSymbol(g_)));
+    ProofLabel->setText(QString::fromStdString(ProofSymbol(s.PracticeMode, s.Score, s.DrawRate)));
     ProofLabel->adjustSize();
   }
   ScoreLabel->setText(ScoreCaption(s.Score));

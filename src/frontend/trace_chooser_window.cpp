@@ -12,6 +12,7 @@
 #include "frontend/game_font.h"
 #include "frontend/ui_text.h"
 #include "frontend/video_export_dialog.h"
+#include "game/game.h"
 #include "records/trace_chooser.h"
 
 using namespace controls;
@@ -135,7 +136,7 @@ void TraceChooser::TraceListClicked() {
 }
 
 void TraceChooser::StartButtonClicked() {
-  if (PickTrace(g_, SelectedFile())) accept();
+  if (PickTrace(g_.records, *g_.host, SelectedFile())) accept();
 }
 
 void TraceChooser::AddOwnTraceButtonClicked() {
@@ -146,7 +147,7 @@ void TraceChooser::AddOwnTraceButtonClicked() {
 void TraceChooser::RenameButtonClicked() {
   const std::string selected = SelectedFile();
   if (selected.empty()) return;
-  RenameTrace(g_, selected, NewNameBox->text().toStdString(), PracticeBoxChecked());
+  RenameTrace(*g_.host, selected, NewNameBox->text().toStdString(), PracticeBoxChecked());
   RereadList();
   NewNameBox->clear();
 }

@@ -10,6 +10,8 @@
 #include "ports/frame_observer.h"
 #include "ports/host.h"
 #include "ports/joystick.h"
+#include "ports/launcher_window.h"
+#include "records/data_file.h"
 #include "records/records_state.h"
 #include "records/replay_log.h"
 #include "records/trace_channels.h"
@@ -65,10 +67,7 @@ struct Game final : DataFiles {
   FrameObserver* observer = nullptr;
   Joystick* joystick = nullptr;  // null: no stick
 
-  std::string DataFile(const std::string& name) const override {
-    const std::string& dir = records.DataDir;
-    return dir.empty() ? name : dir + "/" + name;
-  }
+  std::string DataFile(const std::string& name) const override { return ::DataFile(records, name); }
   [[noreturn]] void EndGameWithMessage(const std::string& text) override {
     ::EndGameWithMessage(display, launcher, host, text);
   }

@@ -17,7 +17,6 @@ struct ProgramState {
   int32_t ShowSwatch = 0;          // set by a key, until the program ends
   int32_t SwatchColour = 0;        // changed by keys
   int32_t ReplayCaptionShown = 1;  // cleared by a double click, until the program ends
-  int32_t FifthPlaceScore = 0;     // follows the record table loaded last
   int32_t DrawRate = 0;            // measured at the end of each play
 
   bool operator==(const ProgramState&) const = default;

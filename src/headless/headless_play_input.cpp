@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "headless/headless_host.h"
 #include "headless/key_script.h"
+#include "play/trace_save.h"
 
 HeadlessPlayInput::HeadlessPlayInput() = default;
 HeadlessPlayInput::~HeadlessPlayInput() = default;
@@ -15,7 +16,7 @@ bool HeadlessPlayInput::Prepare(Game& g, HeadlessHost& host, HeadlessLauncher& l
     g.s.PracticeMode = 1;
   }
   if (!options.traceFile.empty()) {
-    if (!LoadTrace(g, options.traceFile, &traceRead_)) {
+    if (!LoadTrace(g.trace, g.replay.channels, options.traceFile, &traceRead_)) {
       error = "cannot read the trace " + options.traceFile;
       return false;
     }

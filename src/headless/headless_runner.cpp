@@ -20,13 +20,13 @@
 #include "headless/headless_sound_file.h"
 #include "headless/video_export.h"
 #include "launcher/launcher.h"
+#include "launcher/ranking_button.h"
+#include "launcher/record_registration.h"
 #include "platform/game_place.h"
 #include "platform/instance_lock.h"
 #include "platform/progress_bar.h"
 #include "play/driver.h"
 #include "ports/page_opener.h"
-#include "records/ranking_page.h"
-#include "records/record_entry.h"
 #include "records/record_file.h"
 #include "records/replay_check.h"
 #include "records/user_file.h"
@@ -99,7 +99,7 @@ class PathPrinter : public PageOpener {
 
 // The ranking button without a window; its messages go to standard error.
 int ExportRankingPage(Game& g) {
-  LoadUserFile(g);
+  LoadUserFile(g.records);
   PathPrinter printer;
   const ExportResult result = ExportRanking(g, printer);
   if (result == ExportResult::NoRecordFile) {
@@ -226,7 +226,7 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
          const HeadlessOptions& options, const FrameRecorder& recorder) {
   if (options.name) {
-    LoadRecords(g);
+    LoadRecords(g.records, g.s.PracticeMode);
     launcher.onRecordWindow = [&] { RegisterRecord(g, *options.name); };
   }
   std::string error;

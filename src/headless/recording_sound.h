@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ports/sound_backend.h"
+#include "ports/effect_voices.h"
+#include "ports/midi_player.h"
 
 // Sound backends without sound: they keep what the game asked of them, for
 // tests and for runs without an audio device.

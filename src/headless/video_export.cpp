@@ -38,7 +38,7 @@ struct ReplayRun {
 
   bool Load(const std::string& traceFile, std::string& error) {
     TraceRead read;
-    if (!LoadTrace(*game, traceFile, &read)) {
+    if (!LoadTrace(game->trace, game->replay.channels, traceFile, &read)) {
       error = "cannot read the trace " + traceFile;
       return false;
     }
@@ -138,7 +138,8 @@ bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string
   try {
     std::string warning;  // without a soundfont the music is silent, the effects are not
     OfflineSound sound(*run.game, FindSoundfont(), warning);
-    ApplySoundSettings(*run.game, run.launcher, LoadSoundSettings());
+    ApplySoundSettings(run.game->sound.volumes, run.launcher, run.game->s.MusicOff,
+                       LoadSoundSettings());
     VideoFrames frames(encoder, sound, job, total, progress);
     run.game->observer = &frames;
     run.Run();

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "launcher/replay_buttons.h"
 #include "ports/launcher_view.h"
-#include "records/replay_buttons.h"
 
 struct Game;
 class PageOpener;

@@ -1,9 +1,9 @@
 // What the launcher's option boxes and buttons do.
 #include "game/game.h"
 #include "launcher/launcher.h"
+#include "launcher/ranking_button.h"
 #include "play/driver.h"
 #include "play/joystick.h"
-#include "records/ranking_page.h"
 #include "records/record_file.h"
 
 void Launcher::BoxClicked(LauncherControl control) {
@@ -20,7 +20,7 @@ void Launcher::BoxClicked(LauncherControl control) {
       const bool easy = boxes.IsChecked(LauncherControl::CheckBox4);
       g_.s.PracticeMode = easy ? 1 : 0;
       view_.ShowEasyLabel(easy);
-      LoadRecords(g_);
+      LoadRecords(g_.records, g_.s.PracticeMode);
       return;
     }
     default:
@@ -38,7 +38,7 @@ void Launcher::StartClicked() {
 // With Score 0 the record window only shows the table, never a name entry.
 void Launcher::RecordsClicked() {
   g_.s.Score = 0;
-  LoadRecords(g_);
+  LoadRecords(g_.records, g_.s.PracticeMode);
   view_.ShowRecordWindow();
 }
 

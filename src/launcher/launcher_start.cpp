@@ -27,7 +27,7 @@ Launcher::Launcher(Game& g, LauncherView& view) : g_(g), view_(view) {}
 
 void Launcher::StartUp(const StartUpPlan& plan) {
   warnWithoutSound_ = plan.warnWithoutSound;
-  LoadUserFile(g_);
+  LoadUserFile(g_.records);
   g_.s.MusicOff = 0;
   const bool firstStart = g_.s.StartupDone == 0;
   g_.s.StartupDone = 0;
@@ -42,12 +42,12 @@ void Launcher::StartUp(const StartUpPlan& plan) {
   g_.s.ShowScore = 0;
   g_.records.RewardUnlocked = 0;
   g_.s.ReplayMode = 0;
-  LoadRecords(g_);
+  LoadRecords(g_.records, g_.s.PracticeMode);
   g_.script.ScriptPos = 1;
   LoadStageScript(g_);
   view_.PumpMessages();
-  LoadSettings(g_, view_);
-  ApplySoundSettings(g_, view_, LoadSoundSettings());
+  LoadSettings(view_, g_.s.MusicOff);
+  ApplySoundSettings(g_.sound.volumes, view_, g_.s.MusicOff, LoadSoundSettings());
   view_.LoadWindowSettings();
   if (musicLoaded_) WarnWithoutSound();
   if (plan.tellNothingKept) g_.host->MessageBox(kNoRecordsKept, "");

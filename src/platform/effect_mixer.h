@@ -7,7 +7,7 @@
 
 #include "platform/attenuation.h"
 #include "platform/audio_lock.h"
-#include "ports/sound_backend.h"
+#include "ports/effect_voices.h"
 
 // The effect voices of the game, mixed into interleaved stereo float output
 // at the device rate. Every effect is converted to that rate once, when its

@@ -1,5 +1,7 @@
 #include "platform/fluid_midi_player.h"
 
+#include <fluidsynth.h>
+
 #include <algorithm>
 
 #include "platform/library_noise.h"

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <fluidsynth.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio_lock.h"
 #include "platform/midi_sequence.h"
-#include "ports/sound_backend.h"
+#include "ports/midi_player.h"
+
+// FluidSynth's handles, declared as its header declares them; only the .cpp sees FluidSynth.
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
 
 // A MIDI file player on a FluidSynth synth of its own, rendered by the audio
 // thread into the game's output. The file is parsed on the game thread when

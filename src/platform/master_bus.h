@@ -8,6 +8,7 @@
 #include "platform/effect_mixer.h"
 #include "platform/fluid_midi_player.h"
 #include "platform/soft_limiter.h"
+#include "ports/volume_control.h"
 
 struct Game;
 

@@ -1,10 +1,12 @@
 #include "platform/sdl_joystick.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 
-#include "records/user_file.h"
+#include "ports/user_folder.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ void Direction(int32_t& value, bool low, bool high) {
 
 }  // namespace
 
-int32_t ScaleAxis(Sint16 value) {
+int32_t ScaleAxis(int16_t value) {
   return int32_t{value} + 32768;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 
 #include "ports/joystick.h"
+
+// SDL's handles, declared as its headers declare them; only the .cpp sees SDL.
+typedef struct _SDL_Joystick SDL_Joystick;
+typedef struct _SDL_GameController SDL_GameController;
 
 // Controllers through SDL's game-controller layer (no window, no SDL signal
 // handlers). Stick n is SDL's device n - 1. A device SDL has a mapping for
@@ -45,7 +48,7 @@ class SdlJoystick : public Joystick {
 };
 
 // An SDL axis reading (-32768..32767) on the 0..65535 scale, 32768 in the middle.
-int32_t ScaleAxis(Sint16 value);
+int32_t ScaleAxis(int16_t value);
 
 // "gamecontrollerdb.txt" in the per-user folder.
 std::string UserMappingFile();

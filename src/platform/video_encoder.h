@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ports/host.h"
+#include "ports/presenter.h"
 
 struct VideoSettings {
   std::string outFile;  // .mp4 (H.264, AAC), .webm (VP9, Opus) or .mkv (FFV1, FLAC)

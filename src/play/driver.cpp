@@ -293,10 +293,10 @@ PassEnd PassEndOf(const Game& g) {
 }
 
 // What follows the end of a pass: true when a new pass begins.
-bool NextPassFollows(const PlayState& s) {
+bool NextPassFollows(const PlayState& s, int32_t fifthPlaceScore) {
   if (s.RestartRequested != 0) return true;
   if (s.StopPlay) return false;
-  if (s.Score > s.FifthPlaceScore) return false;
+  if (s.Score > fifthPlaceScore) return false;
   if (s.ReplayMode == 1) return false;
   return s.ResultDone != 1;
 }
@@ -320,7 +320,7 @@ void EndPlay(Game& g) {
   g.launcher->ShowDrawRate(DrawRateText(s.DrawRate));
   if (s.Invincible == 1) s.StopPlay = true;
   ShowCursorAgain(g);
-  if (s.ReplayMode == 0 && !s.StopPlay && s.Score > s.FifthPlaceScore) {
+  if (s.ReplayMode == 0 && !s.StopPlay && s.Score > g.records.FifthPlaceScore) {
     g.launcher->ShowRecordWindow();
   }
   s.PlayRunning = 0;
@@ -339,6 +339,6 @@ void Button4Click(Game& g) {
     if (g.observer) g.observer->PassStarted(g);
     RunFrameLoop(g);
     EndPassLog(g, PassEndOf(g));
-  } while (NextPassFollows(g.s));
+  } while (NextPassFollows(g.s, g.records.FifthPlaceScore));
   EndPlay(g);
 }

@@ -46,7 +46,7 @@ bool ResultScreen(Game& g) {
   Blit(g.display, 4, s.ScoreLabelX, 220, 270, 262, 492, 309, kBlitKeyed);
   DrawFontNumber(g.display, s.ScoreX, 290, s.Score, 4);
   if (s.ScoreX != 260) return true;
-  if ((s.Score > s.FifthPlaceScore || s.ReplayMode > 0) && s.FrameNo % 10 < 7) {
+  if ((s.Score > g.records.FifthPlaceScore || s.ReplayMode > 0) && s.FrameNo % 10 < 7) {
     Blit(g.display, 4, 210, 370, 254, 308, 505, 358, kBlitKeyed);
   }
   if (++s.ResultFrames > 100) {

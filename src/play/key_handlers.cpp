@@ -3,7 +3,7 @@
 #include "display/display.h"
 #include "game/game.h"
 #include "play/replay_log.h"
-#include "records/trace_file.h"
+#include "play/trace_save.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 

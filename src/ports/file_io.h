@@ -40,6 +40,10 @@ bool ReplaceFile(const std::string& name, const std::string& bytes);
 constexpr size_t kKeptTailLimit = 64 * 1024;
 bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size);
 
+// Gives a file a new name, never replacing anything that has that name
+// already. False when nothing was renamed.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+
 // Read, change and write one file while holding an exclusive lock on the file
 // "NAME.lock", so that two games updating the same file never lose each
 // other's change. `change` gets the file's current bytes (nullopt when there

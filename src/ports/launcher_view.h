@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ports/host.h"
+#include "ports/launcher_window.h"
 
 // The launcher window between plays, as the launcher's start-up, timers and
 // buttons drive it. The Qt window shows it; a run without a window has

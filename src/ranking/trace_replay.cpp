@@ -42,7 +42,7 @@ ReplayOutcome ReplayTraceHeadless(const TraceBytes& trace) {
   g.s.StartupDone = 1;
   g.trace.TraceBuffer = trace;
   // An upload is always a whole file, so a valid replay block makes the replay exact.
-  UnpackTraceFile(g, true);
+  UnpackTraceFile(g.trace, g.replay.channels, true);
   g.s.ReplayMode = 1;
   ReplayOutcome outcome;
   try {

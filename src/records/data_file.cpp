@@ -1,12 +1,13 @@
 #include "records/data_file.h"
 
-#include "game/game.h"
 #include "ports/file_io.h"
+#include "records/records_state.h"
 
-std::string DataFile(const Game& g, const std::string& name) {
-  return g.DataFile(name);
+std::string DataFile(const RecordsState& records, const std::string& name) {
+  const std::string& dir = records.DataDir;
+  return dir.empty() ? name : dir + "/" + name;
 }
 
-std::string OwnOrDataFile(const Game& g, const std::string& name) {
-  return FileExists(name) ? name : DataFile(g, name);
+std::string OwnOrDataFile(const RecordsState& records, const std::string& name) {
+  return FileExists(name) ? name : DataFile(records, name);
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/game.h"
-
 namespace {
 
 constexpr int64_t kCodeModulus = 9999991;  // a prime: each step below is a bijection mod it
@@ -52,9 +50,9 @@ char DrawRateLetter(int32_t drawRate) {
 
 }  // namespace
 
-std::string ProofSymbol(const Game& g) {
-  if (g.s.PracticeMode != 0) return "";
-  return "証明記号＝" + MakeProofLetters(g.s.Score) + DrawRateLetter(g.s.DrawRate);
+std::string ProofSymbol(int32_t practiceMode, int32_t score, int32_t drawRate) {
+  if (practiceMode != 0) return "";
+  return "証明記号＝" + MakeProofLetters(score) + DrawRateLetter(drawRate);
 }
 
 std::string CodeBoxLetters(const std::string& text) {

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-struct Game;
-
 // The proof code stored beside the first place and sent with a ranking entry:
 // 0..9999990, at most seven digits, distinct for every score 0..9999.
 int32_t MakeProofCode(int32_t score);
@@ -12,9 +10,9 @@ int32_t MakeProofCode(int32_t score);
 // Three capital letters that let a reported score be checked by eye.
 std::string MakeProofLetters(int32_t score);
 
-// "証明記号＝" + the letters of `Score` + a letter grading `DrawRate`, in
+// "証明記号＝" + the letters of `score` + a letter grading `drawRate`, in
 // normal play; empty in the easy setting.
-std::string ProofSymbol(const Game& g);
+std::string ProofSymbol(int32_t practiceMode, int32_t score, int32_t drawRate);
 
 // The hidden code box: the leading decimal number of `text` (blanks skipped,
 // 0 without digits) turned into its letters.

@@ -2,16 +2,13 @@
 
 #include <filesystem>
 
-#include "game/game.h"
 #include "ports/file_io.h"
-#include "ports/page_opener.h"
 #include "records/cp932.h"
 #include "records/data_file.h"
-#include "records/messages.h"
 #include "records/proof.h"
 #include "records/record_file.h"
+#include "records/records_state.h"
 #include "records/text_util.h"
-#include "world/world_sounds.h"
 
 namespace {
 
@@ -126,35 +123,27 @@ bool WritePage(const std::vector<std::string>& page) {
 
 }  // namespace
 
-ExportResult ExportRanking(Game& g, PageOpener& opener) {
-  RecordTable table;
-  if (ReadFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) < 0) {
-    return ExportResult::NoRecordFile;
-  }
-  PlayEffect(g, g.sound.SndFire);
+bool ReadRankingTable(RecordTable& table) {
+  return ReadFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) >= 0;
+}
+
+bool ProofMatches(const RecordTable& table) {
+  return DigitsValue(table.RecordCode()) == MakeProofCode(table.RowScore(1));
+}
+
+bool WriteRankingPage(const RecordsState& records, const RecordTable& table) {
+  const RankingSettings settings = LoadRankingSettings(OwnOrDataFile(records, kIniFileName));
   const int32_t score = table.RowScore(1);
-  const int32_t code = MakeProofCode(score);
-  if (DigitsValue(table.RecordCode()) != code) {
-    g.host->Beep();
-    g.host->MessageBox(messages::kProofRefused, messages::kAppCaption);
-    return ExportResult::ProofRefused;
-  }
-  const RankingSettings settings = LoadRankingSettings(OwnOrDataFile(g, kIniFileName));
   RankingValues values;
   values.Name = DropControls(Utf8FromCp932(table.RowName(1)));
   values.Score = std::to_string(score);
-  values.Code = "LF" + std::to_string(code) + "-" + g.records.UserId;
+  values.Code = "LF" + std::to_string(MakeProofCode(score)) + "-" + records.UserId;
   values.Endpoint = settings.RankingEndpoint;
-  values.UserId = g.records.UserId;
-  if (!WritePage(FillRankingTemplate(RankingTemplate(settings.NewsPage), values))) {
-    g.host->MessageBox(messages::kPageNotWritten, messages::kAppCaption);
-    return ExportResult::NotWritten;
-  }
+  values.UserId = records.UserId;
+  return WritePage(FillRankingTemplate(RankingTemplate(settings.NewsPage), values));
+}
+
+std::string RankingPagePath() {
   std::error_code error;
-  const std::filesystem::path folder = std::filesystem::current_path(error);
-  if (!opener.OpenPage((folder / kPageFile).string())) {
-    g.host->MessageBox(messages::kCannotSend, messages::kMakerCaption);
-    return ExportResult::NotOpened;
-  }
-  return ExportResult::Opened;
+  return (std::filesystem::current_path(error) / kPageFile).string();
 }

@@ -5,8 +5,8 @@
 
 #include "records/ranking_settings.h"
 
-struct Game;
-class PageOpener;
+struct RecordsState;
+struct RecordTable;
 
 // What the page's markers stand for; plain text, escaped when put in.
 struct RankingValues {
@@ -26,15 +26,16 @@ std::vector<std::string> RankingTemplate(const std::string& newsPage);
 std::vector<std::string> FillRankingTemplate(const std::vector<std::string>& lines,
                                              const RankingValues& values);
 
-enum class ExportResult {
-  NoRecordFile,  // nothing happened
-  ProofRefused,  // the table was altered; nothing written
-  NotWritten,    // "score.htm" could not be written
-  NotOpened,     // written, but the desktop would not open it
-  Opened,
-};
+// The ranking button's file work. Reads the normal table, "tivx_sht.dat"
+// (whatever the mode); false when there is none.
+bool ReadRankingTable(RecordTable& table);
 
-// The ranking button: reads "tivx_sht.dat" (whatever the mode), checks its
-// proof code, writes "score.htm" (CP932, CR LF) and hands it to `opener`.
-// Refusals and failures are shown through the host's message box.
-ExportResult ExportRanking(Game& g, PageOpener& opener);
+// True when the table's proof code is the one of its first place's score.
+bool ProofMatches(const RecordTable& table);
+
+// Writes "score.htm" (CP932, CR LF) for the table's first place, with the
+// addresses of the ini file; false when it could not be written.
+bool WriteRankingPage(const RecordsState& records, const RecordTable& table);
+
+// The full path of "score.htm" in the working folder.
+std::string RankingPagePath();

@@ -1,11 +1,9 @@
 #include "records/record_entry.h"
 
-#include "game/game.h"
 #include "records/cp932.h"
-#include "records/messages.h"
 #include "records/record_file.h"
+#include "records/records_state.h"
 #include "records/text_util.h"
-#include "records/trace_file.h"
 
 std::string CutName(const std::string& cp932) {
   size_t end = 0;
@@ -35,18 +33,16 @@ int EnterRow(RecordTable& table, int32_t score, const std::string& rowText) {
 
 }  // namespace
 
-int RegisterRecord(Game& g, const std::string& name) {
-  const std::string rowText = RowTextFor(g.s.Score, CutName(Cp932FromUtf8(DropControls(name))));
-  int entered = 0;
-  bool traceKept = true;
-  // Entered into the table as the file holds it now, so that the records of
-  // other games played meanwhile stay.
-  const bool kept = UpdateRecords(g, [&](RecordTable& table, long) {
-    entered = EnterRow(table, g.s.Score, rowText);
-    if (entered == 1 && g.s.ReplayMode == 0) traceKept = SaveTrace(g);
-    return entered != 0;
+RecordEntry EnterRecord(RecordsState& records, int32_t practiceMode, int32_t score,
+                        const std::string& name, const std::function<bool()>& firstPlace) {
+  const std::string rowText = RowTextFor(score, CutName(Cp932FromUtf8(DropControls(name))));
+  RecordEntry entry;
+  bool firstKept = true;
+  const bool written = UpdateRecords(records, practiceMode, [&](RecordTable& table, long) {
+    entry.row = EnterRow(table, score, rowText);
+    if (entry.row == 1) firstKept = firstPlace();
+    return entry.row != 0;
   });
-  if (!kept || !traceKept) g.host->MessageBox(messages::kRecordNotKept, messages::kAppCaption);
-  g.s.Score = 0;
-  return entered;
+  entry.kept = written && firstKept;
+  return entry;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/game.h"
 #include "ports/file_io.h"
 #include "records/proof.h"
+#include "records/records_state.h"
 
 namespace {
 
@@ -29,41 +29,43 @@ std::string RecordFileName(int practiceMode) {
   return practiceMode == 0 ? "tivx_sht.dat" : "rensyu.dat";
 }
 
-void LoadRecords(Game& g) {
-  RecordTable& table = g.records.Table;
-  const std::string name = RecordFileName(g.s.PracticeMode);
+void LoadRecords(RecordsState& records, int32_t practiceMode) {
+  RecordTable& table = records.Table;
+  const std::string name = RecordFileName(practiceMode);
   const long read = ReadFileInto(name, table.Bytes.data(), table.Bytes.size());
   if (read < 0) {
     // Something that cannot be read counts as missing, but only a missing
     // file is made anew (unless another game makes it first).
     SetDefaultRows(table);
     if (!FileExists(name))
-      UpdateRecords(g, [](RecordTable&, long fileBytes) { return fileBytes < 0; });
-  } else if (g.s.PracticeMode == 0 && read == kCodelessFileBytes && !FileExists("score.htm")) {
+      UpdateRecords(records, practiceMode,
+                    [](RecordTable&, long fileBytes) { return fileBytes < 0; });
+  } else if (practiceMode == 0 && read == kCodelessFileBytes && !FileExists("score.htm")) {
     // An old codeless normal table is upgraded once, unless a ranking page
     // was already made from it.
-    UpdateRecords(g, [](RecordTable&, long fileBytes) { return fileBytes == kCodelessFileBytes; });
+    UpdateRecords(records, practiceMode,
+                  [](RecordTable&, long fileBytes) { return fileBytes == kCodelessFileBytes; });
   }
-  g.s.FifthPlaceScore = table.RowScore(kRecordRows);
-  if (g.s.PracticeMode == 0 && table.RowScore(1) >= kRewardScore) g.records.RewardUnlocked = 1;
+  records.FifthPlaceScore = table.RowScore(kRecordRows);
+  if (practiceMode == 0 && table.RowScore(1) >= kRewardScore) records.RewardUnlocked = 1;
 }
 
-bool SaveRecords(Game& g) {
-  RecordTable& table = g.records.Table;
-  const std::string name = RecordFileName(g.s.PracticeMode);
+bool SaveRecords(RecordsState& records, int32_t practiceMode) {
+  RecordTable& table = records.Table;
+  const std::string name = RecordFileName(practiceMode);
   // Only a missing file brings back the default rows; a file that exists but
   // refuses writing keeps the table in memory as it is.
   if (!FileExists(name)) SetDefaultRows(table);
-  if (g.s.PracticeMode == 0) StoreRecordCode(table);
-  g.s.FifthPlaceScore = table.RowScore(kRecordRows);
+  if (practiceMode == 0) StoreRecordCode(table);
+  records.FifthPlaceScore = table.RowScore(kRecordRows);
   std::string old;
   ReadWholeFile(name, kKeptTailLimit, old);
   return ReplaceFile(name, FileImage(table, old));
 }
 
-bool UpdateRecords(Game& g, const RecordChange& change) {
-  const std::string name = RecordFileName(g.s.PracticeMode);
-  RecordTable table = g.records.Table;
+bool UpdateRecords(RecordsState& records, int32_t practiceMode, const RecordChange& change) {
+  const std::string name = RecordFileName(practiceMode);
+  RecordTable table = records.Table;
   const bool written = UpdateFileLocked(
       name, kKeptTailLimit,
       [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
@@ -75,10 +77,10 @@ bool UpdateRecords(Game& g, const RecordChange& change) {
           SetDefaultRows(table);
         }
         if (!change(table, fileBytes)) return std::nullopt;
-        if (g.s.PracticeMode == 0) StoreRecordCode(table);
+        if (practiceMode == 0) StoreRecordCode(table);
         return FileImage(table, bytes.value_or(""));
       });
-  g.records.Table = table;
-  g.s.FifthPlaceScore = table.RowScore(kRecordRows);
+  records.Table = table;
+  records.FifthPlaceScore = table.RowScore(kRecordRows);
   return written;
 }

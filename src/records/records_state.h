@@ -9,6 +9,8 @@
 struct RecordsState {
   // The table of the mode of the last load or save (one mode at a time).
   RecordTable Table;
+  // The score a play must beat to enter the table: its fifth row's.
+  int32_t FifthPlaceScore = 0;
   // A normal first place of 300 or more has been seen since start-up.
   int32_t RewardUnlocked = 0;
   // The trace file picked in the chooser, a bare name in the game folder.

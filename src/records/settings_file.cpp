@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/game.h"
 #include "ports/file_io.h"
+#include "ports/launcher_controls.h"
 
 namespace {
 
@@ -32,13 +32,13 @@ constexpr std::array<SettingsByte, kSettingsBytes> kApplyOrder = {{
 
 }  // namespace
 
-void LoadSettings(Game& g, LauncherControls& controls) {
+void LoadSettings(LauncherControls& controls, int32_t& musicOff) {
   std::array<uint8_t, kSettingsBytes> bytes{};
   if (ReadFileInto(kSettingsFile, bytes.data(), bytes.size()) < 0) return;
   for (const SettingsByte& entry : kApplyOrder) {
     if (bytes[entry.index] != 1) continue;
     controls.SetChecked(entry.control, true);
-    if (entry.control == LauncherControl::CheckBox6) g.s.MusicOff = 1;
+    if (entry.control == LauncherControl::CheckBox6) musicOff = 1;
   }
 }
 

@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-#include "game/game.h"
+#include "ports/launcher_controls.h"
+#include "ports/volume_control.h"
 #include "records/ini_file.h"
 
 namespace {
@@ -33,10 +34,10 @@ SoundSettings LoadSoundSettings(const std::string& fileName) {
   return settings;
 }
 
-void ApplySoundSettings(Game& g, LauncherControls& controls, const SoundSettings& settings) {
-  if (g.sound.volumes != nullptr)
-    g.sound.volumes->SetVolumes(settings.EffectsVolume, settings.MusicVolume);
+void ApplySoundSettings(VolumeControl* volumes, LauncherControls& controls, int32_t& musicOff,
+                        const SoundSettings& settings) {
+  if (volumes != nullptr) volumes->SetVolumes(settings.EffectsVolume, settings.MusicVolume);
   if (!settings.MusicOff) return;
   controls.SetChecked(LauncherControl::CheckBox6, *settings.MusicOff);
-  g.s.MusicOff = *settings.MusicOff ? 1 : 0;
+  musicOff = *settings.MusicOff ? 1 : 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-struct Game;
 class LauncherControls;
+class VolumeControl;
 
 // The player's sound settings from "tessara.ini":
 //   MusicVolume=0..100    EffectsVolume=0..100   (100, full, when missing)
@@ -18,7 +19,8 @@ struct SoundSettings {
 
 SoundSettings LoadSoundSettings(const std::string& fileName = "tessara.ini");
 
-// Hands the volumes to the output and, when the file says so, checks or
-// clears the music box, whose state is stored with the other boxes (and
-// which silences the warning about missing sound).
-void ApplySoundSettings(Game& g, LauncherControls& controls, const SoundSettings& settings);
+// Hands the volumes to the output (when there is one) and, when the file says
+// so, checks or clears the music box, whose state is stored with the other
+// boxes (and which silences the warning about missing sound), and `musicOff`.
+void ApplySoundSettings(VolumeControl* volumes, LauncherControls& controls, int32_t& musicOff,
+                        const SoundSettings& settings);

@@ -1,15 +1,13 @@
 #include "records/trace_chooser.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "game/game.h"
 #include "ports/file_io.h"
+#include "ports/host.h"
 #include "records/messages.h"
+#include "records/records_state.h"
 #include "records/text_util.h"
 
 namespace fs = std::filesystem;
@@ -56,13 +54,13 @@ std::string TraceNameFor(const std::string& typed, bool practiceBox) {
   return typed.substr(0, dot) + (practiceBox ? ".trr" : ".tr");
 }
 
-bool RenameTrace(Game& g, const std::string& selected, const std::string& typed, bool practiceBox) {
+bool RenameTrace(Host& host, const std::string& selected, const std::string& typed,
+                 bool practiceBox) {
   if (selected.empty()) return false;
   const std::string target = TraceNameFor(typed, practiceBox);
-  const bool renamed =
-      IsPlainFileName(typed) && IsPlainFileName(target) && IsListed(selected, practiceBox) &&
-      ::renameat2(AT_FDCWD, selected.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
-  if (!renamed) g.host->MessageBox(messages::kRenameFailed, messages::kAppCaption);
+  const bool renamed = IsPlainFileName(typed) && IsPlainFileName(target) &&
+                       IsListed(selected, practiceBox) && RenameWithoutReplacing(selected, target);
+  if (!renamed) host.MessageBox(messages::kRenameFailed, messages::kAppCaption);
   return renamed;
 }
 
@@ -72,11 +70,11 @@ bool DeleteTrace(const std::string& selected, bool practiceBox) {
   return fs::remove(selected, error);
 }
 
-bool PickTrace(Game& g, const std::string& selected) {
+bool PickTrace(RecordsState& records, Host& host, const std::string& selected) {
   if (selected.empty()) {
-    g.host->MessageBox(messages::kNoTraceChosen, messages::kAppCaption);
+    host.MessageBox(messages::kNoTraceChosen, messages::kAppCaption);
     return false;
   }
-  g.records.TraceFileName = selected;
+  records.TraceFileName = selected;
   return true;
 }

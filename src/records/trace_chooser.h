@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-struct Game;
+class Host;
+struct RecordsState;
 
 // The trace chooser's file work. Every name is a bare file name in the game
 // folder; the box "練習モードのトレースを表示" picks the easy-setting traces.
@@ -26,11 +27,12 @@ std::string TraceNameFor(const std::string& typed, bool practiceBox);
 // "名前を変更": renames the selected listed file to TraceNameFor(typed); an
 // existing target, an unplain name or a failing rename shows the rename
 // message. No selection does nothing. True when renamed.
-bool RenameTrace(Game& g, const std::string& selected, const std::string& typed, bool practiceBox);
+bool RenameTrace(Host& host, const std::string& selected, const std::string& typed,
+                 bool practiceBox);
 
 // "データ削除": deletes the selected file at once when it is listed.
 bool DeleteTrace(const std::string& selected, bool practiceBox);
 
 // "スタート！": keeps the selection as TraceFileName; without one, shows the
 // message and returns false (the chooser stays open).
-bool PickTrace(Game& g, const std::string& selected);
+bool PickTrace(RecordsState& records, Host& host, const std::string& selected);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/game.h"
-#include "play/replay_log.h"
 #include "ports/file_io.h"
 
 namespace {
@@ -38,52 +36,48 @@ void StoreValue(TraceChannels& t, int position, uint8_t value) {
 
 }  // namespace
 
-const char* TraceFileOfMode(const Game& g) {
-  return g.s.PracticeMode == 1 ? "tr_ren.dat" : "tr.dat";
+const char* TraceFileOfMode(int32_t practiceMode) {
+  return practiceMode == 1 ? "tr_ren.dat" : "tr.dat";
 }
 
-void PackTrace(Game& g) {
-  TraceChannels& t = g.trace;
+void PackTrace(TraceChannels& t, const std::optional<PassLog>& log) {
   for (int k = 0; k < kTraceFileBytes; ++k) {
     t.TraceBuffer[k] = static_cast<uint8_t>(ValueAt(t, 2 * k) << 4 | ValueAt(t, 2 * k + 1));
   }
-  if (const auto log = LogForTrace(g)) WriteReplayBlock(*log, t.TraceBuffer);
+  if (log) WriteReplayBlock(*log, t.TraceBuffer);
 }
 
-void UnpackTrace(Game& g) {
-  TraceChannels& t = g.trace;
+void UnpackTrace(TraceChannels& t) {
   for (int k = 0; k < kTraceFileBytes; ++k) {
     StoreValue(t, 2 * k, static_cast<uint8_t>(t.TraceBuffer[k] >> 4));
     StoreValue(t, 2 * k + 1, static_cast<uint8_t>(t.TraceBuffer[k] & 0x0F));
   }
 }
 
-bool SaveTraceFile(Game& g, const std::string& fileName) {
-  PackTrace(g);
-  return WriteFileFrom(fileName, g.trace.TraceBuffer.data(), g.trace.TraceBuffer.size());
+bool WriteTraceFile(TraceChannels& t, const std::optional<PassLog>& log,
+                    const std::string& fileName) {
+  PackTrace(t, log);
+  return WriteFileFrom(fileName, t.TraceBuffer.data(), t.TraceBuffer.size());
 }
 
-bool SaveTrace(Game& g) {
-  return SaveTraceFile(g, TraceFileOfMode(g));
-}
-
-bool LoadTrace(Game& g, const std::string& fileName, TraceRead* read) {
+bool LoadTrace(TraceChannels& t, std::optional<PassLog>& block, const std::string& fileName,
+               TraceRead* read) {
   // One byte more than a trace holds tells an oversized file from a whole one.
   std::array<uint8_t, kTraceFileBytes + 1> bytes{};
   const long size = ReadFileInto(fileName, bytes.data(), bytes.size());
   if (read) read->size = size;
   if (size < 0) return false;
-  std::copy_n(bytes.begin(), std::min<long>(size, kTraceFileBytes), g.trace.TraceBuffer.begin());
-  const BlockStatus block = UnpackTraceFile(g, size == kTraceFileBytes);
-  if (read) read->block = block;
+  std::copy_n(bytes.begin(), std::min<long>(size, kTraceFileBytes), t.TraceBuffer.begin());
+  const BlockStatus status = UnpackTraceFile(t, block, size == kTraceFileBytes);
+  if (read) read->block = status;
   return true;
 }
 
-BlockStatus UnpackTraceFile(Game& g, bool whole) {
-  UnpackTrace(g);
+BlockStatus UnpackTraceFile(TraceChannels& t, std::optional<PassLog>& block, bool whole) {
+  UnpackTrace(t);
   PassLog log;
-  const BlockStatus block = ReadReplayBlock(g.trace.TraceBuffer, log);
-  g.replay.channels.reset();
-  if (whole && block == BlockStatus::Valid) g.replay.channels = std::move(log);
-  return block;
+  const BlockStatus status = ReadReplayBlock(t.TraceBuffer, log);
+  block.reset();
+  if (whole && status == BlockStatus::Valid) block = std::move(log);
+  return status;
 }

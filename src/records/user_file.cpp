@@ -1,40 +1,22 @@
 #include "records/user_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
-#include "game/game.h"
 #include "ports/file_io.h"
+#include "records/records_state.h"
 
 namespace fs = std::filesystem;
 
-std::string FindProgramDir() {
-  std::error_code error;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : exe.parent_path().string();
-}
-
-bool EnterProgramDir(Game& g, const std::string& dir) {
-  g.records.ProgramDir = dir;
-  return !dir.empty() && ::chdir(dir.c_str()) == 0;
-}
-
-std::string UserDataDir() {
-  // Relative values of XDG_DATA_HOME are invalid and ignored.
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/tessara";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/share/tessara";
-  return "";
+bool EnterProgramDir(RecordsState& records, const std::string& dir) {
+  records.ProgramDir = dir;
+  return EnterFolder(dir);
 }
 
 namespace {
@@ -62,7 +44,7 @@ std::string MakeUserId() {
     // No entropy source: the clock and the process still tell runs apart.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     std::seed_seq seed{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32),
-                       static_cast<uint32_t>(::getpid())};
+                       ProcessId()};
     std::mt19937 mix(seed);
     return HexWords(mix);
   }
@@ -70,25 +52,25 @@ std::string MakeUserId() {
 
 }  // namespace
 
-void LoadUserFile(Game& g) {
-  g.records.SystemDir = UserDataDir();
+void LoadUserFile(RecordsState& records) {
+  records.SystemDir = UserDataDir();
   std::error_code error;
-  if (!g.records.SystemDir.empty()) fs::create_directories(g.records.SystemDir, error);
-  const std::string path = g.records.SystemDir + "/" + kUserFileName;
+  if (!records.SystemDir.empty()) fs::create_directories(records.SystemDir, error);
+  const std::string path = records.SystemDir + "/" + kUserFileName;
 
   std::array<uint8_t, kUserFileBytes> bytes{};
   // A link in the file's place is never read: what it points to would go
   // into the ranking page.
-  if (!g.records.SystemDir.empty() && IsPlainFile(path)) {
+  if (!records.SystemDir.empty() && IsPlainFile(path)) {
     // An unreadable file leaves the identifier empty for this run.
     ReadFileInto(path, bytes.data(), bytes.size());
     const auto end = std::find(bytes.begin(), bytes.end(), 0);
-    g.records.UserId.assign(bytes.begin(), end);
+    records.UserId.assign(bytes.begin(), end);
     return;
   }
-  g.records.UserId = MakeUserId();
-  std::copy(g.records.UserId.begin(), g.records.UserId.end(), bytes.begin());
-  if (!g.records.SystemDir.empty()) {
+  records.UserId = MakeUserId();
+  std::copy(records.UserId.begin(), records.UserId.end(), bytes.begin());
+  if (!records.SystemDir.empty()) {
     WriteFileFrom(path, bytes.data(), bytes.size());
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ports/sound_backend.h"
+#include "ports/effect_voices.h"
 
 class DataFiles;
 class Host;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ports/sound_backend.h"
+#include "ports/effect_voices.h"
 
 class DataFiles;
 class Host;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "ports/sound_backend.h"
+#include "ports/effect_voices.h"
+#include "ports/midi_player.h"
+#include "ports/volume_control.h"
 #include "sound/effect_sound.h"
 #include "sound/effects.h"
 #include "sound/music.h"

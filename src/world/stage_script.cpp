@@ -107,7 +107,7 @@ int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
 }
 
 void LoadStageScript(Game& g) {
-  if (ReadStageScript(g.script, DataFile(g, kStageScriptFile)) != kStageScriptTotal) {
+  if (ReadStageScript(g.script, DataFile(g.records, kStageScriptFile)) != kStageScriptTotal) {
     g.EndGameWithMessage(kStageScriptBadText);
   }
 }

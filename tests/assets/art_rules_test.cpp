@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "built_sheets.h"
 #include "palette.h"
 #include "rect_catalogue.h"
-#include "sheet_composer.h"
 
 namespace {
-
-const IndexedImage& Sheet(int id) {
-  static std::map<int, IndexedImage> sheets;
-  auto it = sheets.find(id);
-  if (it == sheets.end()) it = sheets.emplace(id, ComposeSheet(*FindSheet(id))).first;
-  return it->second;
-}
 
 IndexedImage Cut(int sheet, const std::string& name) {
   const PixelRect& r = FindRect(sheet, name).Rect;
   IndexedImage out(r.Width(), r.Height());
   for (int y = 0; y < r.Height(); ++y) {
-    for (int x = 0; x < r.Width(); ++x) out.Set(x, y, Sheet(sheet).At(r.Left + x, r.Top + y));
+    for (int x = 0; x < r.Width(); ++x) out.Set(x, y, BuiltSheet(sheet).At(r.Left + x, r.Top + y));
   }
   return out;
 }

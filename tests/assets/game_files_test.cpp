@@ -5,19 +5,12 @@
 #include <vector>
 
 #include "asset_writer.h"
+#include "built_sheets.h"
 #include "palette.h"
 #include "rect_catalogue.h"
 #include "support/test_support.h"
 
 namespace {
-
-uint32_t Read32(const std::vector<unsigned char>& b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t{b[at + 3]} << 24);
-}
-
-uint16_t Read16(const std::vector<unsigned char>& b, size_t at) {
-  return b[at] | (b[at + 1] << 8);
-}
 
 TEST(GameFiles, PaletteFileStoresRedBlueGreenTriples) {
   const std::vector<unsigned char> bytes = ReadBytes(GameFile("pal256.pal"));

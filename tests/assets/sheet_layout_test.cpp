@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 
+#include "built_sheets.h"
 #include "rect_catalogue.h"
 #include "sheet_composer.h"
 
 namespace {
-
-// Composed once: painting every sheet is the slow part of these tests.
-const std::map<int, IndexedImage>& Composed() {
-  static const std::map<int, IndexedImage> sheets = [] {
-    std::map<int, IndexedImage> m;
-    for (const SheetSpec& s : SheetSpecs()) m.emplace(s.Id, ComposeSheet(s));
-    return m;
-  }();
-  return sheets;
-}
 
 TEST(SheetLayout, EveryRectangleLiesInsideItsPictureWithAUniqueName) {
   std::set<std::pair<int, std::string>> names;
@@ -35,7 +25,7 @@ TEST(SheetLayout, EveryRectangleLiesInsideItsPictureWithAUniqueName) {
 
 TEST(SheetLayout, EveryNamedRectangleHoldsArtOfItsOwn) {
   for (const NamedRect& r : RectCatalogue()) {
-    const IndexedImage& sheet = Composed().at(r.Sheet);
+    const IndexedImage& sheet = BuiltSheet(r.Sheet);
     const std::vector<bool> owned = OwnedPixels(r);
     int inked = 0;
     for (int y = r.Rect.Top; y <= r.Rect.Bottom; ++y) {
@@ -49,7 +39,9 @@ TEST(SheetLayout, EveryNamedRectangleHoldsArtOfItsOwn) {
 }
 
 TEST(SheetLayout, NoPixelLiesOutsideEveryNamedRectangle) {
-  for (const auto& [id, sheet] : Composed()) {
+  for (const SheetSpec& spec : SheetSpecs()) {
+    const int id = spec.Id;
+    const IndexedImage& sheet = BuiltSheet(id);
     int stray = 0;
     for (int y = 0; y < sheet.Height; ++y) {
       for (int x = 0; x < sheet.Width; ++x) {
@@ -67,7 +59,7 @@ TEST(SheetLayout, NoPixelLiesOutsideEveryNamedRectangle) {
 
 TEST(SheetLayout, PixelsSharedByNeighbouringFramesStayEmpty) {
   // Digit cells overlap by one column: the column must not carry a sliver of either digit.
-  const IndexedImage& font = Composed().at(4);
+  const IndexedImage& font = BuiltSheet(4);
   for (int d = 1; d <= 9; ++d) {
     for (int y = 0; y <= 38; ++y) EXPECT_EQ(font.At(33 * d, y), 0) << "digit seam " << d;
   }

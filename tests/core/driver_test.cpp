@@ -192,7 +192,7 @@ TEST_F(DriverTest, PassEndDecidesBetweenNewPassEndOfPlayAndRecordWindow) {
     };
     t->observer = &p;
     t->s.StartupDone = 1;
-    t->s.FifthPlaceScore = 2;
+    t->records.FifthPlaceScore = 2;
     t->s.ReplayMode = c.replay;
     Button4Click(*t);
     EXPECT_EQ(p.passes, c.passes) << c.name;

@@ -151,7 +151,7 @@ TEST_F(EndingTest, RecordCaptionBlinksOnlyForAGoodScoreOrAReplay) {
       s().WipeWidth = 639;
       s().ScoreX = 260;
       s().Score = c.score;
-      s().FifthPlaceScore = c.fifth;
+      game->records.FifthPlaceScore = c.fifth;
       s().ReplayMode = c.replay;
       s().FrameNo = frame;
       game->display.BackBuffer.fill(0);

@@ -87,7 +87,7 @@ TEST_F(PassEndingTest, FireOnTheResultScreenStartsANewPassOrEndsThePlayForARecor
     watcher.passes.clear();
     firePressed = false;
     game.launcher.recordWindowCount = 0;
-    game->s.FifthPlaceScore = c.fifthPlace;
+    game->records.FifthPlaceScore = c.fifthPlace;
     Play();
     EXPECT_TRUE(firePressed);
     EXPECT_EQ(watcher.passes.size(), c.passes) << c.fifthPlace;

@@ -143,10 +143,12 @@ TEST_P(PixelPaths, BlitGivesTheBytesOfThePlainLoop) {
   EXPECT_EQ(cases, 5 * 19 * 3 * 2 * 7 * 2);
 }
 
-// The row loop itself at every length up to three of the widest vectors and
-// at every alignment: the bytes past the end stay as they were.
+// The rectangle loop itself at every width up to three of the widest vectors
+// and at every alignment, over rows an odd stride apart (so each row starts at
+// another alignment): the bytes past each row's end stay as they were.
 TEST_P(PixelPaths, KeyedRowsStopAtTheirLastByte) {
-  std::vector<uint8_t> from(256), to(256), expected(256);
+  constexpr size_t kStride = 259, kRows = 3;
+  std::vector<uint8_t> from(kStride * kRows), to(from.size()), expected(from.size());
   for (Keys keys : {Keys::None, Keys::Alternate, Keys::Random}) {
     for (size_t i = 0; i < from.size(); ++i) {
       from[i] = keys == Keys::None || (keys == Keys::Alternate ? i % 2 : random_() % 3)
@@ -157,10 +159,12 @@ TEST_P(PixelPaths, KeyedRowsStopAtTheirLastByte) {
       for (size_t count = 0; count <= 192; ++count) {
         for (uint8_t& p : to) p = static_cast<uint8_t>(random_());
         expected = to;
-        for (size_t i = start; i < start + count; ++i) {
-          if (from[i] != 0) expected[i] = from[i];
+        for (size_t row = 0; row < kRows; ++row) {
+          for (size_t i = row * kStride + start; i < row * kStride + start + count; ++i) {
+            if (from[i] != 0) expected[i] = from[i];
+          }
         }
-        ActiveKernels().CopyKeyed(from.data() + start, to.data() + start, count);
+        ActiveKernels().CopyKeyed(from.data() + start, to.data() + start, count, kRows, kStride);
         ASSERT_EQ(to, expected) << "start " << start << " count " << count;
       }
     }

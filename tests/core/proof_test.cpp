@@ -69,16 +69,13 @@ TEST(Proof, SymbolGradesTheDrawRateInNormalPlayOnly) {
   };
   const Case cases[] = {{0, 'E'},  {9, 'E'},  {10, 'D'}, {14, 'D'}, {15, 'C'},
                         {17, 'C'}, {18, 'B'}, {21, 'B'}, {22, 'A'}, {60, 'A'}};
-  TestGame game;
-  game->s.Score = 321;
   for (const Case& c : cases) {
-    game->s.DrawRate = c.rate;
-    EXPECT_EQ(ProofSymbol(*game), "証明記号＝" + MakeProofLetters(321) + c.letter) << c.rate;
+    EXPECT_EQ(ProofSymbol(0, 321, c.rate), "証明記号＝" + MakeProofLetters(321) + c.letter)
+        << c.rate;
   }
   // The hidden code box shows the same letters for the same score.
-  EXPECT_NE(ProofSymbol(*game).find(CodeBoxLetters("321")), std::string::npos);
-  game->s.PracticeMode = 1;
-  EXPECT_EQ(ProofSymbol(*game), "");
+  EXPECT_NE(ProofSymbol(0, 321, 22).find(CodeBoxLetters("321")), std::string::npos);
+  EXPECT_EQ(ProofSymbol(1, 321, 22), "");
 }
 
 }  // namespace

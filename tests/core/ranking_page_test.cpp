@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "launcher/ranking_button.h"
 #include "ports/page_opener.h"
 #include "records/cp932.h"
 #include "records/messages.h"
@@ -48,11 +49,11 @@ class RankingPage : public RecordsTest {
   void SetUp() override {
     RecordsTest::SetUp();
     game->records.UserId = "0123abcd";
-    LoadRecords(*game);
+    LoadRecords(game->records, game->s.PracticeMode);
   }
   void SetFirstRow(const std::string& utf8, bool matchingCode) {
     game->records.Table.SetRowText(1, Cp932FromUtf8(utf8));
-    SaveRecords(*game);
+    SaveRecords(game->records, game->s.PracticeMode);
     if (!matchingCode) {
       auto bytes = ReadBytes("tivx_sht.dat");
       bytes[157] = bytes[157] == '9' ? '1' : '9';
@@ -98,9 +99,9 @@ TEST_F(RankingPage, AddressesComeFromTheIniFile) {
 
 TEST_F(RankingPage, EasySettingStillExportsTheNormalTable) {
   game->s.PracticeMode = 1;
-  LoadRecords(*game);
+  LoadRecords(game->records, game->s.PracticeMode);
   game->records.Table.SetRowText(1, RowTextFor(500, "easy"));
-  SaveRecords(*game);
+  SaveRecords(game->records, game->s.PracticeMode);
   ASSERT_EQ(ExportRanking(*game, opener), ExportResult::Opened);
   bool crlfOnly = false;
   EXPECT_EQ(PageLines(&crlfOnly)[21], "わしじゃ");
@@ -152,32 +153,6 @@ TEST_F(RankingPage, UnwritablePageIsReported) {
   EXPECT_EQ(ExportRanking(*game, opener), ExportResult::NotWritten);
   EXPECT_EQ(game.host.messages, std::vector<std::string>{messages::kPageNotWritten});
   EXPECT_TRUE(opener.opened.empty());
-}
-
-// The desktop opener gets the path as one argument, never through a shell.
-TEST_F(RankingPage, DesktopOpenerPassesThePathAsOneArgument) {
-  const std::string bin = folder_ + "/bin";
-  std::filesystem::create_directory(bin);
-  const char* oldPath = std::getenv("PATH");
-  const std::string savedPath = oldPath ? oldPath : "";
-  setenv("PATH", bin.c_str(), 1);
-  DesktopOpener desktop;
-  EXPECT_FALSE(desktop.OpenPage("x"));  // no opener installed
-
-  const std::string script = bin + "/xdg-open";
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << folder_
-                        << "/args.tmp\"\nmv \"" << folder_ << "/args.tmp\" \"" << folder_
-                        << "/args\"\n";
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  const std::string path = folder_ + "/a b;$(touch " + folder_ + "/pwned).htm";
-  setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
-  EXPECT_TRUE(desktop.OpenPage(path));
-  setenv("PATH", savedPath.c_str(), 1);
-  // The opener runs detached; wait for its answer file.
-  for (int i = 0; i < 500 && !std::filesystem::exists(folder_ + "/args"); ++i) usleep(10000);
-  const auto args = ReadBytes(folder_ + "/args");
-  EXPECT_EQ(std::string(args.begin(), args.end()), "1|" + path);
-  EXPECT_FALSE(std::filesystem::exists(folder_ + "/pwned"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "launcher/record_registration.h"
 #include "records/cp932.h"
 #include "records/messages.h"
 #include "records/record_file.h"
@@ -18,7 +19,7 @@ class RecordEntry : public RecordsTest {
  protected:
   void SetUp() override {
     RecordsTest::SetUp();
-    LoadRecords(*game);
+    LoadRecords(game->records, game->s.PracticeMode);
   }
   std::string Row(int row) { return Utf8FromCp932(game->records.Table.RowText(row)); }
 };
@@ -31,7 +32,7 @@ TEST_F(RecordEntry, ScoresFindTheirPlaceBelowEqualRows) {
   const Case cases[] = {{20, 0}, {21, 5}, {40, 5}, {41, 4}, {100, 2}, {101, 1}, {0, 0}};
   for (const Case& c : cases) {
     TestGame fresh;
-    LoadRecords(*fresh);
+    LoadRecords(fresh->records, fresh->s.PracticeMode);
     fresh->s.Score = c.score;
     EXPECT_EQ(RegisterRecord(*fresh, "ふじ"), c.row) << c.score;
     EXPECT_EQ(fresh->s.Score, 0);
@@ -42,15 +43,15 @@ TEST_F(RecordEntry, NewRowPushesTheOthersDownAndIsSaved) {
   game->s.Score = 21;
   ASSERT_EQ(RegisterRecord(*game, "ふじ"), 5);
   EXPECT_EQ(Row(5), "0021 ふじ");
-  EXPECT_EQ(game->s.FifthPlaceScore, 21);
+  EXPECT_EQ(game->records.FifthPlaceScore, 21);
   game->s.Score = 85;
   ASSERT_EQ(RegisterRecord(*game, "b"), 2);
   const char* expected[] = {"0100 わしじゃ", "0085 b", "0080 早瀬さん", "0060 柚木さん",
                             "0040 かやさん"};
   for (int row = 1; row <= 5; ++row) EXPECT_EQ(Row(row), expected[row - 1]);
-  EXPECT_EQ(game->s.FifthPlaceScore, 40);
+  EXPECT_EQ(game->records.FifthPlaceScore, 40);
   TestGame reloaded;
-  LoadRecords(*reloaded);
+  LoadRecords(reloaded->records, reloaded->s.PracticeMode);
   EXPECT_EQ(Utf8FromCp932(reloaded->records.Table.RowText(2)), "0085 b");
 }
 
@@ -95,7 +96,7 @@ TEST_F(RecordEntry, NewFirstPlaceOfALivePlayWritesTheTraceOfItsMode) {
     for (const char* f : {"tr.dat", "tr_ren.dat"}) std::filesystem::remove(f);
     TestGame fresh;
     fresh->s.PracticeMode = c.practiceMode;
-    LoadRecords(*fresh);
+    LoadRecords(fresh->records, fresh->s.PracticeMode);
     fresh->trace.TraceMoveX[1] = 6;
     fresh->s.ReplayMode = c.replayMode;
     fresh->s.Score = c.score;
@@ -130,7 +131,7 @@ TEST_F(RecordEntry, GamesThatEnterRecordsAtOnceKeepEveryRecord) {
     if (child == 0) {
       close(gate[1]);
       TestGame own;
-      LoadRecords(*own);
+      LoadRecords(own->records, own->s.PracticeMode);
       char go;
       (void)!read(gate[0], &go, 1);  // returns when the parent closes the gate
       own->s.Score = 500 + player;
@@ -145,7 +146,7 @@ TEST_F(RecordEntry, GamesThatEnterRecordsAtOnceKeepEveryRecord) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  LoadRecords(*game);
+  LoadRecords(game->records, game->s.PracticeMode);
   for (int row = 1; row <= kRecordRows; ++row) {
     EXPECT_EQ(Row(row), "0" + std::to_string(505 - row) + " p" + std::to_string(5 - row)) << row;
   }

@@ -1,4 +1,4 @@
-#include "records/replay_buttons.h"
+#include "launcher/replay_buttons.h"
 
 #include <gtest/gtest.h>
 

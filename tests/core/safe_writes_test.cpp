@@ -13,9 +13,10 @@
 #include <functional>
 #include <string>
 
+#include "launcher/ranking_button.h"
+#include "play/trace_save.h"
 #include "ports/file_io.h"
 #include "ports/page_opener.h"
-#include "records/ranking_page.h"
 #include "records/record_file.h"
 #include "records/settings_file.h"
 #include "records/trace_file.h"
@@ -38,10 +39,10 @@ struct Writer {
 
 // Each file the game writes in its folder, and how a play makes it write it.
 const Writer kWriters[] = {
-    {"tivx_sht.dat", [](TestGame& t) { SaveRecords(*t); }},
+    {"tivx_sht.dat", [](TestGame& t) { SaveRecords(t->records, t->s.PracticeMode); }},
     {"settei.dat", [](TestGame& t) { SaveSettings(t.launcher); }},
     {"tr.dat", [](TestGame& t) { SaveTrace(*t); }},
-    {"data_home/tessara/tessara.usr", [](TestGame& t) { LoadUserFile(*t); }},
+    {"data_home/tessara/tessara.usr", [](TestGame& t) { LoadUserFile(t->records); }},
     {"score.htm",
      [](TestGame& t) {
        SilentOpener opener;
@@ -57,7 +58,7 @@ class SafeWrites : public RecordsTest {
     setenv("XDG_DATA_HOME", (fs::current_path() / "data_home").c_str(), 1);
     game->records.UserId = "0123abcd";
     TestGame maker;  // the ranking page needs a record table
-    SaveRecords(*maker);
+    SaveRecords(maker->records, maker->s.PracticeMode);
   }
   void TearDown() override {
     unsetenv("XDG_DATA_HOME");
@@ -185,9 +186,9 @@ TEST_F(SafeWrites, AFifoInTheRecordsPlaceIsNeitherReadNorReplaced) {
   fs::remove("tivx_sht.dat");
   ASSERT_EQ(mkfifo("tivx_sht.dat", 0644), 0);
   alarm(10);
-  LoadRecords(*game);
+  LoadRecords(game->records, game->s.PracticeMode);
   alarm(0);
-  EXPECT_EQ(game->s.FifthPlaceScore, 20);  // the default rows, in memory only
+  EXPECT_EQ(game->records.FifthPlaceScore, 20);  // the default rows, in memory only
   struct stat st {};
   ASSERT_EQ(::lstat("tivx_sht.dat", &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -40,7 +40,7 @@ using SettingsFile = RecordsTest;
 
 TEST_F(SettingsFile, FirstRunKeepsTheDefaultsAndSavesThem) {
   FakeControls controls;
-  LoadSettings(*game, controls);
+  LoadSettings(controls, game->s.MusicOff);
   EXPECT_TRUE(controls.calls.empty());
   SaveSettings(controls);
   EXPECT_EQ(ReadBytes("settei.dat"), (std::vector<unsigned char>{0, 0, 1, 0, 0, 1, 0, 0, 0, 0}));
@@ -49,7 +49,7 @@ TEST_F(SettingsFile, FirstRunKeepsTheDefaultsAndSavesThem) {
 TEST_F(SettingsFile, OnlyOneBytesAreAppliedInTheFilesOrder) {
   WriteBytes("settei.dat", {1, 2, 0, 1, 1, 1, 0, 0, 1, 1});
   FakeControls controls;
-  LoadSettings(*game, controls);
+  LoadSettings(controls, game->s.MusicOff);
   using C = LauncherControl;
   EXPECT_EQ(controls.calls, (std::vector<C>{C::CheckBox1, C::CheckBox4, C::CheckBox5, C::CheckBox6,
                                             C::RadioButton1, C::RadioButton4}));
@@ -68,7 +68,7 @@ TEST_F(SettingsFile, RoundTripThroughTheFile) {
   SaveSettings(before);
   FakeControls after;
   after.SetChecked(LauncherControl::CheckBox3, false);
-  LoadSettings(*game, after);
+  LoadSettings(after, game->s.MusicOff);
   for (int i = 0; i <= static_cast<int>(LauncherControl::RadioButton4); ++i) {
     const auto control = static_cast<LauncherControl>(i);
     EXPECT_EQ(after.IsChecked(control), before.IsChecked(control)) << i;
@@ -79,7 +79,7 @@ TEST_F(SettingsFile, RoundTripThroughTheFile) {
 TEST_F(SettingsFile, ShortFileAppliesWhatItHolds) {
   WriteBytes("settei.dat", {0, 0, 0, 1});
   FakeControls controls;
-  LoadSettings(*game, controls);
+  LoadSettings(controls, game->s.MusicOff);
   EXPECT_EQ(controls.calls, std::vector<LauncherControl>{LauncherControl::CheckBox4});
   EXPECT_TRUE(controls.IsChecked(LauncherControl::RadioButton1));
 }

@@ -49,15 +49,17 @@ TEST(SoundSettings, MusicOffChecksTheStoredMusicBoxAndVolumesReachTheOutput) {
   TestGame game;
   RecordingVolumes volumes;
   game->sound.volumes = &volumes;
-  ApplySoundSettings(*game, game.launcher, FromText("Music=off\nMusicVolume=30\n"));
+  ApplySoundSettings(game->sound.volumes, game.launcher, game->s.MusicOff,
+                     FromText("Music=off\nMusicVolume=30\n"));
   EXPECT_TRUE(game.launcher.IsChecked(LauncherControl::CheckBox6));
   EXPECT_EQ(game->s.MusicOff, 1);
   EXPECT_EQ(volumes.music, 30);
   EXPECT_EQ(volumes.effects, 100);
-  ApplySoundSettings(*game, game.launcher, FromText("Music=on\n"));
+  ApplySoundSettings(game->sound.volumes, game.launcher, game->s.MusicOff, FromText("Music=on\n"));
   EXPECT_FALSE(game.launcher.IsChecked(LauncherControl::CheckBox6));
   EXPECT_EQ(game->s.MusicOff, 0);
-  ApplySoundSettings(*game, game.launcher, FromText(""));  // no word keeps the box
+  ApplySoundSettings(game->sound.volumes, game.launcher, game->s.MusicOff,
+                     FromText(""));  // no word keeps the box
   EXPECT_FALSE(game.launcher.IsChecked(LauncherControl::CheckBox6));
 }
 

@@ -64,9 +64,9 @@ TEST_F(TraceChooser, NewNamesTakeTheModesExtension) {
 
 TEST_F(TraceChooser, RenameMovesTheSelectedFile) {
   Make("old.tr");
-  EXPECT_TRUE(RenameTrace(*game, "old.tr", "new", false));
+  EXPECT_TRUE(RenameTrace(game.host, "old.tr", "new", false));
   EXPECT_EQ(ListTraceFiles(false), std::vector<std::string>{"new.tr"});
-  EXPECT_FALSE(RenameTrace(*game, "", "other", false));  // nothing selected: nothing at all
+  EXPECT_FALSE(RenameTrace(game.host, "", "other", false));  // nothing selected: nothing at all
   EXPECT_TRUE(game.host.messages.empty());
 }
 
@@ -78,11 +78,11 @@ TEST_F(TraceChooser, UnsafeOrFailingRenamesAreRefused) {
                            "",      "a..b",  "tab\tx", "x\x7f"};
   for (const char* typed : refused) {
     game.host.messages.clear();
-    EXPECT_FALSE(RenameTrace(*game, "old.tr", typed, false)) << typed;
+    EXPECT_FALSE(RenameTrace(game.host, "old.tr", typed, false)) << typed;
     EXPECT_EQ(game.host.messages, std::vector<std::string>{messages::kRenameFailed}) << typed;
   }
-  EXPECT_FALSE(RenameTrace(*game, "missing.tr", "fine", false));
-  EXPECT_FALSE(RenameTrace(*game, "old.tr", "fine", true));  // not listed under "*.TRR"
+  EXPECT_FALSE(RenameTrace(game.host, "missing.tr", "fine", false));
+  EXPECT_FALSE(RenameTrace(game.host, "old.tr", "fine", true));  // not listed under "*.TRR"
   EXPECT_EQ(ReadBytes("taken.tr"), std::vector<unsigned char>{'t'});
   EXPECT_EQ(ListTraceFiles(false), (std::vector<std::string>{"old.tr", "taken.tr"}));
   EXPECT_TRUE(fs::is_empty("sub"));
@@ -101,9 +101,9 @@ TEST_F(TraceChooser, DeleteTouchesOnlyListedFiles) {
 }
 
 TEST_F(TraceChooser, StartNeedsASelection) {
-  EXPECT_FALSE(PickTrace(*game, ""));
+  EXPECT_FALSE(PickTrace(game->records, game.host, ""));
   EXPECT_EQ(game.host.messages, std::vector<std::string>{messages::kNoTraceChosen});
-  EXPECT_TRUE(PickTrace(*game, "a.tr"));
+  EXPECT_TRUE(PickTrace(game->records, game.host, "a.tr"));
   EXPECT_EQ(game->records.TraceFileName, "a.tr");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "play/trace_save.h"
 #include "support/test_support.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(TraceFileTest, RoundTripKeepsEveryFrameOfEveryChannel) {
   ASSERT_EQ(ReadBytes("tr.dat").size(), 10000u);
 
   TestGame other;
-  ASSERT_TRUE(LoadTrace(*other, "tr.dat"));
+  ASSERT_TRUE(LoadTrace(other->trace, other->replay.channels, "tr.dat"));
   EXPECT_EQ(other->trace.TraceMoveX, game->trace.TraceMoveX);
   EXPECT_EQ(other->trace.TraceMoveY, game->trace.TraceMoveY);
   EXPECT_EQ(other->trace.TraceFire, game->trace.TraceFire);
@@ -88,14 +89,14 @@ TEST_F(TraceFileTest, WritingKeepsTheRestOfALongerFile) {
 
 TEST_F(TraceFileTest, MissingFileLeavesTheChannelsAlone) {
   game->trace.TraceMoveX[10] = 4;
-  EXPECT_FALSE(LoadTrace(*game, "absent.tr"));
+  EXPECT_FALSE(LoadTrace(game->trace, game->replay.channels, "absent.tr"));
   EXPECT_EQ(game->trace.TraceMoveX[10], 4);
 }
 
 TEST_F(TraceFileTest, ShortFileUnpacksTheStaleRestOfTheBuffer) {
   game->trace.TraceBuffer.fill(0x66);
   WriteBytes("short.tr", {0x04, 0x46});
-  ASSERT_TRUE(LoadTrace(*game, "short.tr"));
+  ASSERT_TRUE(LoadTrace(game->trace, game->replay.channels, "short.tr"));
   EXPECT_EQ(game->trace.TraceMoveX[1], 4);
   EXPECT_EQ(game->trace.TraceMoveX[2], 4);
   EXPECT_EQ(game->trace.TraceMoveX[3], 6);

@@ -63,11 +63,11 @@ TEST(LauncherButtons, TheEasyBoxShowsItsBannerAndSwapsTheRecordTable) {
   easy->click();
   EXPECT_TRUE(banner->isVisible());
   EXPECT_EQ(f.game->s.PracticeMode, 1);
-  EXPECT_EQ(f.game->s.FifthPlaceScore, 55);
+  EXPECT_EQ(f.game->records.FifthPlaceScore, 55);
   easy->click();
   EXPECT_FALSE(banner->isVisible());
   EXPECT_EQ(f.game->s.PracticeMode, 0);
-  EXPECT_EQ(f.game->s.FifthPlaceScore, 20);
+  EXPECT_EQ(f.game->records.FifthPlaceScore, 20);
 }
 
 TEST(LauncherButtons, TheJoystickBoxSetsTheJoystickFlag) {

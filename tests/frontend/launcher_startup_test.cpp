@@ -60,7 +60,7 @@ TEST(LauncherStartUp, FirstRunKeepsTheDefaultsAndLoadsTheNormalTable) {
   EXPECT_EQ(f.game->s.PracticeMode, 0);
   EXPECT_FALSE(f.launcher->findChild<QLabel*>("PracticeBanner")->isVisible());
   EXPECT_EQ(ReadBytes(f.Path("tivx_sht.dat")).size(), 180u);
-  EXPECT_EQ(f.game->s.FifthPlaceScore, 20);
+  EXPECT_EQ(f.game->records.FifthPlaceScore, 20);
   EXPECT_TRUE(f.launcher->IsChecked(LauncherControl::RadioButton1));
   EXPECT_TRUE(f.launcher->IsChecked(LauncherControl::CheckBox3));
   f.launcher->ShutDown();

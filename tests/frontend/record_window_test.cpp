@@ -116,7 +116,7 @@ TEST(RecordWindow, TheEasySettingHasItsOwnTitleAndNoProofSymbol) {
   f.StartUp();
   f.launcher->SetChecked(LauncherControl::CheckBox4, true);
   f.game->s.Score = 7;
-  f.game->s.FifthPlaceScore = 0;
+  f.game->records.FifthPlaceScore = 0;
   QString scoreText, proof;
   bool normalTitle = true, easyTitle = false;
   WhileOpen(

@@ -5,27 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "display/pixel_kernels.h"
 #include "play/driver.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-Game& RenewedGame() {
-  static Game* const storage = new Game();
-  storage->~Game();
-  return *new (storage) Game();
-}
-
-}  // namespace
-
-FuzzGame::FuzzGame() : game(RenewedGame()) {
-  game.host = &host;
-  game.launcher = &launcher;
-}
 
 namespace {
 
@@ -68,11 +52,6 @@ void WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size) {
   if (!file) std::abort();
   if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   std::fclose(file);
-}
-
-void RestoreGameFile(const std::string& name) {
-  const fs::path target = fs::path(EnterFuzzFolder()) / name;
-  fs::copy_file(fs::path(TESSARA_GAME_DIR) / name, target, fs::copy_options::overwrite_existing);
 }
 
 bool PlayFrames(FuzzGame& game, long frames) {

@@ -10,18 +10,35 @@
 #include "ports/page_opener.h"
 #include "support/frame_limit.h"
 
-// A fresh game wired to headless pieces, one per fuzz input. The game is
-// built anew in the same storage every time: a new allocation of its
-// megabytes for each input would cost more than most inputs themselves.
-// Only one lives at a time.
+// What a target's input may reach of the game. The display's two and a half
+// megabytes and the polar tables are put back only for the targets that use
+// them: for the others, copying them would cost more than the input itself.
+enum class GameUse {
+  Files,   // reads and writes files and records
+  Screen,  // opens and presents the display too, but loads no sheet
+  Play,    // loads sheets, draws or plays
+};
+
+// The game of one fuzz input, wired to headless pieces. It is the same game
+// every time, with every part the input may reach put back as a freshly built
+// game has it once the input is done, so that no input sees what an earlier
+// one left. With TESSARA_FUZZ_CHECK_RESET set in the environment, the parts
+// that were not put back are compared with a fresh game's, and a difference
+// stops the fuzzer. Only one lives at a time.
 struct FuzzGame {
-  FuzzGame();
+  explicit FuzzGame(GameUse use = GameUse::Files);
+  ~FuzzGame();
+  FuzzGame(const FuzzGame&) = delete;
+  FuzzGame& operator=(const FuzzGame&) = delete;
   Game& operator*() { return game; }
   Game* operator->() { return &game; }
 
   Game& game;
   HeadlessHost host{true};
   HeadlessLauncher launcher;
+
+ private:
+  GameUse use_;
 };
 
 // Once per process: a private game folder holding a copy of every file of the
@@ -30,9 +47,6 @@ const std::string& EnterFuzzFolder();
 
 // Writes the input as `name` in the fuzz folder (or a folder under it).
 void WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size);
-
-// Puts the built game folder's own copy of `name` back in the fuzz folder.
-void RestoreGameFile(const std::string& name);
 
 // A desktop that takes every ranking page without showing it.
 class NoDesktop : public PageOpener {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "launcher/ranking_button.h"
 #include "records/ranking_page.h"
 #include "records/ranking_settings.h"
 #include "records/record_file.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame game;
   Game& g = *game;
   g.records.UserId = "0123456789abcdef0123456789abcdef";
-  LoadRecords(g);
+  LoadRecords(g.records, g.s.PracticeMode);
   NoDesktop desktop;
   Require(ExportRanking(g, desktop) == ExportResult::Opened);
   return 0;

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("script.keys", data, size);
-  FuzzGame game;
+  FuzzGame game(GameUse::Play);
   HeadlessOptions options;
   options.keysFile = EnterFuzzFolder() + "/script.keys";
   HeadlessPlayInput input;

@@ -1,7 +1,9 @@
 // The palette file "pal256.pal": opened as a play opens the display, then a
-// frame of every palette index is presented and turned into colour pixels.
+// frame whose first pixels hold every palette index is presented and those
+// pixels are turned into colour pixels (the rest of the frame would only
+// repeat them).
 #include <array>
-#include <vector>
+#include <numeric>
 
 #include "display/display.h"
 #include "display/frame_output.h"
@@ -12,11 +14,10 @@ namespace {
 class RgbPresenter : public Presenter {
  public:
   void Present(const uint8_t* pixels, const PaletteEntry* palette) override {
-    ConvertToRgb32(pixels, palette, rgb.data());
+    ConvertToRgb32(pixels, palette, rgb.data(), rgb.size());
     ++count;
   }
-  // Kept from input to input: a new megabyte each time would cost more than the file.
-  static inline std::vector<uint32_t> rgb = std::vector<uint32_t>(kScreenPixels);
+  std::array<uint32_t, 256> rgb{};
   int count = 0;
 };
 
@@ -24,17 +25,12 @@ class RgbPresenter : public Presenter {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("pal256.pal", data, size);
-  FuzzGame game;
+  FuzzGame game(GameUse::Screen);
   Game& g = *game;
   RgbPresenter screen;
   g.display.Screen = &screen;
   if (!SurvivesFatalEnd(game, [&] { InitDisplay(g.display, g); })) return 0;
-  static const PixelPlane everyIndex = [] {
-    PixelPlane plane;
-    for (int i = 0; i < kScreenPixels; ++i) plane[i] = static_cast<uint8_t>(i);
-    return plane;
-  }();
-  g.display.BackBuffer = everyIndex;
+  std::iota(g.display.BackBuffer.begin(), g.display.BackBuffer.begin() + 256, 0);
   PresentFrame(g.display);
   Require(screen.count == 1);
   // Each colour comes from its own three bytes (red, blue, green), zero past the end.

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "launcher/ranking_button.h"
+#include "launcher/record_registration.h"
 #include "records/cp932.h"
-#include "records/ranking_page.h"
-#include "records/record_entry.h"
 #include "records/record_file.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // Returns the row entered.
 int PlayTable(Game& g, int practiceMode, int32_t score) {
   g.s.PracticeMode = practiceMode;
-  LoadRecords(g);
+  LoadRecords(g.records, g.s.PracticeMode);
   for (int row = 1; row <= kRecordRows; ++row) {
     Require(Utf8FromCp932(g.records.Table.RowText(row)).size() <= 3 * kRowChars);
     Require(g.records.Table.RowScore(row) >= 0);

@@ -19,7 +19,7 @@ struct Applied {
 // Start-up with the settings file as it now is; shutdown writes it back when asked.
 Applied StartWithSettings(bool saveAtShutdown) {
   FuzzGame game;
-  LoadSettings(*game, game.launcher);
+  LoadSettings(game.launcher, game->s.MusicOff);
   Applied applied;
   for (int control = 0; control < kControls; ++control) {
     applied.checked[control] = game.launcher.IsChecked(static_cast<LauncherControl>(control));

@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile(kStageScriptFile, data, size);
   {
-    FuzzGame checked;
+    FuzzGame checked(GameUse::Play);
     if (!SurvivesFatalEnd(checked, [&] { LoadStageScript(*checked); })) {
       Require(checked.host.messages.back() == kStageScriptBadText);
     }
   }
-  FuzzGame game;
+  FuzzGame game(GameUse::Play);
   const int64_t total = ReadStageScript(game->script, kStageScriptFile);
   Require(total >= 0);
   Require(game->script.ScriptLineCount >= 0 &&

@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 #include "play/craft_input.h"
 #include "play/craft_motion.h"
+#include "play/trace_save.h"
 #include "ports/file_io.h"
 #include "records/trace_file.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("tr.dat", data, size);
   FuzzGame game;
   Game& g = *game;
-  Require(LoadTrace(g, "tr.dat"));
+  Require(LoadTrace(g.trace, g.replay.channels, "tr.dat"));
   g.s.ReplayMode = 1;
   g.s.CraftX = 100;
   g.s.CraftY = 200;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "records/ranking_page.h"
+#include "launcher/ranking_button.h"
 #include "records/record_file.h"
 #include "records/user_file.h"
 
@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("data_home/tessara/tessara.usr", data, size);
   FuzzGame game;
   Game& g = *game;
-  LoadUserFile(g);
+  LoadUserFile(g.records);
   Require(g.records.UserId.size() <= kUserFileBytes);
   Require(g.records.UserId.find('\0') == std::string::npos);
-  LoadRecords(g);
+  LoadRecords(g.records, g.s.PracticeMode);
   NoDesktop desktop;
   Require(ExportRanking(g, desktop) == ExportResult::Opened);
   return 0;

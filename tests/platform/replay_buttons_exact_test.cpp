@@ -7,8 +7,9 @@
 #include <string>
 
 #include "headless/key_script.h"
+#include "launcher/replay_buttons.h"
 #include "play/driver.h"
-#include "records/replay_buttons.h"
+#include "play/trace_save.h"
 #include "records/replay_check.h"
 #include "records/trace_file.h"
 #include "support/test_support.h"

@@ -1,5 +1,6 @@
 #include "platform/sdl_joystick.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "headless/headless_runner.h"
+#include "launcher/ranking_button.h"
+#include "launcher/record_registration.h"
 #include "play/driver.h"
 #include "ports/page_opener.h"
 #include "records/messages.h"
-#include "records/ranking_page.h"
-#include "records/record_entry.h"
 #include "records/record_file.h"
 #include "records/user_file.h"
 #include "support/frame_limit.h"
@@ -48,9 +48,9 @@ void PlayInReadOnlyFolder(const std::string& folder) {
   const auto tableBefore = ReadBytes("tivx_sht.dat");
 
   TestGame game;
-  LoadUserFile(*game);
+  LoadUserFile(game->records);
   Expect(!game->records.UserId.empty(), 2, "an identifier for this run");
-  LoadRecords(*game);
+  LoadRecords(game->records, game->s.PracticeMode);
   FrameLimit limit(200);
   game->observer = &limit;
   game->s.StartupDone = 1;
@@ -89,7 +89,7 @@ TEST(UnwritableFolder, APlayRunsAndRecordsStayInMemory) {
     const auto previous = fs::current_path();
     fs::current_path(folder);
     TestGame maker;
-    LoadRecords(*maker);
+    LoadRecords(maker->records, maker->s.PracticeMode);
     fs::current_path(previous);
   }
   ASSERT_TRUE(fs::exists(folder + "/tivx_sht.dat"));

@@ -81,3 +81,12 @@ CommandResult RunCommand(const std::string& command) {
   result.status = result.exited ? WEXITSTATUS(wait) : -1;
   return result;
 }
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,3 +41,17 @@ struct CommandResult {
 };
 CommandResult RunCommand(const std::string& command);
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// Sets an environment variable for the life of the object and puts the old
+// value (or its absence) back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};

@@ -50,8 +50,9 @@ void Scene(IndexedImage& s) {
   screen.BlitNamed(5, "fan f1", 262, 318);
   screen.BlitNamed(2, "blast 2", 196, 286);
   screen.BlitNamed(3, "front 1", 40, 436);
+  const IndexedImage shot = screen.Screen();
   for (int y = 0; y < s.Height; ++y) {
-    for (int x = 0; x < s.Width; ++x) s.Set(x, y, screen.Screen().At(x + 100, y + 290));
+    for (int x = 0; x < s.Width; ++x) s.Set(x, y, shot.At(x + 100, y + 290));
   }
 }
 

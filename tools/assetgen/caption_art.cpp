@@ -7,8 +7,7 @@
 namespace {
 
 // Inked pixels of the text, thickened by `bold` pixels.
-IndexedImage TextShape(std::string_view text, int size, int bold) {
-  const TextMask mask = RenderText(text, size);
+IndexedImage TextShape(const TextMask& mask, int bold) {
   IndexedImage shape(mask.Width + 2 * bold, mask.Height + 2 * bold);
   for (int y = 0; y < mask.Height; ++y) {
     for (int x = 0; x < mask.Width; ++x) {
@@ -38,10 +37,16 @@ void LetterCaption(IndexedImage& sprite, std::string_view text, const CaptionSty
   const int rims = (style.InnerRim != 0) + (style.OuterRim != 0);
   const int roomW = sprite.Width - 2 * (margin + rims);
   const int roomH = sprite.Height - 2 * (margin + rims);
+  // The thickened shape is the mask grown by `bold` on each side: the fit is
+  // judged on the mask, and only the chosen size (or the smallest) is thickened.
   IndexedImage shape;
   for (int size = roomH * 2; size >= 6; --size) {
-    shape = TextShape(text, size, style.Bold);
-    if (shape.Width <= roomW && (stretch || shape.Height <= roomH)) break;
+    const TextMask mask = RenderText(text, size);
+    const int width = mask.Width + 2 * style.Bold, height = mask.Height + 2 * style.Bold;
+    if ((width <= roomW && (stretch || height <= roomH)) || size == 6) {
+      shape = TextShape(mask, style.Bold);
+      break;
+    }
   }
   if (stretch) shape = Rescale(shape, shape.Width, roomH);
   const int ox = (sprite.Width - shape.Width) / 2, oy = (sprite.Height - shape.Height) / 2;

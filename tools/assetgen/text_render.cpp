@@ -72,6 +72,9 @@ TextMask RenderText(std::string_view utf8, int pixelSize, FontFace which) {
   int penX = pixelSize;
   const int canvasWidth = pixelSize * (static_cast<int>(text.size()) + 2);
   std::vector<uint8_t> canvas(static_cast<size_t>(canvasWidth) * canvasHeight, 0);
+  // The inked pixels' bounds, kept while drawing: a scan of the whole canvas
+  // afterwards would cost more than the glyphs.
+  int minX = INT_MAX, minY = INT_MAX, maxX = -1, maxY = -1;
   for (char32_t cp : text) {
     if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
@@ -80,24 +83,20 @@ TextMask RenderText(std::string_view utf8, int pixelSize, FontFace which) {
         const int x = penX + g->bitmap_left + static_cast<int>(col);
         const int y = ascent - g->bitmap_top + static_cast<int>(row);
         if (x < 0 || y < 0 || x >= canvasWidth || y >= canvasHeight) continue;
+        const uint8_t coverage = g->bitmap.buffer[row * g->bitmap.pitch + col];
+        if (coverage == 0) continue;
         uint8_t& dst = canvas[static_cast<size_t>(y) * canvasWidth + x];
-        dst = std::max(dst, g->bitmap.buffer[row * g->bitmap.pitch + col]);
+        dst = std::max(dst, coverage);
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
       }
     }
     penX += static_cast<int>(g->advance.x >> 6);
   }
 
   // Second pass: crop to the inked pixels.
-  int minX = INT_MAX, minY = INT_MAX, maxX = -1, maxY = -1;
-  for (int y = 0; y < canvasHeight; ++y) {
-    for (int x = 0; x < canvasWidth; ++x) {
-      if (canvas[static_cast<size_t>(y) * canvasWidth + x] == 0) continue;
-      minX = std::min(minX, x);
-      minY = std::min(minY, y);
-      maxX = std::max(maxX, x);
-      maxY = std::max(maxY, y);
-    }
-  }
   TextMask mask;
   if (maxX < 0) return mask;
   mask.Width = maxX - minX + 1;

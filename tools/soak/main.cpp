@@ -22,6 +22,7 @@
 #include "headless/headless_options.h"
 #include "headless/headless_play_input.h"
 #include "play/driver.h"
+#include "play/trace_save.h"
 #include "records/trace_file.h"
 #include "world/stage_script.h"
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "ports/file_io.h"
@@ -166,6 +167,10 @@ bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size) {
   }
   bytes.replace(0, size, reinterpret_cast<const char*>(data), size);
   return ReplaceFile(name, bytes);
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
 bool UpdateFileLocked(const std::string& name, size_t limit, const FileChange& change) {

@@ -1,4 +1,4 @@
-#include "records/replay_buttons.h"
+#include "launcher/replay_buttons.h"
 
 #include "game/game.h"
 #include "ports/file_io.h"
@@ -7,8 +7,8 @@
 
 void ReplayFirstPlace(Game& g, const std::function<void()>& runPlay) {
   g.s.ReplayMode = 0;
-  const char* trace = TraceFileOfMode(g);
-  if (FileExists(trace) && LoadTrace(g, trace)) {
+  const char* trace = TraceFileOfMode(g.s.PracticeMode);
+  if (FileExists(trace) && LoadTrace(g.trace, g.replay.channels, trace)) {
     g.s.ReplayMode = 1;
   } else {
     g.host->MessageBox(messages::kNoFirstPlaceTrace, messages::kAppCaption);
@@ -27,7 +27,7 @@ void OpenReward(Game& g, const std::function<ChooserAnswer()>& showChooser,
   if (!answer.ok) return;
   g.s.ReplayMode = 1;
   g.s.PracticeMode = answer.practiceBox ? 1 : 0;
-  LoadTrace(g, g.records.TraceFileName);
+  LoadTrace(g.trace, g.replay.channels, g.records.TraceFileName);
   runPlay();
   g.s.PracticeMode = practiceMode;
 }

@@ -1,4 +1,4 @@
-#include "ports/page_opener.h"
+#include "platform/desktop_opener.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-// What the effects and the music need of an audio layer. The SDL2 mixer and
-// the FluidSynth players implement these; tests use the recording versions.
+// What the effects need of an audio layer. The SDL2 mixer implements these;
+// tests use the recording versions.
 
 // One voice of an effect: 8-bit unsigned mono samples at 22050 per second.
 // A voice that plays to its end stops and goes back to its start.
@@ -36,28 +36,4 @@ class SoundDevice {
   // A further voice sharing the master's samples; null on failure.
   virtual std::unique_ptr<SoundBuffer> DuplicateBuffer(const SoundBuffer& master,
                                                        int32_t& result) = 0;
-};
-
-// A standard MIDI file player: one file at a time, played once, never looped.
-class MidiPlayer {
- public:
-  virtual ~MidiPlayer() = default;
-  // Loads the file and leaves it stopped at its start. Returns the layer's
-  // error text, empty when the file is open.
-  virtual std::string Open(const std::string& path) = 0;
-  // Plays from the current position to the end of the file.
-  virtual void Play() = 0;
-  // Stops where it is; the position is kept.
-  virtual void Stop() = 0;
-  virtual void SeekToStart() = 0;
-  // Stops and forgets the file; harmless when nothing is open.
-  virtual void Close() = 0;
-  virtual bool IsPlaying() const = 0;
-};
-
-// The player's volumes on the output, 0 (silent) to 100 (full).
-class VolumeControl {
- public:
-  virtual ~VolumeControl() = default;
-  virtual void SetVolumes(int effectsPercent, int musicPercent) = 0;
 };
