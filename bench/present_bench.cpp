@@ -26,7 +26,8 @@ QApplication& BenchApplication() {
 
 // One presented frame as the play window shows it full screen at 1920x1080
 // in each scaling mode: the scaling into the picture's image and the
-// unscaled draw of the picture's rectangle, which is all a new frame repaints.
+// unscaled draw of the picture's rectangle, the most a new frame repaints
+// (when every source row changed).
 void BM_PresentFrame1920x1080(benchmark::State& state) {
   BenchApplication();
   auto g = std::make_unique<Game>();

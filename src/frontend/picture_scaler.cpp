@@ -5,11 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "display/pixel_kernels.h"
 #include "records/text_util.h"
 
 namespace {
-
-constexpr int kWeightOne = 256;
 
 struct Fit {
   PictureRect rect;
@@ -52,11 +51,11 @@ std::vector<ScaleTap> SharpTaps(int outputs, int sources, int prescale) {
     const double first = std::floor(texel);
     const int a = std::clamp(static_cast<int>(std::floor(first / prescale)), 0, sources - 1);
     const int b = std::clamp(static_cast<int>(std::floor((first + 1) / prescale)), 0, sources - 1);
-    const int weight = static_cast<int>(std::lround((texel - first) * kWeightOne));
+    const int weight = static_cast<int>(std::lround((texel - first) * kScaleWeightOne));
     taps[i].a = static_cast<uint16_t>(a);
     taps[i].b = static_cast<uint16_t>(b);
-    taps[i].weight = a == b ? 0 : static_cast<uint16_t>(std::clamp(weight, 0, kWeightOne));
-    if (taps[i].weight == kWeightOne) taps[i] = {taps[i].b, taps[i].b, 0};
+    taps[i].weight = a == b ? 0 : static_cast<uint16_t>(std::clamp(weight, 0, kScaleWeightOne));
+    if (taps[i].weight == kScaleWeightOne) taps[i] = {taps[i].b, taps[i].b, 0};
     if (taps[i].weight == 0) taps[i].b = taps[i].a;
   }
   return taps;
@@ -65,46 +64,6 @@ std::vector<ScaleTap> SharpTaps(int outputs, int sources, int prescale) {
 std::vector<ScaleTap> Taps(const Fit& fit, int outputs, int sources) {
   return fit.prescale > 0 ? SharpTaps(outputs, sources, fit.prescale)
                           : NearestTaps(outputs, sources);
-}
-
-// Sixteen channel bytes, and sixteen 16-bit lanes to weigh them in.
-using Bytes16 = uint8_t __attribute__((vector_size(16)));
-using Lanes16 = uint16_t __attribute__((vector_size(32)));
-
-size_t RoundedToLanes(size_t bytes) {
-  return (bytes + 15) / 16 * 16;
-}
-
-// out = (a * (256 - take) + b * take) / 256 for sixteen channel bytes, as
-// (a * 256 + (b - a) * take) / 256: the sum lies in 0..65280, so 16-bit
-// lanes that wrap around give it exactly, with one multiplication.
-inline void MixBlock(const uint8_t* a, const uint8_t* b, const uint16_t* take, uint8_t* out) {
-  Bytes16 x, y;
-  Lanes16 weight;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  std::memcpy(&weight, take, sizeof weight);
-  const Lanes16 wideX = __builtin_convertvector(x, Lanes16);
-  const Lanes16 wideY = __builtin_convertvector(y, Lanes16);
-  const Bytes16 mixed =
-      __builtin_convertvector(((wideX << 8) + (wideY - wideX) * weight) >> 8, Bytes16);
-  std::memcpy(out, &mixed, sizeof mixed);
-}
-
-// MixBlock over a row of bytes. The weights of bytes i to i + 15 are at
-// take + i * takeStep: a step of 0 weighs all bytes alike. `out` may be `a`.
-void MixBytes(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t bytes, const uint16_t* take,
-              size_t takeStep) {
-  constexpr size_t kBlock = sizeof(Bytes16);
-  size_t i = 0;
-  for (; i + kBlock <= bytes; i += kBlock) MixBlock(a + i, b + i, take + i * takeStep, out + i);
-  if (i == bytes) return;
-  // The row's last few bytes go through a block of their own.
-  uint8_t x[kBlock] = {}, y[kBlock] = {}, mixed[kBlock];
-  std::memcpy(x, a + i, bytes - i);
-  std::memcpy(y, b + i, bytes - i);
-  MixBlock(x, y, take + i * takeStep, mixed);
-  std::memcpy(out + i, mixed, bytes - i);
 }
 
 }  // namespace
@@ -127,80 +86,103 @@ PictureGeometry ComputePictureGeometry(ScaleMode mode, int viewWidth, int viewHe
   return geometry;
 }
 
-void PictureScaler::SetGeometry(PictureGeometry geometry) {
-  geometry_ = std::move(geometry);
-  const size_t width = geometry_.columns.size();
-  columnA_.resize(width);
-  columnB_.resize(width);
-  columnTake_.assign(RoundedToLanes(width * sizeof(uint32_t)), 0);
-  blendsColumns_ = false;
-  for (size_t x = 0; x < width; ++x) {
-    const ScaleTap& tap = geometry_.columns[x];
-    columnA_[x] = tap.a;
-    columnB_[x] = tap.b;
-    std::fill_n(columnTake_.begin() + static_cast<std::ptrdiff_t>(x * sizeof(uint32_t)),
-                sizeof(uint32_t), tap.weight);
-    blendsColumns_ = blendsColumns_ || tap.weight != 0;
+namespace {
+
+constexpr size_t kBlock = 8;
+
+// Blocks of eight columns, each read from the eight source pixels at its
+// first column's; when some block's columns lie further apart (a picture
+// narrower than its source), every block reads from the row's start.
+WidenPlan PlanFor(const std::vector<ScaleTap>& columns) {
+  WidenPlan plan;
+  plan.sourceWidth = kScreenWidth;
+  plan.width = columns.size();
+  const size_t blocks = (plan.width + kBlock - 1) / kBlock;
+  plan.base.resize(blocks);
+  plan.index.resize(blocks * kBlock);
+  plan.seamWeight.assign(kScreenWidth + kBlock, 0);
+  for (size_t k = 0; k < blocks; ++k) {
+    plan.base[k] = columns[k * kBlock].a;
+    for (size_t i = 0; i < kBlock; ++i) {
+      // Columns past the picture's edge repeat its last one.
+      const ScaleTap& tap = columns[std::min(k * kBlock + i, plan.width - 1)];
+      const int offset = tap.a - plan.base[k];
+      plan.blocked = plan.blocked && offset < static_cast<int>(kBlock);
+      plan.index[k * kBlock + i] = offset | (tap.weight != 0 ? WidenPlan::kSeamBit : 0);
+      if (tap.weight != 0) plan.seamWeight[tap.a] = tap.weight;
+      plan.blends = plan.blends || tap.weight != 0;
+    }
   }
-  gathered_.resize(width);
-  for (std::vector<uint32_t>& spare : spare_) spare.resize(width);
+  if (!plan.blocked) {
+    for (size_t k = 0; k < blocks; ++k) {
+      for (size_t i = 0; i < kBlock; ++i) plan.index[k * kBlock + i] += plan.base[k];
+      plan.base[k] = 0;
+    }
+  }
+  return plan;
 }
 
-// Each output column's nearest source pixel; where columns blend, the other
-// source pixel too, mixed in by the column's weight.
-void PictureScaler::Widen(const uint32_t* row, uint32_t* out) {
-  const size_t width = columnA_.size();
-  if (!blendsColumns_) {
-    for (size_t x = 0; x < width; ++x) out[x] = row[columnA_[x]];
-    return;
+const ScaleKernels* KernelsFor(ScalerPath path) {
+  const ScaleKernels* wide = path == ScalerPath::Widest ? WideScaleKernels() : nullptr;
+  return wide ? wide : &PortableScaleKernels();
+}
+
+}  // namespace
+
+PictureScaler::PictureScaler(ScalerPath path) : kernels_(KernelsFor(path)) {}
+
+void PictureScaler::SetGeometry(PictureGeometry geometry) {
+  geometry_ = std::move(geometry);
+  plan_ = PlanFor(geometry_.columns);
+  for (std::vector<uint32_t>& row : spare_) row.resize(plan_.width);
+  home_.assign(kScreenHeight, -1);
+  for (size_t y = 0; y < geometry_.rows.size(); ++y) {
+    const ScaleTap& tap = geometry_.rows[y];
+    if (tap.weight == 0 && home_[tap.a] < 0) home_[tap.a] = static_cast<int>(y);
   }
-  for (size_t x = 0; x < width; ++x) {
-    out[x] = row[columnA_[x]];
-    gathered_[x] = row[columnB_[x]];
-  }
-  MixBytes(reinterpret_cast<const uint8_t*>(out),
-           reinterpret_cast<const uint8_t*>(gathered_.data()), reinterpret_cast<uint8_t*>(out),
-           width * sizeof(uint32_t), columnTake_.data(), 1);
 }
 
 // A source row widened to the picture's width, from the two most recent
-// ones or made now: into `into` when given (an output row), else into the
-// slot's own buffer.
-const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uint32_t* into) {
+// ones or made now: into its home row when it has one, else into the
+// slot's spare buffer.
+const uint32_t* PictureScaler::Widened(const uint8_t* pixels, int sourceRow, uint32_t* picture,
+                                       int stride, int firstRow, int endRow) {
   for (const WidenedRow& row : widened_) {
     if (row.source == sourceRow) return row.pixels;
   }
   // Rows come in ascending order, so the older of the two is the one to drop.
   const int slot = widened_[0].source < widened_[1].source ? 0 : 1;
-  const uint8_t* source = pixels + sourceRow * kScreenWidth;
-  for (int x = 0; x < kScreenWidth; ++x) converted_[x] = colours_[source[x]];
-  uint32_t* target = into ? into : spare_[slot].data();
-  Widen(converted_.data(), target);
+  PortableKernels().Convert(pixels + sourceRow * kScreenWidth, colours_.data(), converted_.data(),
+                            kScreenWidth);
+  const int home = home_[sourceRow];
+  uint32_t* target =
+      home >= firstRow && home < endRow ? picture + ptrdiff_t{home} * stride : spare_[slot].data();
+  kernels_->Widen(plan_, converted_.data(), seams_.data(), target);
   widened_[slot] = {sourceRow, target};
   return target;
 }
 
 void PictureScaler::Render(const uint8_t* pixels, const PaletteEntry* palette, uint32_t* out,
-                           int stride) {
+                           int stride, int firstRow, int endRow) {
+  const int rows = static_cast<int>(geometry_.rows.size());
+  endRow = endRow < 0 ? rows : std::min(endRow, rows);
+  firstRow = std::max(firstRow, 0);
   for (size_t i = 0; i < colours_.size(); ++i) {
     const PaletteEntry& e = palette[i];
     colours_[i] = 0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
   }
   widened_[0] = widened_[1] = WidenedRow{};
-  const size_t rowBytes = columnA_.size() * sizeof(uint32_t);
-  for (const ScaleTap& tap : geometry_.rows) {
+  const size_t width = plan_.width;
+  for (int y = firstRow; y < endRow; ++y) {
+    const ScaleTap& tap = geometry_.rows[y];
+    uint32_t* row = out + ptrdiff_t{y} * stride;
+    const uint32_t* a = Widened(pixels, tap.a, out, stride, firstRow, endRow);
     if (tap.weight == 0) {
-      const uint32_t* row = Widened(pixels, tap.a, out);
-      if (row != out) std::memcpy(out, row, rowBytes);
+      if (a != row) std::memcpy(row, a, width * sizeof(uint32_t));
     } else {
       // A seam row blends two widened rows, so each source row is widened once.
-      const uint32_t* a = Widened(pixels, tap.a, nullptr);
-      const uint32_t* b = Widened(pixels, tap.b, nullptr);
-      std::array<uint16_t, sizeof(Lanes16) / sizeof(uint16_t)> take;
-      take.fill(tap.weight);
-      MixBytes(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b),
-               reinterpret_cast<uint8_t*>(out), rowBytes, take.data(), 0);
+      const uint32_t* b = Widened(pixels, tap.b, out, stride, firstRow, endRow);
+      kernels_->MixRows(a, b, row, width, tap.weight);
     }
-    out += stride;
   }
 }

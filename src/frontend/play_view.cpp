@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cstring>
 
 PlayView::PlayView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -13,12 +14,41 @@ PlayView::PlayView(QWidget* parent) : QWidget(parent) {
 }
 
 void PlayView::Present(const uint8_t* pixels, const PaletteEntry* palette) {
-  std::copy_n(pixels, shown_.size(), shown_.begin());
-  std::copy_n(palette, shownPalette_.size(), shownPalette_.begin());
   // A hidden view gets its resize event only when shown; its size counts already.
   if (scaledFor_ != size()) Rescale();
+  const bool allChanged =
+      !shownOnce_ || std::memcmp(palette, shownPalette_.data(), sizeof shownPalette_) != 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const uint8_t* row = pixels + y * kScreenWidth;
+    uint8_t* shownRow = shown_.data() + y * kScreenWidth;
+    changedRows_[y] = allChanged || !std::equal(row, row + kScreenWidth, shownRow);
+    if (changedRows_[y]) std::copy_n(row, kScreenWidth, shownRow);
+  }
+  std::copy_n(palette, shownPalette_.size(), shownPalette_.begin());
+  shownOnce_ = true;
+  const QRegion changed = ChangedBands();
+  if (changed.isEmpty()) return;
   pictureCurrent_ = false;
-  update(PictureRect());
+  update(changed);
+}
+
+// The bands of the picture made from changed source rows, full width: the
+// rest of the window's image still shows the frame before, unchanged.
+QRegion PlayView::ChangedBands() const {
+  const QRect target = PictureRect();
+  const std::vector<ScaleTap>& rows = scaler_.Geometry().rows;
+  QRegion bands;
+  int start = -1;
+  for (int y = 0; y <= static_cast<int>(rows.size()); ++y) {
+    const bool changed =
+        y < static_cast<int>(rows.size()) && (changedRows_[rows[y].a] || changedRows_[rows[y].b]);
+    if (changed && start < 0) start = y;
+    if (!changed && start >= 0) {
+      bands += QRect(target.x(), target.y() + start, target.width(), y - start);
+      start = -1;
+    }
+  }
+  return bands;
 }
 
 void PlayView::SetScaleMode(ScaleMode mode) {
@@ -43,6 +73,7 @@ void PlayView::Rescale() {
         QImage(std::max(1, target.width()), std::max(1, target.height()), QImage::Format_RGB32);
   }
   pictureCurrent_ = false;
+  shownOnce_ = false;
 }
 
 const QImage& PlayView::Picture() const {
@@ -56,12 +87,14 @@ const QImage& PlayView::Picture() const {
 }
 
 // The 32-bit image the painter really draws on, and where the picture's
-// top left lies on it, when the whole picture can be written there directly:
-// a raster engine on an opaque 32-bit image, moved but not scaled.
-QImage* PlayView::DirectTarget(QPainter& painter, const QRegion& region, QPoint& at) const {
+// top left lies on it, when the picture's rows can be written there
+// directly: a raster engine on an opaque 32-bit image, moved but not scaled.
+// Whole rows of the picture are written even where the repainted region is
+// narrower: they hold the picture's own pixels there anyway.
+QImage* PlayView::DirectTarget(QPainter& painter, QPoint& at) const {
   const QRect target = PictureRect();
   QPaintEngine* engine = painter.paintEngine();
-  if (!engine || engine->type() != QPaintEngine::Raster || !region.contains(target)) return nullptr;
+  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
   if (painter.deviceTransform().type() > QTransform::TxTranslate) return nullptr;
   QPaintDevice* device = engine->paintDevice();
   if (!device || device->devType() != QInternal::Image) return nullptr;
@@ -85,10 +118,19 @@ void PlayView::paintEvent(QPaintEvent* event) {
   // Scaling straight into the window's own image saves a copy of the whole
   // picture each frame; elsewhere the picture is drawn unscaled.
   QPoint at;
-  if (QImage* direct = DirectTarget(painter, event->region(), at)) {
+  if (QImage* direct = DirectTarget(painter, at)) {
     const int stride = static_cast<int>(direct->bytesPerLine() / sizeof(uint32_t));
     auto* first = reinterpret_cast<uint32_t*>(direct->bits()) + at.y() * stride + at.x();
-    scaler_.Render(shown_.data(), shownPalette_.data(), first, stride);
+    // The region's rectangles come in bands from the top; rectangles side by
+    // side share their band's rows, which are written once.
+    int written = 0;
+    for (const QRect& part : event->region() & target) {
+      const int begin = std::max(part.top() - target.top(), written);
+      const int end = part.bottom() + 1 - target.top();
+      if (begin >= end) continue;
+      scaler_.Render(shown_.data(), shownPalette_.data(), first, stride, begin, end);
+      written = end;
+    }
     return;
   }
   painter.drawImage(target.topLeft(), Picture());

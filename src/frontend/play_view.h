@@ -10,8 +10,8 @@
 // The play's screen: each presented 640x480 frame is scaled by the chosen
 // mode straight into the window's own image when painted (else into one
 // reused image of the picture's size, drawn unscaled), with black bars
-// around it. Only the picture's rectangle is
-// repainted for a new frame.
+// around it. A new frame repaints only the bands of the picture whose
+// source rows changed.
 class PlayView : public QWidget, public Presenter {
  public:
   explicit PlayView(QWidget* parent = nullptr);
@@ -33,7 +33,8 @@ class PlayView : public QWidget, public Presenter {
 
  private:
   void Rescale();
-  QImage* DirectTarget(QPainter& painter, const QRegion& region, QPoint& at) const;
+  QImage* DirectTarget(QPainter& painter, QPoint& at) const;
+  QRegion ChangedBands() const;
 
   ScaleMode mode_ = ScaleMode::Aspect;
   QSize scaledFor_;
@@ -43,4 +44,8 @@ class PlayView : public QWidget, public Presenter {
   mutable bool pictureCurrent_ = false;
   PixelPlane shown_{};
   std::array<PaletteEntry, 256> shownPalette_{};
+  // Which source rows the last frame changed; every row at the first frame
+  // after the picture's geometry changed.
+  std::array<bool, kScreenHeight> changedRows_{};
+  bool shownOnce_ = false;
 };

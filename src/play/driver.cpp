@@ -184,15 +184,16 @@ void NudgeCursor(Game& g) {
 }
 
 // The frame time has passed once the tick is FrameTime away from the frame's
-// start. While waiting, the queue is pumped and the thread blocks briefly, so a
-// paced play does not keep a core busy.
+// start. While waiting, the queue is pumped and the thread blocks until an
+// event comes or the frame's time is up, so a paced play does not keep a
+// core busy waking up each millisecond.
 void WaitFrameTime(Game& g) {
   for (;;) {
     const uint32_t now = g.host->GetTickCount();
-    const int64_t elapsed = static_cast<int64_t>(now) - g.driver.FrameStartTick;
-    if (std::llabs(elapsed) >= g.s.FrameTime) return;
+    const int64_t elapsed = std::llabs(static_cast<int64_t>(now) - g.driver.FrameStartTick);
+    if (elapsed >= g.s.FrameTime) return;
     g.host->ProcessMessages();
-    g.host->WaitForEvents(1);
+    g.host->WaitForEvents(static_cast<int>(g.s.FrameTime - elapsed));
   }
 }
 

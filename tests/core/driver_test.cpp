@@ -101,6 +101,21 @@ TEST_F(DriverTest, PacingKeepsTheFrameTimeBetweenFrames) {
   }
 }
 
+// A frame with nothing happening waits once, for the rest of its time, and
+// does not wake up each millisecond.
+TEST_F(DriverTest, PacingWaitsForTheRestOfTheFrameInOneStep) {
+  game.launcher.SetChecked(LauncherControl::RadioButton1, true);
+  probe.limit = 10;
+  std::vector<long> pumps;
+  probe.onFrame = [&](Game&) { pumps.push_back(game.host.pumpCount); };
+  Button4Click(*game);
+  for (size_t i = 1; i < probe.ticks.size(); ++i) {
+    EXPECT_EQ(probe.ticks[i] - probe.ticks[i - 1], 45u) << "frame " << i;
+    // One pump while waiting, one at the frame's end.
+    EXPECT_EQ(pumps[i] - pumps[i - 1], 2) << "frame " << i;
+  }
+}
+
 TEST_F(DriverTest, SpeedButtonsChooseFrameTimeAndNoneKeepsThePrevious) {
   struct Case {
     LauncherControl button;
