@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 TestGame::TestGame() : game(std::make_unique<Game>()) {
   game->host = &host;
@@ -28,8 +29,11 @@ bool WrittenByTheGame(const std::string& name) {
   static const char* const kWritten[] = {"tivx_sht.dat", "rensyu.dat", "settei.dat",
                                          "tr.dat",       "tr_ren.dat", "score.htm"};
   const std::filesystem::path path(name);
+  // A game writing next door leaves "NAME.tmpPID_N" for a moment before its rename.
+  const bool inTheWriting = name.find(".tmp") != std::string::npos;
   return std::find(std::begin(kWritten), std::end(kWritten), name) != std::end(kWritten) ||
-         path.extension() == ".tr" || path.extension() == ".trr" || path.extension() == ".lock";
+         path.extension() == ".tr" || path.extension() == ".trr" || path.extension() == ".lock" ||
+         inTheWriting;
 }
 
 namespace {
@@ -37,6 +41,7 @@ namespace {
 // The folders a test process made; they go when the process ends, so runs of
 // the suite leave nothing behind in /tmp.
 struct TempDirs {
+  std::mutex lock;
   std::vector<std::string> made;
   ~TempDirs() {
     std::error_code ignored;
@@ -55,7 +60,9 @@ std::string MakeTempDir() {
   char pattern[] = "/tmp/tessara_test_XXXXXX";
   const char* dir = mkdtemp(pattern);
   if (!dir) return "/tmp";
-  MadeTempDirs().made.emplace_back(dir);
+  TempDirs& dirs = MadeTempDirs();
+  const std::lock_guard<std::mutex> hold(dirs.lock);
+  dirs.made.emplace_back(dir);
   return dir;
 }
 
