@@ -39,7 +39,7 @@ trap cleanup EXIT
 # the build's record files.
 for f in "$GAME"/*; do
   case "$(basename "$f")" in
-    tivx_sht.dat* | rensyu.dat* | tr.dat | tr_ren.dat | settei.dat | score.htm | *.tr | *.trr) ;;
+    tivx_sht.dat* | rensyu.dat* | tr.dat | tr_ren.dat | settei.dat* | score.htm | *.tr | *.trr | *.tmp*) ;;
     *) [ -f "$f" ] && cp "$f" "$WORK/" ;;
   esac
 done

@@ -46,7 +46,10 @@ port=$(sed -n 's|.*:\([0-9]*\)/$|\1|p' "$work/service.out")
 # without Shift+Ctrl+M) takes the first place under a Japanese name, CP932
 # "～" included, and leaves its trace in tr.dat.
 name='ゆき～'
-cp -r "$game" "$work/game"
+# Other tests' games may be writing into the build's folder meanwhile: their
+# temporary "NAME.tmpPID_N" files vanish at their rename, so they are not copied.
+mkdir "$work/game"
+tar -C "$game" --exclude='*.tmp*' -cf - . | tar -C "$work/game" -xf -
 printf 'RankingEndpoint=http://127.0.0.1:%s/score\n' "$port" >>"$work/game/tessara.ini"
 head -c 180 /dev/zero >"$work/game/tivx_sht.dat"
 grep -v ' down m shift ctrl$' "$source/tests/data/clear_stage.keys" >"$work/plain.keys"
