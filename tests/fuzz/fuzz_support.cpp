@@ -8,6 +8,7 @@
 
 #include "display/pixel_kernels.h"
 #include "play/driver.h"
+#include "support/written_files.h"
 
 namespace fs = std::filesystem;
 
@@ -27,9 +28,10 @@ const std::string& EnterFuzzFolder() {
       std::snprintf(gFolder, sizeof gFolder, "/tmp/tessara_fuzz_XXXXXX");
       if (!mkdtemp(pattern)) std::abort();
     }
-    // Copies, not links: the game writes some of these files.
+    // Copies, not links: the game writes some of these files. What other
+    // runs wrote into the build's folder stays behind, as in every test folder.
     for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
-      if (entry.is_regular_file())
+      if (entry.is_regular_file() && !WrittenByTheGame(entry.path().filename()))
         fs::copy_file(entry.path(), fs::path(pattern) / entry.path().filename());
     }
     if (chdir(pattern) != 0) std::abort();

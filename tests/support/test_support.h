@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "headless/headless_host.h"
+#include "support/written_files.h"
 
 // A game wired to headless platform pieces, as every core test needs it.
 struct TestGame {
@@ -24,10 +25,6 @@ int ActiveEnemyShots(const Game& g);
 
 // Path of a file in the built game folder.
 std::string GameFile(const std::string& name);
-// True for what a run of the game writes into its folder (records, settings,
-// traces, the ranking page, locks). Runs from the build folder leave them
-// there, so a test's own game folder never takes them from it.
-bool WrittenByTheGame(const std::string& name);
 // A fresh empty folder for a test's own files; removed by the OS temp cleanup.
 std::string MakeTempDir();
 // Whole contents of a file, empty when it cannot be read.
