@@ -114,8 +114,9 @@ std::string ProgramFolder() {
   return dir.empty() ? std::string(".") : dir;
 }
 
-// A run that writes into the game folder (a record, the ranking page) holds it
-// against a second copy; a run that only plays writes nothing there.
+// A run that writes a record or the ranking page into the game folder needs it
+// to itself; a run that only plays writes no more than its settings, and skips
+// even those while another copy holds the folder.
 bool WritesIntoFolder(const HeadlessOptions& options) {
   return options.name.has_value() || options.exportRanking;
 }
