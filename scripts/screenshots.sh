@@ -8,6 +8,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+source "$ROOT/scripts/game_files.sh"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)" || { echo "no build folder ${1:-}" >&2; exit 1; }
 OUT="${2:-$BUILD/screenshots}"
 mkdir -p "$OUT"
@@ -37,12 +38,7 @@ cleanup() {
 trap cleanup EXIT
 # Only the game's own files, copied: the sample table below must never reach
 # the build's record files.
-for f in "$GAME"/*; do
-  case "$(basename "$f")" in
-    tivx_sht.dat* | rensyu.dat* | tr.dat | tr_ren.dat | settei.dat* | score.htm | *.tr | *.trr | *.tmp*) ;;
-    *) [ -f "$f" ] && cp "$f" "$WORK/" ;;
-  esac
-done
+copy_game_files "$GAME" "$WORK"
 # Row 1 "0300 TIV", rows 2-5 "0100 TIV" .. "0020 TIV", no proof code.
 for score in 0300 0100 0060 0040 0020; do
   printf '\x08%-30s' "$score TIV"

@@ -7,6 +7,7 @@
 set -euo pipefail
 game=$1 source=$2 node_dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
+source "$source/scripts/game_files.sh"
 
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   echo "SKIPPED: the browser test needs Node.js 20 or later with npm"
@@ -46,10 +47,8 @@ port=$(sed -n 's|.*:\([0-9]*\)/$|\1|p' "$work/service.out")
 # without Shift+Ctrl+M) takes the first place under a Japanese name, CP932
 # "～" included, and leaves its trace in tr.dat.
 name='ゆき～'
-# Other tests' games may be writing into the build's folder meanwhile: their
-# temporary "NAME.tmpPID_N" files vanish at their rename, so they are not copied.
 mkdir "$work/game"
-tar -C "$game" --exclude='*.tmp*' -cf - . | tar -C "$work/game" -xf -
+copy_game_files "$game" "$work/game"
 printf 'RankingEndpoint=http://127.0.0.1:%s/score\n' "$port" >>"$work/game/tessara.ini"
 head -c 180 /dev/zero >"$work/game/tivx_sht.dat"
 grep -v ' down m shift ctrl$' "$source/tests/data/clear_stage.keys" >"$work/plain.keys"
