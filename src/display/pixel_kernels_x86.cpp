@@ -64,14 +64,38 @@ __attribute__((target("avx2"))) void CopyKeyedAvx2(const uint8_t* from, uint8_t*
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + end), last);
 }
 
-// A masked store writes only the opaque bytes, and a row's tail is one more
-// masked step, so no row needs a second pass or reads the screen. The vectors
-// are half-width: a 64-byte masked store that straddles two cache lines costs
-// more than two 32-byte ones, and sprites are rarely placed on a line.
+__attribute__((target("avx512f,avx512bw"))) __m512i Keyed64(const uint8_t* from,
+                                                            const uint8_t* to) {
+  const __m512i s = _mm512_loadu_si512(from);
+  return _mm512_mask_blend_epi8(_mm512_test_epi8_mask(s, s), _mm512_loadu_si512(to), s);
+}
+
+// Rows of a vector or more: whole-width blends stored on the screen's cache
+// lines (a store split over two lines costs about two), with an unaligned
+// first and last vector that overlap the middle. Both are read before any
+// store, like the last vector of the narrower paths.
+__attribute__((target("avx512f,avx512bw"))) void CopyKeyedWideAvx512(const uint8_t* from,
+                                                                     uint8_t* to, size_t count) {
+  const size_t end = count - 64;
+  const __m512i first = Keyed64(from, to), last = Keyed64(from + end, to + end);
+  for (size_t i = 64 - (reinterpret_cast<uintptr_t>(to) & 63); i < end; i += 64) {
+    _mm512_store_si512(to + i, Keyed64(from + i, to + i));
+  }
+  _mm512_storeu_si512(to, first);
+  _mm512_storeu_si512(to + end, last);
+}
+
+// Rows narrower than 64 bytes (most sprites): a masked store writes only the
+// opaque bytes, and a row's tail is one more masked step, so no row needs a
+// second pass or reads the screen. The vectors are half-width: a 64-byte
+// masked store that straddles two cache lines costs more than two 32-byte
+// ones, and sprites are rarely placed on a line. Wider rows take the blends
+// above, which store whole lines.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const uint8_t* from,
                                                                           uint8_t* to, size_t count,
                                                                           size_t rows,
                                                                           size_t stride) {
+  if (count >= 64) return CopyKeyedRows<CopyKeyedWideAvx512>(from, to, count, rows, stride);
   const size_t whole = count & ~size_t{31};
   const __mmask32 tail = (1u << (count - whole)) - 1;
   for (; rows > 0; --rows, from += stride, to += stride) {
