@@ -5,7 +5,9 @@
 # each one ran. Each target starts from its committed seeds in
 # tests/fuzz/corpus/NAME and keeps what it learns in BUILD/fuzz/corpus/NAME;
 # a failing input is saved in BUILD/fuzz/artifacts/ and fails the run.
-#   bash scripts/fuzz.sh [SECONDS] [TARGET...]
+# TARGET:N runs N processes of one target on its shared corpus (each picks up
+# what the others find); the inputs printed are their sum.
+#   bash scripts/fuzz.sh [SECONDS] [TARGET[:N]...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -21,17 +23,23 @@ export SDL_AUDIODRIVER=dummy FUZZ_SECONDS=$seconds FUZZ_ROOT=$root FUZZ_BIN=$bui
   FUZZ_SEEDS=$PWD/tests/fuzz/corpus
 
 run_target() {
-  local name=${1#fuzz_}
+  local name=${1%%:*} workers=1
+  [[ $1 == *:* ]] && workers=${1##*:}
+  name=${name#fuzz_}
   local corpus=$FUZZ_ROOT/corpus/$name
   mkdir -p "$corpus"
+  rm -f "$FUZZ_ROOT/logs/$name".*.log
+  local k pids=()
   # Every path is absolute: the targets work inside a folder of their own.
-  if "$FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout="$FUZZ_TIMEOUT" \
+  for ((k = 1; k <= workers; k++)); do
+    "$FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout="$FUZZ_TIMEOUT" \
       -print_final_stats=1 -artifact_prefix="$FUZZ_ROOT/artifacts/$name-" \
-      "$corpus" "$FUZZ_SEEDS/$name" >"$FUZZ_ROOT/logs/$name.log" 2>&1; then
-    echo ok >"$FUZZ_ROOT/logs/$name.status"
-  else
-    echo failed >"$FUZZ_ROOT/logs/$name.status"
-  fi
+      "$corpus" "$FUZZ_SEEDS/$name" >"$FUZZ_ROOT/logs/$name.$k.log" 2>&1 &
+    pids+=($!)
+  done
+  local status=ok
+  for k in "${pids[@]}"; do wait "$k" || status=failed; done
+  echo "$status $workers" >"$FUZZ_ROOT/logs/$name.status"
 }
 export -f run_target
 
@@ -45,13 +53,16 @@ printf '%s\n' "${targets[@]}" | xargs -P "${FUZZ_JOBS:-$(nproc)}" -I{} bash -c '
 
 failed=0
 for target in "${targets[@]}"; do
-  name=${target#fuzz_}
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$root/logs/$name.log")
-  status=$(cat "$root/logs/$name.status")
+  name=${target%%:*}
+  name=${name#fuzz_}
+  read -r status workers <"$root/logs/$name.status"
+  runs=$(cat "$root/logs/$name".*.log |
+    awk '/^stat::number_of_executed_units:/ { sum += $2; seen = 1 } END { if (seen) print sum }')
+  [ "$workers" -gt 1 ] && status="$status ($workers processes)"
   printf '%-10s %12s inputs  %s\n' "$name" "${runs:-?}" "$status"
-  if [ "$status" != ok ]; then
+  if [[ $status != ok* ]]; then
     failed=1
-    grep -E 'ERROR|SUMMARY|Test unit written' "$root/logs/$name.log" | head -5
+    grep -hE 'ERROR|SUMMARY|Test unit written' "$root/logs/$name".*.log | head -5
   fi
 done
 exit $failed

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (created) {
     FuzzedDataProvider tail(data, size);
-    constexpr int kBlock = 4096, kPlays = 12;
+    constexpr int kBlock = 1024, kPlays = 12;
     std::vector<float> out(2 * kBlock);
     // Enough output to run the last play to its end: the effect holds fewer
     // samples than the file has bytes, each becoming at most this many frames.
