@@ -6,8 +6,10 @@
 # tests/fuzz/corpus/NAME and keeps what it learns in BUILD/fuzz/corpus/NAME;
 # a failing input is saved in BUILD/fuzz/artifacts/ and fails the run.
 # TARGET:N runs N processes of one target on its shared corpus (each picks up
-# what the others find); the inputs printed are their sum.
-#   bash scripts/fuzz.sh [SECONDS] [TARGET[:N]...]
+# what the others find); the inputs printed are their sum. TARGET@INPUTS stops
+# the target once its processes have run that many inputs, freeing the cores
+# for the others.
+#   bash scripts/fuzz.sh [SECONDS] [TARGET[:N][@INPUTS]...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -23,16 +25,22 @@ export SDL_AUDIODRIVER=dummy FUZZ_SECONDS=$seconds FUZZ_ROOT=$root FUZZ_BIN=$bui
   FUZZ_SEEDS=$PWD/tests/fuzz/corpus
 
 run_target() {
-  local name=${1%%:*} workers=1
-  [[ $1 == *:* ]] && workers=${1##*:}
+  local spec=$1 workers=1 runs=-1
+  if [[ $spec == *@* ]]; then
+    runs=${spec##*@}
+    spec=${spec%@*}
+  fi
+  [[ $spec == *:* ]] && workers=${spec##*:}
+  local name=${spec%%:*}
   name=${name#fuzz_}
+  ((runs < 0)) || runs=$(((runs + workers - 1) / workers))
   local corpus=$FUZZ_ROOT/corpus/$name
   mkdir -p "$corpus"
   rm -f "$FUZZ_ROOT/logs/$name".*.log
   local k pids=()
   # Every path is absolute: the targets work inside a folder of their own.
   for ((k = 1; k <= workers; k++)); do
-    "$FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout="$FUZZ_TIMEOUT" \
+    "$FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout="$FUZZ_TIMEOUT" -runs="$runs" \
       -print_final_stats=1 -artifact_prefix="$FUZZ_ROOT/artifacts/$name-" \
       "$corpus" "$FUZZ_SEEDS/$name" >"$FUZZ_ROOT/logs/$name.$k.log" 2>&1 &
     pids+=($!)
@@ -53,7 +61,7 @@ printf '%s\n' "${targets[@]}" | xargs -P "${FUZZ_JOBS:-$(nproc)}" -I{} bash -c '
 
 failed=0
 for target in "${targets[@]}"; do
-  name=${target%%:*}
+  name=${target%%[:@]*}
   name=${name#fuzz_}
   read -r status workers <"$root/logs/$name.status"
   runs=$(cat "$root/logs/$name".*.log |
