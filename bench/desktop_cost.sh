@@ -17,11 +17,9 @@ SECONDS_MEASURED="${3:-20}"
 GAME="$BUILD/game"
 [ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
 
+source "$ROOT/scripts/game_files.sh"
 WORK="$(mktemp -d /tmp/tessara_cost_XXXXXX)"
-for f in "$GAME"/*; do ln -s "$f" "$WORK/$(basename "$f")"; done
-rm "$WORK/tessara" "$WORK/tessara.ini"
-cp "$GAME/tessara" "$WORK/tessara"
-cp "$GAME/tessara.ini" "$WORK/tessara.ini"
+copy_game_files "$GAME" "$WORK"
 
 DISPLAY_NUMBER=61
 while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
