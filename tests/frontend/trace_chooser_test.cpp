@@ -183,7 +183,11 @@ void ExportFromChooser(ChooserFixture& f, const std::vector<unsigned char>& trac
   f.RunWhen([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
             [&f, out, cancel] {
               auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-              dialog->selectFile(QString::fromStdString(out));
+              // Typed into the name box, as a player would: selectFile leaves the
+              // box alone once it has the focus, which a busy machine may give it
+              // first, and the dialog would then save under the suggested name.
+              dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                  ->setText(QString::fromStdString(out));
               QMetaObject::invokeMethod(dialog, "accept");  // protected in QFileDialog
               if (cancel == Cancel::No) return;
               f.RunWhen([] { return ShownProgressDialog() != nullptr; },
