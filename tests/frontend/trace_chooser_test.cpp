@@ -15,7 +15,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 
-#include "platform/run_headless.h"
+#include "support/run_headless.h"
 #include "records/messages.h"
 #include "support/test_support.h"
 

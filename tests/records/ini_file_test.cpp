@@ -1,0 +1,73 @@
+#include "records/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/records_fixture.h"
+
+namespace {
+
+void WriteText(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+using IniFileTest = RecordsTest;
+
+TEST_F(IniFileTest, ReadsKeysSkippingCommentsBlanksAndLinesWithoutEquals) {
+  WriteText("tessara.ini",
+            "# comment=1\r\n; other=2\r\n\r\n  Key = Value with = inside  "
+            "\r\nnoequals\nKey2=\nKey=later\n");
+  const IniValues values = ReadIniFile("tessara.ini");
+  EXPECT_EQ(values.size(), 2u);
+  EXPECT_EQ(IniValue(values, "Key", "x"), "later");
+  EXPECT_EQ(IniValue(values, "Key2", "x"), "");
+  EXPECT_EQ(IniValue(values, "Missing", "fallback"), "fallback");
+}
+
+TEST_F(IniFileTest, MissingOversizedOrSpecialFilesGiveNoValues) {
+  EXPECT_TRUE(ReadIniFile("absent.ini").empty());
+  // A FIFO would block an ordinary open for ever.
+  ASSERT_EQ(mkfifo("fifo.ini", 0600), 0);
+  EXPECT_TRUE(ReadIniFile("fifo.ini").empty());
+  WriteText("big.ini", "Key=Value\n" + std::string(kIniFileLimit, '#'));
+  EXPECT_TRUE(ReadIniFile("big.ini").empty());
+  WriteText("edge.ini", "Key=Value\n" + std::string(kIniFileLimit - 10, '#'));
+  EXPECT_EQ(IniValue(ReadIniFile("edge.ini"), "Key", ""), "Value");
+}
+
+std::string ReadText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherLine) {
+  WriteText("tessara.ini",
+            "# comment\r\nScale=sharp\r\nFullScreen=1\n\nNewsPage=x\nFullScreen=1\n");
+  ASSERT_TRUE(WriteIniValues("tessara.ini", {{"FullScreen", "0"}, {"WindowWidth", "800"}}));
+  EXPECT_EQ(ReadText("tessara.ini"),
+            "# comment\r\nScale=sharp\r\nFullScreen=0\n\nNewsPage=x\nFullScreen=0\n"
+            "WindowWidth=800\n");
+  const IniValues values = ReadIniFile("tessara.ini");
+  EXPECT_EQ(IniValue(values, "FullScreen", ""), "0");
+  EXPECT_EQ(IniValue(values, "WindowWidth", ""), "800");
+  EXPECT_EQ(IniValue(values, "Scale", ""), "sharp");
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST_F(IniFileTest, WritingMakesAMissingFileAndLeavesAnOversizedOneAlone) {
+  ASSERT_TRUE(WriteIniValues("fresh.ini", {{"Scale", "integer"}}));
+  EXPECT_EQ(ReadText("fresh.ini"), "Scale=integer\n");
+  const std::string big = "Key=Value\n" + std::string(kIniFileLimit, '#');
+  WriteText("big.ini", big);
+  EXPECT_FALSE(WriteIniValues("big.ini", {{"Scale", "integer"}}));
+  EXPECT_EQ(ReadText("big.ini"), big);
+  EXPECT_FALSE(WriteIniValues("no-such-folder/tessara.ini", {{"Scale", "integer"}}));
+}
+
+}  // namespace
