@@ -15,8 +15,8 @@
 #include <QMenu>
 #include <QProgressDialog>
 
-#include "support/run_headless.h"
 #include "records/messages.h"
+#include "support/run_headless.h"
 #include "support/test_support.h"
 
 namespace {

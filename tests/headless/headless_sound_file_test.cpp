@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "support/run_headless.h"
 #include "platform/soft_limiter.h"
 #include "platform/sound_measure.h"
+#include "support/run_headless.h"
 #include "support/test_support.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "display/frame_tables.h"
-#include "support/display_fixtures.h"
 #include "game/game.h"
+#include "support/display_fixtures.h"
 #include "support/test_support.h"
 #include "world/polar_tables.h"
 

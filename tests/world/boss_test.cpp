@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/world_scene.h"
 #include "world/aim_angle.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
 #include "world/stage_script.h"
-#include "support/world_scene.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <set>
 
+#include "support/world_scene.h"
 #include "world/aim_angle.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
-#include "support/world_scene.h"
 
 namespace {
 

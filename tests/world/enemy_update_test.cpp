@@ -1,6 +1,6 @@
+#include "support/world_scene.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
-#include "support/world_scene.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/world_scene.h"
 #include "world/boss.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
 #include "world/stage_script.h"
-#include "support/world_scene.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/display_fixtures.h"
 #include "headless/recording_sound.h"
 #include "sound/music.h"
-#include "world/stage_script.h"
+#include "support/display_fixtures.h"
 #include "support/world_scene.h"
+#include "world/stage_script.h"
 
 namespace {
 

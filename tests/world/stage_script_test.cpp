@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/display_fixtures.h"
 #include "headless/headless_host.h"
+#include "support/display_fixtures.h"
 #include "support/test_support.h"
 
 namespace {
