@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Puts together what a web server needs for the web edition: the page, the
+# core (tessara.js, tessara.wasm), the game's data files with their list, and
+# the music. Usage: web-dist.sh GAME_DIR WEB_BUILD DIST
+set -euo pipefail
+game=$1 web=$2 dist=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/game_files.sh"
+rm -rf "$dist"
+mkdir -p "$dist/data" "$dist/music"
+cp "$here/../src/web/page/"* "$dist/"
+cp "$web/src/web/tessara.js" "$web/src/web/tessara.wasm" "$dist/"
+copy_game_files "$game" "$dist/data"
+# The programs themselves are no data.
+rm -f "$dist/data/tessara" "$dist/data/tessara-ranking"
+cp "$web/music/"*.opus "$dist/music/"
+# The list of data files the page loads before the core starts.
+(cd "$dist/data" && ls | grep -vx files.json | sed 's/.*/"&"/' | paste -sd, | sed 's/.*/[&]/') >"$dist/data/files.json"
