@@ -20,6 +20,8 @@ case "$mode" in
     stage "dependencies" bash scripts/install-deps.sh
     stage "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     stage "build" cmake --build build
+    # The web edition, which the tests of label "web" open in Chromium.
+    bash scripts/web.sh
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)"
     bash scripts/sanitize.sh
