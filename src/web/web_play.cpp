@@ -1,0 +1,106 @@
+// The launcher page and its plays: what the page's buttons, boxes and timers
+// call. Calls that run a play (or wait for the player) suspend the core at
+// every wait and come back to the page as promises.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/game.h"
+#include "launcher/launcher.h"
+#include "platform/game_place.h"
+#include "records/settings_file.h"
+#include "records/trace_file.h"
+#include "web/web_host.h"
+#include "web/web_launcher.h"
+#include "web/web_sound.h"
+
+namespace {
+
+struct WebGame {
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  WebHost host{*game};
+  WebLauncher view{*game};
+  WebPresenter presenter;
+  WebJoystick joystick;
+  WebSound sound;
+  Launcher launcher{*game, view};
+  std::vector<float> mixed;
+};
+
+std::unique_ptr<WebGame> web;
+
+}  // namespace
+
+extern "C" {
+
+// The start-up of the launcher, with the data read from `dataDir` and the
+// player's files in `workDir`. False when the game folder cannot be used.
+EMSCRIPTEN_KEEPALIVE int tessara_start_up(const char* dataDir, const char* workDir) {
+  web = std::make_unique<WebGame>();
+  Game& g = *web->game;
+  if (!EnterGamePlace(g, GamePlace{dataDir, workDir})) return 0;
+  g.host = &web->host;
+  g.launcher = &web->view;
+  g.display.Screen = &web->presenter;
+  g.joystick = &web->joystick;
+  web->sound.Connect(g);
+  web->view.onBoxClicked = [](LauncherControl box) { web->launcher.BoxClicked(box); };
+  web->host.afterPump = [] { web->launcher.AfterPump(); };
+  web->launcher.StartUp(StartUpPlan{});
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void tessara_start_up_timer() {
+  web->launcher.StartUpTimerFired();
+}
+
+// A box the player clicked; the settings are written at once, since a page
+// may be closed at any moment.
+EMSCRIPTEN_KEEPALIVE void tessara_set_box(int box, int checked) {
+  web->view.SetChecked(static_cast<LauncherControl>(box), checked != 0);
+  SaveSettings(web->view);
+}
+
+EMSCRIPTEN_KEEPALIVE int tessara_box(int box) {
+  return web->view.IsChecked(static_cast<LauncherControl>(box)) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tessara_start() {
+  web->launcher.StartClicked();
+}
+
+EMSCRIPTEN_KEEPALIVE void tessara_records() {
+  web->launcher.RecordsClicked();
+}
+
+EMSCRIPTEN_KEEPALIVE void tessara_replay_first() {
+  web->launcher.ReplayFirstClicked();
+}
+
+// Replays the trace file at `path` (a watched play of the ranking board).
+// False when it cannot be read.
+EMSCRIPTEN_KEEPALIVE int tessara_watch(const char* path) {
+  Game& g = *web->game;
+  if (!LoadTrace(g.trace, g.replay.channels, path)) return 0;
+  g.s.ReplayMode = 1;
+  web->launcher.StartClicked();
+  return 1;
+}
+
+// Stops the play at the next frame (the page's stop control, or leaving it).
+EMSCRIPTEN_KEEPALIVE void tessara_stop() {
+  web->game->s.StopPlay = true;
+}
+
+EMSCRIPTEN_KEEPALIVE int tessara_score() {
+  return web->game->s.Score;
+}
+
+// The effects of the next `frames` stereo frames, for the page's audio callback.
+EMSCRIPTEN_KEEPALIVE float* tessara_mix(int frames) {
+  web->mixed.resize(static_cast<size_t>(2 * frames));
+  web->sound.Mix(web->mixed.data(), frames);
+  return web->mixed.data();
+}
+}
