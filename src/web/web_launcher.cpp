@@ -15,7 +15,7 @@ EM_JS(void, PageBox, (int box, int checked), { Module.web.box(box, checked); });
 // player types (0 when none is asked for or the window was closed).
 EM_ASYNC_JS(char*, AskRecordName, (const char* rows, int score), {
   const name = await Module.web.recordWindow(UTF8ToString(rows), score);
-  return name == = null ? 0 : stringToNewUTF8(name);
+  return typeof name == "string" ? stringToNewUTF8(name) : 0;
 });
 
 void Call(const char* what, const std::string& text = "") {
@@ -66,6 +66,10 @@ void WebLauncher::ShowCodeBox() {
 }
 
 void WebLauncher::ShowLauncher() {
+  // The boxes as they stand, defaults included, before the page shows them.
+  for (int box = 0; box <= static_cast<int>(LauncherControl::RadioButton4); ++box) {
+    PageBox(box, IsChecked(static_cast<LauncherControl>(box)) ? 1 : 0);
+  }
   Call("show");
 }
 

@@ -47,8 +47,15 @@ EMSCRIPTEN_KEEPALIVE int tessara_start_up(const char* dataDir, const char* workD
   web->sound.Connect(g);
   web->view.onBoxClicked = [](LauncherControl box) { web->launcher.BoxClicked(box); };
   web->host.afterPump = [] { web->launcher.AfterPump(); };
-  web->launcher.StartUp(StartUpPlan{});
+  // The page decodes the music meanwhile.
+  StartUpPlan plan;
+  plan.musicPending = true;
+  web->launcher.StartUp(plan);
   return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void tessara_music_loaded() {
+  web->launcher.MusicLoaded();
 }
 
 EMSCRIPTEN_KEEPALIVE void tessara_start_up_timer() {

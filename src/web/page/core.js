@@ -1,6 +1,8 @@
-// The game core in the page: loads tessara.wasm and the game's data files
-// into the core's file system (under /game), and answers the runs the page asks for.
-const dataDir = '/game';
+// The game core in the page: loads tessara.wasm with the page's side of the
+// core's ports (`web`), puts the game's data files into its file system
+// (under /game) and the player's files under /save, kept in IndexedDB.
+export const dataDir = '/game';
+export const saveDir = '/save';
 
 async function fetchBytes(url) {
   const response = await fetch(url);
@@ -22,10 +24,20 @@ async function loadDataFiles(core) {
   }));
 }
 
-export async function startCore() {
+function syncSaves(core, populate) {
+  return new Promise((resolve) => core.FS.syncfs(populate, (error) => {
+    if (error) console.warn(`IndexedDB: ${error}`);
+    resolve();
+  }));
+}
+
+export async function startCore(web) {
   // eslint-disable-next-line no-undef
-  const core = await createTessara();
-  await loadDataFiles(core);
+  const core = await createTessara({ web });
+  core.FS.mkdirTree(saveDir);
+  core.FS.mount(core.FS.filesystems.IDBFS, {}, saveDir);
+  await Promise.all([loadDataFiles(core), syncSaves(core, true)]);
+  core.saveToStorage = () => syncSaves(core, false);
   return core;
 }
 
@@ -43,4 +55,12 @@ export function runKeyScript(core, keysPath) {
 
 export function verifyTrace(core, tracePath) {
   return core.ccall('tessara_verify_trace', 'string', ['string', 'string'], [dataDir, tracePath]);
+}
+
+// A call into the core that may wait (a play, a message box); the player's
+// files are stored once it is over.
+export async function coreCall(core, name, types = [], args = []) {
+  const result = await core.ccall(name, 'number', types, args, { async: true });
+  await core.saveToStorage();
+  return result;
 }
