@@ -37,6 +37,7 @@ void WebHost::ProcessMessages() {
       FormKeyUp(g_, key, shift);
     }
   }
+  if (scriptedKeys) scriptedKeys();
   if (afterPump) afterPump();
 }
 

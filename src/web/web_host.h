@@ -33,6 +33,8 @@ class WebHost : public Host {
 
   // Runs after every message pump (the launcher's close and code box checks).
   std::function<void()> afterPump;
+  // Delivers a key script's keys in every message pump, after the player's.
+  std::function<void()> scriptedKeys;
 
  private:
   Game& g_;

@@ -15,7 +15,11 @@ EM_JS(void, PageBox, (int box, int checked), { Module.web.box(box, checked); });
 // player types (0 when none is asked for or the window was closed).
 EM_ASYNC_JS(char*, AskRecordName, (const char* rows, int score), {
   const name = await Module.web.recordWindow(UTF8ToString(rows), score);
-  return typeof name == "string" ? stringToNewUTF8(name) : 0;
+  if (typeof name != "string") return 0;
+  const size = lengthBytesUTF8(name) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(name, copy, size);
+  return copy;
 });
 
 void Call(const char* what, const std::string& text = "") {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "headless/key_script.h"
 #include "launcher/launcher.h"
 #include "platform/game_place.h"
 #include "records/settings_file.h"
@@ -26,6 +27,7 @@ struct WebGame {
   WebSound sound;
   Launcher launcher{*game, view};
   std::vector<float> mixed;
+  std::unique_ptr<KeyScriptFeeder> feeder;
 };
 
 std::unique_ptr<WebGame> web;
@@ -92,6 +94,21 @@ EMSCRIPTEN_KEEPALIVE int tessara_watch(const char* path) {
   if (!LoadTrace(g.trace, g.replay.channels, path)) return 0;
   g.s.ReplayMode = 1;
   web->launcher.StartClicked();
+  return 1;
+}
+
+// A play with the keys of the key script at `path` instead of the player's,
+// at the speed of the launcher's boxes, with the player's records. False
+// when the script cannot be read.
+EMSCRIPTEN_KEEPALIVE int tessara_play_keys(const char* path) {
+  std::string error;
+  auto script = LoadKeyScript(path, error);
+  if (!script) return 0;
+  web->feeder = std::make_unique<KeyScriptFeeder>(*web->game, std::move(*script));
+  web->host.scriptedKeys = [] { web->feeder->Pump(); };
+  web->launcher.StartClicked();
+  web->host.scriptedKeys = nullptr;
+  web->feeder.reset();
   return 1;
 }
 

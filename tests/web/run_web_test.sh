@@ -26,4 +26,8 @@ trap 'rm -rf "$work"' EXIT
 keys=$source/tests/data/clear_stage.keys
 line=$("$game/tessara" --headless --data "$game" --keys "$keys" --save-trace "$work/native.tr")
 verified=$("$game/tessara" --headless --data "$game" --trace "$work/native.tr" --verify)
-node "$node_dir/$(basename "$test")" "$dist" "$keys" "$line" "$work/native.tr" "$verified"
+# The clearing run's keys without invincibility earn a record.
+grep -v ' down m shift ctrl$' "$keys" >"$work/plain.keys"
+plain_score=$("$game/tessara" --headless --data "$game" --keys "$work/plain.keys" |
+  sed -n 's/.* score=\([0-9]*\) .*/\1/p')
+node "$node_dir/$(basename "$test")" "$dist" "$keys" "$line" "$work/native.tr" "$verified" "$plain_score"

@@ -2,15 +2,10 @@
 // the native one, a native trace verifies and a damaged one does not.
 // Arguments: DIST, KEYS, the native line, TRACE, the native verification line.
 import { readFile } from 'node:fs/promises';
-import { chromium } from 'playwright-core';
+import { check, launchChromium } from './browser.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const [dist, keysPath, nativeLine, tracePath, nativeVerified] = process.argv.slice(2);
-
-function check(condition, what) {
-  if (!condition) throw new Error(`web test: ${what}`);
-  console.log(`ok: ${what}`);
-}
 
 const trace = await readFile(tracePath);
 const damaged = Buffer.from(trace);
@@ -20,8 +15,7 @@ const { server, url } = await serveFolder(dist, {
   '/input/native.tr': trace,
   '/input/damaged.tr': damaged,
 });
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
+const browser = await launchChromium();
 
 async function summaryOf(page, query) {
   await page.goto(`${url}index.html?${query}`);

@@ -9,9 +9,14 @@ const types = {
   '.wasm': 'application/wasm', '.json': 'application/json', '.opus': 'audio/ogg',
 };
 
+// `extra` maps paths to the bytes served there instead, or to null for a 404.
 export function serveFolder(root, extra = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (extra[path] === null) {
+      response.writeHead(404).end();
+      return;
+    }
     if (extra[path]) {
       response.writeHead(200, { 'Content-Type': 'application/octet-stream' });
       response.end(extra[path]);

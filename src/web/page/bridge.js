@@ -67,7 +67,11 @@ export function makeBridge(page) {
     waitClock: (ms) => clock.wait(ms),
     yieldIfLong: () => clock.yieldIfLong(),
     takeKey: () => keys.take(),
-    present: (pixels, palette) => draw(web.core.HEAPU8, pixels, palette),
+    present: (pixels, palette) => {
+      draw(web.core.HEAPU8, pixels, palette);
+      // Counted for the frame-rate measurement.
+      window.tessaraFramesPresented = (window.tessaraFramesPresented || 0) + 1;
+    },
     message: async (text, caption) => {
       $('MessageText').textContent = caption ? `${caption}\n${text}` : text;
       await showDialog($('MessageBox'));

@@ -113,6 +113,14 @@ async function watch(url) {
     : 'the trace cannot be read';
 }
 
+// A key script played live (?play=URL), with the player's records.
+async function playKeys(url) {
+  const keys = await inputFile(core, url, 'play.keys');
+  const read = await page.call('tessara_play_keys', ['string'], [keys]);
+  summary.textContent = read ? `played score=${core.ccall('tessara_score', 'number')}`
+    : 'the key script cannot be read';
+}
+
 async function main() {
   try {
     page.bridge = makeBridge(page);
@@ -128,6 +136,7 @@ async function main() {
     wireLauncher();
     $('LanguageButton').addEventListener('click', () => applyLanguage());
     if (query.has('watch')) onStartEnabled = () => { onStartEnabled = null; watch(query.get('watch')); };
+    if (query.has('play')) onStartEnabled = () => { onStartEnabled = null; playKeys(query.get('play')); };
     core.ready = true;
     if (!await page.call('tessara_start_up', ['string', 'string'], [dataDir, saveDir])) {
       summary.textContent = 'cannot open the game folder';
