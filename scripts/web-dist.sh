@@ -9,10 +9,17 @@ source "$here/game_files.sh"
 rm -rf "$dist"
 mkdir -p "$dist/data" "$dist/music"
 cp "$here/../src/web/page/"* "$dist/"
-cp "$web/src/web/tessara.js" "$web/src/web/tessara.wasm" "$dist/"
+cp "$web"/src/web/tessara{,-runs}.{js,wasm} "$dist/"
 copy_game_files "$game" "$dist/data"
 # The programs themselves are no data.
 rm -f "$dist/data/tessara" "$dist/data/tessara-ranking"
 cp "$web/music/"*.opus "$dist/music/"
+# The launcher's English, from the translation the desktop window uses.
+python3 - "$here/../src/frontend/i18n/tessara_en.ts" "$dist/i18n_en.json" <<'PY'
+import json, sys, xml.etree.ElementTree as tree
+pairs = {m.findtext('source'): m.findtext('translation')
+         for m in tree.parse(sys.argv[1]).iter('message')}
+json.dump(pairs, open(sys.argv[2], 'w', encoding='utf-8'), ensure_ascii=False)
+PY
 # The list of data files the page loads before the core starts.
 (cd "$dist/data" && ls | grep -vx files.json | sed 's/.*/"&"/' | paste -sd, | sed 's/.*/[&]/') >"$dist/data/files.json"

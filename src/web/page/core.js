@@ -1,6 +1,7 @@
 // The game core in the page: loads tessara.wasm with the page's side of the
 // core's ports (`web`), puts the game's data files into its file system
-// (under /game) and the player's files under /save, kept in IndexedDB.
+// (under /game) and the player's files under /save, kept in IndexedDB. The
+// headless runs have a core of their own (tessara-runs.wasm) that never waits.
 export const dataDir = '/game';
 export const saveDir = '/save';
 
@@ -31,7 +32,26 @@ function syncSaves(core, populate) {
   }));
 }
 
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = src;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`${src} cannot be loaded`));
+    document.head.append(script);
+  });
+}
+
+export async function startRunsCore() {
+  await loadScript('tessara-runs.js');
+  // eslint-disable-next-line no-undef
+  const core = await createTessaraRuns();
+  await loadDataFiles(core);
+  return core;
+}
+
 export async function startCore(web) {
+  await loadScript('tessara.js');
   // eslint-disable-next-line no-undef
   const core = await createTessara({ web });
   core.FS.mkdirTree(saveDir);

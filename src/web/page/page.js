@@ -1,7 +1,9 @@
 // The page's entry: a run the address asks for (?keys=URL&fast=1, or
 // ?trace=URL&verify=1), a watched play (?watch=URL), else the launcher.
 import { makeBridge } from './bridge.js';
-import { coreCall, dataDir, inputFile, runKeyScript, saveDir, startCore, verifyTrace } from './core.js';
+import {
+  coreCall, dataDir, inputFile, runKeyScript, saveDir, startCore, startRunsCore, verifyTrace,
+} from './core.js';
 import { GameAudio } from './audio.js';
 import { applyLanguage, loadLanguage } from './language.js';
 
@@ -49,20 +51,20 @@ const page = {
   },
 };
 
+const headless = (query.has('keys') && query.get('fast') === '1') ||
+  (query.has('trace') && query.get('verify') === '1');
+
 async function headlessRun() {
-  if (query.has('keys') && query.get('fast') === '1') {
+  const core = await startRunsCore();
+  if (query.has('keys')) {
     const keys = await inputFile(core, query.get('keys'), 'keys');
     const started = performance.now();
     summary.textContent = runKeyScript(core, keys);
     summary.dataset.ms = String(Math.round(performance.now() - started));
-    return true;
+    return;
   }
-  if (query.has('trace') && query.get('verify') === '1') {
-    const trace = await inputFile(core, query.get('trace'), 'trace');
-    summary.textContent = verifyTrace(core, trace);
-    return true;
-  }
-  return false;
+  const trace = await inputFile(core, query.get('trace'), 'trace');
+  summary.textContent = verifyTrace(core, trace);
 }
 
 async function showText(name) {
@@ -123,13 +125,14 @@ async function playKeys(url) {
 
 async function main() {
   try {
-    page.bridge = makeBridge(page);
-    core = await startCore(page.bridge);
-    page.bridge.core = core;
-    if (await headlessRun()) {
+    if (headless) {
+      await headlessRun();
       $('loading').hidden = true;
       return;
     }
+    page.bridge = makeBridge(page);
+    core = await startCore(page.bridge);
+    page.bridge.core = core;
     const music = page.audio.loadTracks(tracks);
     await loadLanguage();
     page.audio.connectEffects(core);
