@@ -9,7 +9,8 @@ root=$PWD native=$PWD/build web=$PWD/build-web
 dist=$web/dist
 # Debian's Emscripten finds its acorn among Debian's Node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-STAGE_LOGS=$web/stage-logs source scripts/stages.sh
+STAGE_LOGS=$web/stage-logs
+source scripts/stages.sh
 
 stage "web: dependencies" bash scripts/install-deps.sh
 stage "web: sources" bash scripts/web-sources.sh "$web/sources"

@@ -10,6 +10,8 @@ add_library(tessara_web_samplerate STATIC ${src_dir}/src/samplerate.c ${src_dir}
 target_include_directories(tessara_web_samplerate SYSTEM PUBLIC ${src_dir}/include)
 target_compile_definitions(tessara_web_samplerate PRIVATE PACKAGE="libsamplerate" VERSION="0.2.2"
   CPU_CLIPS_NEGATIVE=0 CPU_CLIPS_POSITIVE=0 CPU_IS_BIG_ENDIAN=0 CPU_IS_LITTLE_ENDIAN=1
-  HAVE_LRINT=1 HAVE_LRINTF=1 HAVE_STDBOOL_H=1 ENABLE_SINC_FAST_CONVERTER
-  ENABLE_SINC_MEDIUM_CONVERTER ENABLE_SINC_BEST_CONVERTER)
+  HAVE_LRINT=1 HAVE_LRINTF=1 HAVE_STDBOOL_H=1
+  # The mixer converts with the medium-quality sinc only; the best one's table
+  # alone would add more than a megabyte to the page's first load.
+  ENABLE_SINC_MEDIUM_CONVERTER)
 target_compile_options(tessara_web_samplerate PRIVATE -w)
