@@ -10,13 +10,23 @@
 #include "headless/key_script.h"
 #include "launcher/launcher.h"
 #include "platform/game_place.h"
+#include "ports/page_opener.h"
 #include "records/settings_file.h"
 #include "records/trace_file.h"
 #include "web/web_host.h"
 #include "web/web_launcher.h"
 #include "web/web_sound.h"
+#include "web/web_trace_chooser.h"
 
 namespace {
+
+EM_JS(int, OpenPageFile, (const char* path), { return Module.web.openPage(UTF8ToString(path)); });
+
+// The ranking page the game writes opens in a new tab of the browser.
+class WebPageOpener : public PageOpener {
+ public:
+  bool OpenPage(const std::string& path) override { return OpenPageFile(path.c_str()) != 0; }
+};
 
 struct WebGame {
   std::unique_ptr<Game> game = std::make_unique<Game>();
@@ -81,6 +91,15 @@ EMSCRIPTEN_KEEPALIVE void tessara_start() {
 
 EMSCRIPTEN_KEEPALIVE void tessara_records() {
   web->launcher.RecordsClicked();
+}
+
+EMSCRIPTEN_KEEPALIVE void tessara_reward() {
+  web->launcher.RewardClicked([] { return ShowTraceChooser(*web->game); });
+}
+
+EMSCRIPTEN_KEEPALIVE void tessara_ranking() {
+  WebPageOpener opener;
+  web->launcher.RankingClicked(opener);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessara_replay_first() {

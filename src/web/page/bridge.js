@@ -89,6 +89,18 @@ export function makeBridge(page) {
       const answer = await showDialog($('RecordWindow'));
       return score === 0 || answer === '' ? null : $('RecordName').value;
     },
+    traceChooser: async (normal, practice) => {
+      const list = $('TraceList');
+      const box = $('PracticeTraces');
+      const fill = () => {
+        list.replaceChildren(...(box.checked ? practice : normal).split('\n').filter((n) => n)
+          .map((name) => new Option(name, name)));
+      };
+      box.onchange = fill;
+      fill();
+      const answer = await showDialog($('TraceChooser'));
+      return answer === 'start' ? `${box.checked ? 'P' : 'N'}\t${list.value}` : null;
+    },
     readPad: (n, xyb) => {
       const pad = (navigator.getGamepads ? navigator.getGamepads() : [])[n - 1];
       if (!pad) return 0;
@@ -107,6 +119,12 @@ export function makeBridge(page) {
       return down && !was ? 1 : 0;
     },
     music: page.audio.musicPort(),
+    // The page is CP932, as the desktop's browser gets it.
+    openPage: (path) => {
+      const bytes = web.core.FS.readFile(path.startsWith('/') ? path : `${web.core.FS.cwd()}/${path}`);
+      const blob = new Blob([bytes], { type: 'text/html; charset=Shift_JIS' });
+      return window.open(URL.createObjectURL(blob), '_blank') ? 1 : 0;
+    },
   };
   $('RecordOk').value = 'ok';
   return web;

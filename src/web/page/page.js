@@ -87,6 +87,8 @@ function wireLauncher() {
   $('StartButton').addEventListener('click', () => page.call('tessara_start'));
   $('RecordsButton').addEventListener('click', () => page.call('tessara_records'));
   $('ReplayButton').addEventListener('click', () => page.call('tessara_replay_first'));
+  $('RewardButton').addEventListener('click', () => page.call('tessara_reward'));
+  $('RankingButton').addEventListener('click', () => page.call('tessara_ranking'));
   document.querySelectorAll('[data-show]').forEach((button) => {
     button.addEventListener('click', () => showText(button.dataset.show));
   });
