@@ -106,13 +106,22 @@ EMSCRIPTEN_KEEPALIVE void tessara_replay_first() {
   web->launcher.ReplayFirstClicked();
 }
 
-// Replays the trace file at `path` (a watched play of the ranking board).
-// False when it cannot be read.
-EMSCRIPTEN_KEEPALIVE int tessara_watch(const char* path) {
+// Replays the trace file at `path` (a watched play of the ranking board),
+// at the untimed speed when `untimed` is set, the player's chosen speed
+// staying as stored. False when the trace cannot be read.
+EMSCRIPTEN_KEEPALIVE int tessara_watch(const char* path, int untimed) {
   Game& g = *web->game;
   if (!LoadTrace(g.trace, g.replay.channels, path)) return 0;
   g.s.ReplayMode = 1;
+  const LauncherControl speeds[] = {LauncherControl::RadioButton1, LauncherControl::RadioButton2,
+                                    LauncherControl::RadioButton3, LauncherControl::RadioButton4};
+  LauncherControl chosen = speeds[0];
+  for (LauncherControl speed : speeds) {
+    if (web->view.IsChecked(speed)) chosen = speed;
+  }
+  if (untimed != 0) web->view.SetChecked(LauncherControl::RadioButton4, true);
   web->launcher.StartClicked();
+  web->view.SetChecked(chosen, true);
   return 1;
 }
 

@@ -109,10 +109,8 @@ function wireLauncher() {
 // score is written where the headless runs write their lines.
 async function watch(url) {
   const trace = await inputFile(core, url, 'watch.tr');
-  if (query.get('fast') === '1') {
-    core.ccall('tessara_set_box', null, ['number', 'number'], [9, 1]);
-  }
-  const read = await page.call('tessara_watch', ['string'], [trace]);
+  const untimed = query.get('fast') === '1' ? 1 : 0;
+  const read = await page.call('tessara_watch', ['string', 'number'], [trace, untimed]);
   summary.textContent = read ? `watched score=${core.ccall('tessara_score', 'number')}`
     : 'the trace cannot be read';
 }
