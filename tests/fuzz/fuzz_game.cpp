@@ -42,12 +42,12 @@ void ForEachPlainPart(Game& g, const Game& f, Each&& each) {
   each(g.trace, f.trace);
   each(g.scenery, f.scenery);
   each(g.ending, f.ending);
-  each(g.random, f.random);
-  each(g.sparks, f.sparks);
-  each(g.enemies, f.enemies);
-  each(g.shots, f.shots);
-  each(g.enemyShots, f.enemyShots);
-  each(g.boss, f.boss);
+  each(g.world.random, f.random);
+  each(g.world.sparks, f.sparks);
+  each(g.world.enemies, f.enemies);
+  each(g.world.shots, f.shots);
+  each(g.world.enemyShots, f.enemyShots);
+  each(g.world.boss, f.boss);
   each(g.frames, f.frames);
   each(g.captions, f.captions);
   each(g.host, f.host);
@@ -114,12 +114,12 @@ void Reset(Game& g, const Game& fresh, GameUse use) {
     CopyBytes(g.display, fresh.display, kSheetsEnd);
   }
   if (use == GameUse::Play) {
-    PutBackLarge(g.polar, fresh.polar);
+    PutBackLarge(g.world.polar, fresh.polar);
     PutBackLarge(g.display.Sheets, fresh.display.Sheets);
   }
   // Rebuilt rather than assigned, so that they give back their memory.
   Rebuild(g.replay, fresh.replay);
-  ResetScript(g.script, fresh.script);
+  ResetScript(g.world.script, fresh.script);
   Rebuild(g.records, fresh.records);
   std::destroy_at(&g.sound);
   std::construct_at(&g.sound);
@@ -129,7 +129,7 @@ void Reset(Game& g, const Game& fresh, GameUse use) {
 // must be so too.
 void RequireFreshLeftParts(const Game& g, const Game& fresh, GameUse use) {
   if (use == GameUse::Play) return;
-  Require(SameBytes(g.polar, fresh.polar));
+  Require(SameBytes(g.world.polar, fresh.polar));
   if (use == GameUse::Files) {
     Require(SameBytes(g.display, fresh.display));
   } else {
