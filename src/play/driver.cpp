@@ -17,6 +17,7 @@
 #include "play/ending.h"
 #include "play/key_handlers.h"
 #include "play/opening.h"
+#include "play/replay_keys.h"
 #include "play/replay_log.h"
 #include "play/scenery.h"
 #include "play/status_display.h"

@@ -1,7 +1,6 @@
 #include "play/replay_log.h"
 
 #include "game/game.h"
-#include "play/key_handlers.h"
 #include "records/crc32.h"
 
 namespace {
@@ -135,10 +134,6 @@ bool ChangesPass(int key, ShiftState shift) {
   }
 }
 
-bool EndsBeforeFrame(PassEnd end) {
-  return end == PassEnd::Stopped || end == PassEnd::Restarted || end == PassEnd::Saved;
-}
-
 }  // namespace
 
 uint32_t StateHash(const Game& g) {
@@ -192,18 +187,6 @@ void NoteKeyDown(Game& g, int key, ShiftState shift) {
   ReplayLog& r = g.replay;
   if (!r.passRunning || g.s.ReplayMode != 0 || !ChangesPass(key, shift)) return;
   r.current.keys.push_back({r.PassFrames, static_cast<uint8_t>(key), shift});
-}
-
-void ReplayKeysBeforeFrame(Game& g) {
-  ReplayLog& r = g.replay;
-  if (!r.following) return;
-  const PassLog& log = *r.following;
-  while (r.nextKey < log.keys.size() && log.keys[r.nextKey].frame <= r.PassFrames) {
-    int key = log.keys[r.nextKey].key;
-    FormKeyDown(g, key, log.keys[r.nextKey].shift);
-    ++r.nextKey;
-  }
-  if (r.PassFrames == log.frames && EndsBeforeFrame(log.end)) g.s.StopPlay = true;
 }
 
 bool ReplayFireEndsResult(const Game& g) {

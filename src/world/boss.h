@@ -28,12 +28,5 @@ void UpdateEscort(World& w, WorldPort& out, int32_t slot);
 // Kinds 14 (middle), 15 (body) and 16 (head) of the boss.
 void UpdateBossPart(World& w, WorldPort& out, int32_t slot);
 
-// The hit test of a boss part: its armour column, then its weak cell, which
-// counts only for the active part and sets WeakPointHit.
-int32_t TestBossHit(World& w, int32_t slot);
-// A shot that counted on a boss part: bent away, unless it is a charged shot
-// on the weak cell, which destroys the part and moves the phase on.
-void StrikeBossPart(World& w, WorldPort& out, int32_t slot, int32_t hit);
-
 // The phase change of a destroyed part; the body's destruction brings the finale.
 void DestroyBossPart(World& w, WorldPort& out, int32_t slot);

@@ -1,6 +1,8 @@
+#include "world/boss_hits.h"
+
 #include "world/boss.h"
 #include "world/enemy_common.h"
-#include "world/enemy_hits.h"
+#include "world/hit_rules.h"
 #include "world/world.h"
 #include "world/world_port.h"
 #include "world/world_sounds.h"
