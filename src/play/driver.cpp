@@ -33,6 +33,7 @@
 #include "world/polar_tables.h"
 #include "world/sparks.h"
 #include "world/stage_script.h"
+#include "world/world.h"
 #include "world/world_sounds.h"
 
 namespace {
@@ -123,9 +124,7 @@ void ResetPass(Game& g) {
   BeginPassLog(g);
   static_cast<PassState&>(s) = PassState{};
   static_cast<LiveInput&>(s) = LiveInput{};
-  // The tables and grids: a fresh one is large, so it is made once.
-  static const WorldPass kFreshPass{};
-  static_cast<WorldPass&>(g.world) = kFreshPass;
+  StartWorldPass(g.world);
   s.FrameTime = s.ChosenFrameTime;
   g.trace.TraceFrame = 0;
   LoadPalette(g.display, g, "pal256.pal");

@@ -62,13 +62,3 @@ void RemoveEnemy(World& w, int32_t slot) {
   e.X = -100;
   e.Y = -100;
 }
-
-void ClearEnemies(World& w) {
-  for (int s = 1; s <= kEnemySlots; ++s) {
-    Enemy& e = w.enemies.Slot[s];
-    e.X = -100;
-    e.Y = -100;
-    e.Kind = 0;
-  }
-  w.LiveEnemyCount = 0;
-}

@@ -54,6 +54,3 @@ void RemoveEnemy(World& w, int32_t slot);
 inline bool IsEnemySlot(int32_t slot) {
   return slot >= 1 && slot <= kEnemySlots;
 }
-
-// The pass reset: every slot free at (-100, -100), no enemy alive.
-void ClearEnemies(World& w);

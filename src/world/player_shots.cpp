@@ -131,12 +131,3 @@ void DrawCharge(WorldPort& out, int32_t x, int32_t y, int32_t level) {
   if (k < 0 || k >= static_cast<int32_t>(kChargeFrames.size())) return;
   BlitKeyed(out.Screen(), 5, x, y, kChargeFrames[static_cast<size_t>(k)]);
 }
-
-void ClearAllGridCells(World& w) {
-  w.shots.ShotGrid.Clear(CellGrid::kLowest, CellGrid::kHighest);
-  w.shots.DangerGrid.Clear(CellGrid::kLowest, CellGrid::kHighest);
-}
-
-void ClearShots(World& w) {
-  for (int i = 1; i <= kShotSlots; ++i) w.shots.ShotTable[i].Type = 0;
-}

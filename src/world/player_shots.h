@@ -42,7 +42,3 @@ void ClearGrids(World& w);
 
 // Level 1..4: the sparkle of a building charge; level 5: the charged shot's body.
 void DrawCharge(WorldPort& out, int32_t x, int32_t y, int32_t level);
-
-// The pass reset: every cell of both grids, and every shot slot freed.
-void ClearAllGridCells(World& w);
-void ClearShots(World& w);

@@ -45,6 +45,9 @@ struct WorldPass {
 // they ask of the outside; every field is reached by its own name.
 struct World : WorldKeeps, WorldPass {};
 
+// The pass reset's renewal of the world: every pass part at its start value.
+void StartWorldPass(World& w);
+
 inline int32_t RandomBelow(World& w, int32_t n) {
   return w.random.Below(n);
 }

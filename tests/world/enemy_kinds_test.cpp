@@ -4,6 +4,7 @@
 #include "world/aim_angle.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
+#include "world/world.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(EnemyKindsTest, EachKindDrawsItsFirstFrame) {
         Case{7, 0, 0, 0, 130, 130, 170, 173}, Case{7, 0, 10, -10, 96, 130, 126, 148},
         Case{8, 0, 0, 0, 0, 257, 32, 289}, Case{9, 0, 0, 0, 33, 226, 63, 253},
         Case{10, 800, 0, 0, 65, 321, 127, 360}}) {
-    ClearEnemies(game->world);
+    StartWorldPass(game->world);
     ClearScreen();
     SpawnEnemy(game->world, c.kind, 300, 200, 180, 0, 0, c.timer, 0, 0, 50, 0);
     Frames(1);
@@ -254,7 +255,7 @@ TEST_F(EnemyKindsTest, BouncerFrontCatchesNormalShotsUnharmed) {
 
 TEST_F(EnemyKindsTest, FallingBouncerBouncesExceptOverTheSea) {
   for (int section : {1, 2}) {
-    ClearEnemies(game->world);
+    StartWorldPass(game->world);
     ClearSparks(game->world);
     game->s.Section = section;
     const int s = SpawnEnemy(game->world, 7, 300, 459, 180, 0, 0, 0, 0, 0, 0, 1);
@@ -293,7 +294,7 @@ TEST_F(EnemyKindsTest, SprayerIsArmouredOnlyWhileOpen) {
   UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(closed).State, kEnemyDestroyed);
   EXPECT_EQ(E(closed).Y, 800 - 80);
-  ClearEnemies(game->world);
+  StartWorldPass(game->world);
   ClearGrids(game->world);
   const int open = Spawn(8, 300, 200);
   E(open).Flag = 1;

@@ -33,7 +33,7 @@ TEST_F(EnemyTableTest, KindsKeepToTheirSlotRanges) {
   };
   for (const Case& c : {Case{1, 0, 1}, Case{5, 0, 35}, Case{5, 2, 35}, Case{11, 0, 60},
                         Case{14, 0, 60}, Case{16, 0, 60}, Case{13, 1, 1}, Case{10, 0, 1}}) {
-    ClearEnemies(game->world);
+    StartWorldPass(game->world);
     EXPECT_EQ(SpawnEnemy(game->world, c.kind, 0, 0, 0, 0, c.state, 0, 0, 0, 0, 0), c.firstSlot)
         << "kind " << c.kind << " state " << c.state;
   }
@@ -81,7 +81,7 @@ TEST_F(EnemyTableTest, RemovalFreesTheSlotForTheNextSpawn) {
 
 TEST_F(EnemyTableTest, ClearingTheTableForANewPass) {
   for (int i = 0; i < 5; ++i) Spawn(1, 50, 50);
-  ClearEnemies(game->world);
+  StartWorldPass(game->world);
   EXPECT_EQ(game->world.LiveEnemyCount, 0);
   for (int s = 1; s <= kEnemySlots; ++s) {
     EXPECT_EQ(E(s).Kind, 0);

@@ -1,6 +1,7 @@
 #include "support/world_scene.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
+#include "world/world.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(EnemyUpdateTest, EnemiesLeavingTheFieldAreRemovedWithoutABlast) {
         Case{2561, 0, 51, 0, true}, Case{0, -401, 0, 0, true}, Case{0, 2521, 0, 0, true},
         Case{-201, 0, 0, 3, true}, Case{2561, 0, 0, 3, true}, Case{0, 2121, 0, 4, true},
         Case{0, 2120, 0, 4, false}}) {
-    ClearEnemies(game->world);
+    StartWorldPass(game->world);
     game->world.Phase = c.phase;
     const int s = Spawn(kStill, 0, 0);
     E(s).X = c.x;
@@ -120,7 +121,7 @@ TEST_F(EnemyUpdateTest, EnemiesAnywhereStayInsideTheGrids) {
   const int32_t far[] = {-2000000000, -90000, 90000, 2000000000};
   for (int32_t x : far) {
     for (int32_t y : far) {
-      ClearEnemies(game->world);
+      StartWorldPass(game->world);
       for (int kind = 1; kind <= 10; ++kind) {
         const int s = Spawn(kind, 0, 0);
         E(s).X = x;

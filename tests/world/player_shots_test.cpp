@@ -154,7 +154,7 @@ TEST_F(PlayerShotsTest, ClearingTheBandKeepsCellsOutsideIt) {
     EXPECT_EQ(game->world.shots.ShotGrid.At(cell), 5);
     EXPECT_EQ(game->world.shots.DangerGrid.At(cell), 1);
   }
-  ClearAllGridCells(game->world);
+  StartWorldPass(game->world);
   EXPECT_TRUE(CellsHolding(game->world.shots.ShotGrid, 5).empty());
   EXPECT_TRUE(CellsHolding(game->world.shots.DangerGrid, 1).empty());
 }

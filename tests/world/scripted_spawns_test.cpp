@@ -5,6 +5,7 @@
 #include "support/display_fixtures.h"
 #include "support/world_scene.h"
 #include "world/stage_script.h"
+#include "world/world.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class ScriptedSpawnsTest : public WorldScene {
 
 TEST_F(ScriptedSpawnsTest, PlainCodesSpawnOneEnemyOfTheirKind) {
   for (int code : {1, 2, 3, 4, 6, 7, 8, 9, 10}) {
-    ClearEnemies(game->world);
+    StartWorldPass(game->world);
     SpawnScripted(game->world, *game, code, 660, 100, 170, 24, 2);
     ASSERT_EQ(Live(), 1) << code;
     const Enemy& e = E(1);
@@ -145,7 +146,7 @@ TEST_F(ScriptedSpawnsTest, EventsOfOneFrameSpawnInFileOrder) {
   ReadStageScript(game->world.script, path);
   RunStageScript(game->world, *game, 42);  // frame 41 is over: both are dropped
   EXPECT_EQ(E(1).Kind, 9);
-  ClearEnemies(game->world);
+  StartWorldPass(game->world);
   game->world.progress.ScriptPos = 1;
   game->world.progress.ScriptEnded = 0;
   RunStageScript(game->world, *game, 41);
