@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "world/boss.h"
+#include "world/boss_state.h"
 #include "world/enemy_shots.h"
 #include "world/enemy_table.h"
 #include "world/player_shots.h"
