@@ -60,11 +60,11 @@ constexpr size_t kWorldBytes = sizeof(RandomGenerator) + sizeof(PolarTables) + s
                                sizeof(SparkTable) + sizeof(WorldKeeps::MoteRadius) +
                                sizeof(WorldPass);
 static_assert(sizeof(World) >= kWorldBytes && sizeof(World) - kWorldBytes < 16);
-constexpr size_t kPartBytes =
-    sizeof(PlayState) + sizeof(DriverState) + sizeof(TraceChannels) + sizeof(ReplayLog) +
-    sizeof(SceneryTable) + sizeof(EndingState) + sizeof(World) + sizeof(Display) +
-    sizeof(FrameTables) + sizeof(OpeningCaptions) + sizeof(SoundSystem) + sizeof(RecordsState) +
-    4 * sizeof(void*);
+constexpr size_t kPartBytes = sizeof(PlayState) + sizeof(DriverState) + sizeof(TraceChannels) +
+                              sizeof(ReplayLog) + sizeof(SceneryTable) + sizeof(EndingState) +
+                              sizeof(World) + sizeof(Display) + sizeof(FrameTables) +
+                              sizeof(OpeningCaptions) + sizeof(SoundSystem) + sizeof(RecordsState) +
+                              4 * sizeof(void*);
 static_assert(sizeof(Game) >= kPartBytes && sizeof(Game) - kPartBytes < 64);
 
 template <class Part>
