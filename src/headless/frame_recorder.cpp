@@ -27,7 +27,7 @@ void FrameRecorder::FramePresented(Game& g) {
 std::string FrameRecorder::SummaryLine(const Game& g) const {
   char line[128];
   std::snprintf(line, sizeof line, "passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64,
-                passes_, frames_, g.s.Score, g.s.Phase, FrameHash(lastFrame_));
+                passes_, frames_, g.world.Score, g.world.Phase, FrameHash(lastFrame_));
   return line;
 }
 
@@ -35,9 +35,9 @@ void FrameRecorder::WriteLogLine(const Game& g) {
   const PlayState& s = g.s;
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016" PRIx64, FrameHash(g.display));
-  log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << s.Score << ',' << s.Phase << ','
-       << s.Section << ',' << s.Dying << ',' << s.LiveEnemyCount << ',' << s.TiltFrame << ','
-       << s.ChargeLevel << ',' << hash << '\n';
+  log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << g.world.Score << ','
+       << g.world.Phase << ',' << s.Section << ',' << s.Dying << ',' << g.world.LiveEnemyCount
+       << ',' << s.TiltFrame << ',' << s.ChargeLevel << ',' << hash << '\n';
 }
 
 void FrameRecorder::SavePng(const Game& g) {

@@ -55,12 +55,12 @@ void WebLauncher::ShowDrawRate(const std::string& text) {
 
 void WebLauncher::ShowRecordWindow() {
   for (;;) {
-    char* name = AskRecordName(RowLines(g_.records.Table).c_str(), g_.s.Score);
+    char* name = AskRecordName(RowLines(g_.records.Table).c_str(), g_.world.Score);
     if (name == nullptr) return;
     const std::string typed(name);
     free(name);
     // The window stays until a name enters the table, as the record window's does.
-    if (RegisterRecord(g_, typed) != 0 || g_.s.Score == 0) break;
+    if (RegisterRecord(g_, typed) != 0 || g_.world.Score == 0) break;
   }
   Call("records", RowLines(g_.records.Table));
 }

@@ -146,7 +146,7 @@ EMSCRIPTEN_KEEPALIVE void tessara_stop() {
 }
 
 EMSCRIPTEN_KEEPALIVE int tessara_score() {
-  return web->game->s.Score;
+  return web->game->world.Score;
 }
 
 // The effects of the next `frames` stereo frames, for the page's audio callback.
