@@ -37,7 +37,7 @@ void WebHost::ProcessMessages() {
       FormKeyUp(g_, key, shift);
     }
   }
-  if (scriptedKeys) scriptedKeys();
+  if (onPump) onPump();
   if (afterPump) afterPump();
 }
 
@@ -47,20 +47,6 @@ void WebHost::WaitForEvents(int maxMs) {
 
 uint32_t WebHost::GetTickCount() {
   return static_cast<uint32_t>(static_cast<int64_t>(PageClock()));
-}
-
-int WebHost::ShowCursor(bool show) {
-  return show ? ++cursorCount_ : --cursorCount_;
-}
-
-void WebHost::GetCursorPos(int& x, int& y) {
-  x = cursorX_;
-  y = cursorY_;
-}
-
-void WebHost::SetCursorPos(int x, int y) {
-  cursorX_ = x;
-  cursorY_ = y;
 }
 
 void WebHost::MessageBox(const std::string& text, const std::string& caption) {

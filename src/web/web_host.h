@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ports/host.h"
+#include "headless/headless_host.h"
 #include "ports/joystick.h"
 #include "ports/presenter.h"
 
@@ -13,8 +13,9 @@ struct Game;
 // up to the moment it waits for, so that a paced play runs at its frame time
 // on average whatever the display's refresh rate, without drift and without
 // busy waiting. Waits and message boxes suspend the core and give the page
-// back to the browser until they are over.
-class WebHost : public Host {
+// back to the browser until they are over. The cursor is a headless host's:
+// the page has no cursor of the game's to move.
+class WebHost : public HeadlessHost {
  public:
   explicit WebHost(Game& g) : g_(g) {}
 
@@ -22,24 +23,15 @@ class WebHost : public Host {
   void WaitForEvents(int maxMs) override;
   uint32_t GetTickCount() override;
   void Sleep(int ms) override { WaitForEvents(ms); }
-  int ShowCursor(bool show) override;
-  void GetCursorPos(int& x, int& y) override;
-  void SetCursorPos(int x, int y) override;
-  int ScreenWidth() override { return 640; }
-  int ScreenHeight() override { return 480; }
-  void Beep() override {}
   void MessageBox(const std::string& text, const std::string& caption) override;
   [[noreturn]] void EndProcess(int exitCode) override;
 
-  // Runs after every message pump (the launcher's close and code box checks).
+  // Runs after every message pump (the launcher's close and code box
+  // checks), after the player's keys and onPump's (a key script's).
   std::function<void()> afterPump;
-  // Delivers a key script's keys in every message pump, after the player's.
-  std::function<void()> scriptedKeys;
 
  private:
   Game& g_;
-  int cursorCount_ = 0;
-  int cursorX_ = 0, cursorY_ = 0;
 };
 
 // The canvas of the page.

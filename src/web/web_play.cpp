@@ -133,9 +133,9 @@ EMSCRIPTEN_KEEPALIVE int tessara_play_keys(const char* path) {
   auto script = LoadKeyScript(path, error);
   if (!script) return 0;
   web->feeder = std::make_unique<KeyScriptFeeder>(*web->game, std::move(*script));
-  web->host.scriptedKeys = [] { web->feeder->Pump(); };
+  web->host.onPump = [] { web->feeder->Pump(); };
   web->launcher.StartClicked();
-  web->host.scriptedKeys = nullptr;
+  web->host.onPump = nullptr;
   web->feeder.reset();
   return 1;
 }
