@@ -1,9 +1,10 @@
-// The web edition's launcher page in Chromium: a record stays across a
-// reload, a play at 45 ms frames presents its frame rate, and missing or
-// damaged data files get the game's own message.
+// The web edition's launcher page in Chromium: its texts in either language,
+// a record stays across a reload, a play at 45 ms frames presents its frame
+// rate, and missing or damaged data files get the game's own message.
 // Arguments: DIST, KEYS (the clearing run), and (after three the other test
 // takes) the native score of the clearing run's keys without invincibility.
 import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { check, launchChromium, openLauncher } from './browser.mjs';
 import { serveFolder } from './static_server.mjs';
 
@@ -34,6 +35,34 @@ async function recordStaysAfterReload(browser) {
     const rows = await page.locator('#RecordTable tr').allTextContents();
     const row = `${plainScore.padStart(4, '0')} ${name}`;
     check(rows.some((text) => text.endsWith(row)), `the record "${row}" stays after a reload`);
+  } finally {
+    await context.close();
+    server.close();
+  }
+}
+
+// The window's English is the desktop translation's; the text windows show
+// the game's own texts of the language.
+async function bothLanguages(browser) {
+  const english = JSON.parse(await readFile(join(dist, 'i18n_en.json'), 'utf8'));
+  const { server, url } = await serveFolder(dist);
+  const context = await browser.newContext();
+  try {
+    const page = await openLauncher(context, `${url}index.html`);
+    const texts = async () => Promise.all(['#StartButton', '#RecordsButton', '#ReplayButton']
+      .map((id) => page.textContent(id)));
+    const japanese = await texts();
+    await page.click('#LanguageButton');
+    check(JSON.stringify(await texts()) === JSON.stringify(japanese.map((t) => english[t])),
+          `the launcher in English (${await texts()})`);
+    await page.click('[data-show="sousa"]');
+    await page.waitForSelector('#TextWindow[open]');
+    const shown = await page.textContent('#TextBody');
+    const file = new TextDecoder('shift_jis').decode(await readFile(join(dist, 'data/sousa_en.txt')));
+    check(shown === file && shown.length > 100, 'the controls text in English');
+    await page.click('#TextWindow button');
+    await page.click('#LanguageButton');
+    check(JSON.stringify(await texts()) === JSON.stringify(japanese), 'and back in Japanese');
   } finally {
     await context.close();
     server.close();
@@ -90,6 +119,7 @@ async function dataFault(browser, fault) {
 
 const browser = await launchChromium();
 try {
+  await bothLanguages(browser);
   await recordStaysAfterReload(browser);
   for (const fault of dataFaults) await dataFault(browser, fault);
   await frameRate(browser);
