@@ -94,6 +94,7 @@ function wireLauncher() {
   });
   $('FullScreenButton').addEventListener('click', () => $('screen').requestFullscreen());
   addEventListener('resize', page.fitScreen);
+  document.addEventListener('fullscreenchange', page.fitScreen);
   const playing = () => !$('play').hidden;
   addEventListener('keydown', (event) => {
     page.audio.resume();
