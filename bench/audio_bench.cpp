@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/effect_mixer.h"
+#include "audio/effect_mixer.h"
 #include "platform/fluid_midi_player.h"
 #include "platform/master_bus.h"
 #include "platform/sound_output.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_lock.h"
-#include "platform/midi_sequence.h"
+#include "audio/audio_lock.h"
+#include "audio/midi_sequence.h"
 #include "ports/midi_player.h"
 
 // FluidSynth's handles, declared as its header declares them; only the .cpp sees FluidSynth.

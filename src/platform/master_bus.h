@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_lock.h"
-#include "platform/effect_mixer.h"
+#include "audio/audio_lock.h"
+#include "audio/effect_mixer.h"
 #include "platform/fluid_midi_player.h"
-#include "platform/soft_limiter.h"
+#include "audio/soft_limiter.h"
 #include "ports/volume_control.h"
 
 struct Game;

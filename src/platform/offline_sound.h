@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_lock.h"
+#include "audio/audio_lock.h"
 #include "platform/master_bus.h"
 
 struct Game;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "effect_synth.h"
-#include "platform/midi_sequence.h"
+#include "audio/midi_sequence.h"
 #include "song.h"
 #include "support/test_support.h"
 #include "wav_file.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/audio_lock.h"
-#include "platform/effect_mixer.h"
+#include "audio/audio_lock.h"
+#include "audio/effect_mixer.h"
 #include "sound/effect_sound.h"
 #include "sound/effects.h"
 

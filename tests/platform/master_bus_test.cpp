@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/soft_limiter.h"
+#include "audio/soft_limiter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "effect_synth.h"
-#include "platform/sound_measure.h"
+#include "audio/sound_measure.h"
 #include "platform/soundfont.h"
 #include "render_audio.h"
 #include "song.h"
