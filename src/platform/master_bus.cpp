@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "game/game.h"
-#include "sound/effects.h"
-
 namespace {
 
 // Frames mixed at a time, so the music's scratch block is made once.
@@ -22,32 +19,16 @@ float VolumeGain(int percent) {
   return share * share;
 }
 
-MasterBus::MasterBus(AudioLock& lock, int rate, const std::string& soundfont,
-                     std::string& musicError)
+MasterBus::MasterBus(AudioLock& lock, int rate)
     : lock_(lock), mixer_(lock, rate), limiter_(rate), music_(2 * kChunk) {
-  CreateMusicPlayers(lock, soundfont, rate, track_, boss_, musicError);
   SetVolumes(100, 100);
 }
 
-void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
-                        std::unique_ptr<FluidMidiPlayer>& track,
-                        std::unique_ptr<FluidMidiPlayer>& boss, std::string& error) {
-  error = soundfont.empty() ? "no General MIDI soundfont found" : "";
-  if (!error.empty()) return;
-  track = FluidMidiPlayer::Create(lock, soundfont, rate, error);
-  if (track) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error);
-  if (!boss) track.reset();
-}
-
-void MasterBus::AttachMusic(Game& g, std::unique_ptr<FluidMidiPlayer> track,
-                            std::unique_ptr<FluidMidiPlayer> boss) {
-  {
-    AudioLockGuard guard(lock_);
-    track_ = std::move(track);
-    boss_ = std::move(boss);
-  }
-  g.sound.trackPlayer = track_.get();
-  g.sound.MediaPlayer1 = boss_.get();
+void MasterBus::SetMusic(std::unique_ptr<RenderedMidiPlayer> track,
+                         std::unique_ptr<RenderedMidiPlayer> boss) {
+  AudioLockGuard guard(lock_);
+  track_ = std::move(track);
+  boss_ = std::move(boss);
 }
 
 MasterBus::~MasterBus() = default;
@@ -71,21 +52,4 @@ void MasterBus::RenderChunk(float* stereo, int frames) {
   for (int i = 0; i < 2 * frames; ++i)
     stereo[i] = stereo[i] * effectsGain_ + music_[static_cast<size_t>(i)] * musicGain_;
   limiter_.Process(stereo, frames);
-}
-
-void MasterBus::Connect(Game& g) {
-  InitDirectSound(g.sound, &mixer_);
-  g.sound.trackPlayer = track_.get();
-  g.sound.MediaPlayer1 = boss_.get();
-  g.sound.volumes = this;
-}
-
-void MasterBus::Disconnect(Game& g) {
-  if (g.sound.device == &mixer_) DoneDirectSound(g.sound);
-  if (g.sound.volumes == this) g.sound.volumes = nullptr;
-  if (g.sound.trackPlayer == track_.get()) g.sound.trackPlayer = nullptr;
-  if (g.sound.MediaPlayer1 == boss_.get()) {
-    g.sound.MediaPlayer1 = nullptr;
-    g.sound.BossMusicLoaded = false;
-  }
 }

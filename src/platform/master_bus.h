@@ -1,25 +1,21 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "audio/audio_lock.h"
 #include "audio/effect_mixer.h"
-#include "platform/fluid_midi_player.h"
+#include "audio/rendered_midi_player.h"
 #include "audio/soft_limiter.h"
 #include "ports/volume_control.h"
-
-struct Game;
 
 // Everything the game hears, summed in one place: the effect voices and the
 // two music players, each group at its own gain under fixed headroom, then a
 // soft limiter. The sound device and the offline render both pull from it.
 class MasterBus : public VolumeControl {
  public:
-  // The effects and, when `soundfont` can be loaded, the two music players.
-  // Without them the music is silent and `musicError` says why.
-  MasterBus(AudioLock& lock, int rate, const std::string& soundfont, std::string& musicError);
+  // The effects, and no music until SetMusic brings the players.
+  MasterBus(AudioLock& lock, int rate);
   ~MasterBus() override;
   MasterBus(const MasterBus&) = delete;
   MasterBus& operator=(const MasterBus&) = delete;
@@ -31,19 +27,15 @@ class MasterBus : public VolumeControl {
   // The player's volumes, 0 (silent) to 100 (full); taken on the next block.
   void SetVolumes(int effectsPercent, int musicPercent) override;
 
-  // Hands the effects and music to the game, as the launcher's start-up
-  // expects to find them; Disconnect takes back whatever is still ours.
-  void Connect(Game& g);
-  void Disconnect(Game& g);
-  // Puts music players loaded later (off the game's thread) in place and
-  // hands them to the game.
-  void AttachMusic(Game& g, std::unique_ptr<FluidMidiPlayer> track,
-                   std::unique_ptr<FluidMidiPlayer> boss);
+  // Puts the stage and boss music players in place, under the lock; null
+  // players leave that music silent.
+  void SetMusic(std::unique_ptr<RenderedMidiPlayer> track,
+                std::unique_ptr<RenderedMidiPlayer> boss);
 
   EffectMixer& Mixer() { return mixer_; }
   // Null when the music is silent.
-  FluidMidiPlayer* TrackPlayer() { return track_.get(); }
-  FluidMidiPlayer* BossPlayer() { return boss_.get(); }
+  RenderedMidiPlayer* TrackPlayer() { return track_.get(); }
+  RenderedMidiPlayer* BossPlayer() { return boss_.get(); }
   int Rate() const { return mixer_.OutputRate(); }
 
  private:
@@ -51,17 +43,11 @@ class MasterBus : public VolumeControl {
 
   AudioLock& lock_;
   EffectMixer mixer_;
-  std::unique_ptr<FluidMidiPlayer> track_, boss_;
+  std::unique_ptr<RenderedMidiPlayer> track_, boss_;
   SoftLimiter limiter_;
   float effectsGain_ = 0, musicGain_ = 0;
   std::vector<float> music_;
 };
-
-// Both music players on the soundfont; neither, with the reason in `error`,
-// when it cannot be loaded.
-void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
-                        std::unique_ptr<FluidMidiPlayer>& track,
-                        std::unique_ptr<FluidMidiPlayer>& boss, std::string& error);
 
 // Linear gain of a volume setting of 0 to 100: a square law, so the lower
 // half of the scale still covers the quiet end.

@@ -32,8 +32,7 @@ class MasterBusTest : public ::testing::Test {
   }
 
   NoAudioLock lock;
-  std::string musicError;
-  MasterBus bus{lock, kRate, "", musicError};
+  MasterBus bus{lock, kRate};
 };
 
 TEST_F(MasterBusTest, EffectsStartingOnTheSameSampleStayUnderTheCeiling) {
