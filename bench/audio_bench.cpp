@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "audio/effect_mixer.h"
+#include "audio/master_bus.h"
 #include "game/game.h"
 #include "platform/fluid_midi_player.h"
-#include "platform/master_bus.h"
 #include "platform/sound_output.h"
 #include "platform/soundfont.h"
 

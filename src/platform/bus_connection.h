@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/master_bus.h"
+#include "audio/master_bus.h"
 
 struct Game;
 

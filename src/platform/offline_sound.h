@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/audio_lock.h"
-#include "platform/master_bus.h"
+#include "audio/master_bus.h"
 
 struct Game;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/master_bus.h"
+#include "audio/master_bus.h"
 
 struct Game;
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "effect_synth.h"
 #include "audio/midi_sequence.h"
+#include "effect_synth.h"
 #include "song.h"
 #include "support/test_support.h"
 #include "wav_file.h"

@@ -1,4 +1,4 @@
-#include "platform/master_bus.h"
+#include "audio/master_bus.h"
 
 #include <gtest/gtest.h>
 
