@@ -14,7 +14,7 @@ int16_t ToInt16(float sample) {
 }
 
 OfflineSound::OfflineSound(Game& g, const std::string& soundfont, std::string& warning)
-    : game_(g), bus_(lock_, kRate) {
+    : game_(g), bus_(lock_, kRate), clock_(bus_) {
   std::unique_ptr<RenderedMidiPlayer> track, boss;
   CreateMusicPlayers(lock_, soundfont, kRate, track, boss, warning);
   bus_.SetMusic(std::move(track), std::move(boss));
@@ -30,13 +30,7 @@ OfflineSound::~OfflineSound() {
 }
 
 std::span<const float> OfflineSound::FramePassed(int ms) {
-  elapsedMs_ += std::max(ms, 0);
-  const int64_t due = elapsedMs_ * kRate / 1000;
-  const auto frames = static_cast<size_t>(due - rendered_);
-  rendered_ = due;
-  block_.resize(2 * frames);
-  bus_.Render(block_.data(), static_cast<int>(frames));
-  return block_;
+  return clock_.Pass(ms);
 }
 
 std::span<const int16_t> OfflineSound::FramePassedInt16(int ms) {
