@@ -190,6 +190,11 @@ volatile std::sig_atomic_t interrupted = 0;
 
 // Renders the replay as a video; Ctrl+C gives up cleanly, leaving no file.
 int RenderVideo(const Game& g, const HeadlessOptions& o) {
+  std::string error;
+  if (!VideoPluginAvailable(error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
   VideoJob job;
   job.programDir = g.records.ProgramDir;
   job.dataDir = g.records.DataDir;
@@ -202,7 +207,6 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
   std::signal(SIGINT, [](int) { interrupted = 1; });
   ProgressBar bar;
   long frames = 0;
-  std::string error;
   const bool made = ExportVideo(
       job,
       [&](long done, long total) {
