@@ -106,24 +106,25 @@ void FarStructure(IndexedImage& s) {
   }
 }
 
+// The script lays the far sea band every 450 pixels, each copy over the one before: the swells
+// repeat every 450 pixels, and the band's two ends rise out of the water as wedges, so that a
+// copy's end melts into the one beneath it and the first and last copies end in a clean point.
 void FarSea(IndexedImage& s) {
-  // Distant swells on the open sea: a wavy crest line, and ends that thin out, so that the
-  // band's edges melt into the water as it slides in.
+  constexpr float kPeriod = 450, kLead = 24, kTail = 36;
+  const float h = s.Height;
   for (int x = 0; x < s.Width; ++x) {
-    const float crest = 4 + 3 * std::sin(x * 0.045f) + 2 * std::sin(x * 0.13f + 1);
-    const float edge = std::min(x, s.Width - 1 - x) / 60.0f;
-    for (int y = static_cast<int>(crest); y < s.Height; ++y) {
-      if (edge < 1 && Hash01(x, y, 5) > edge) continue;
-      const float t = static_cast<float>(y) / s.Height;
-      const float wave = std::sin(x * 0.09f + y * 1.3f) * 0.5f + 0.5f;
-      s.Set(x, y, ramp::kSea.At(0.75f - 0.35f * t + 0.1f * wave));
+    const float p = kTwoPi * (x % 450) / kPeriod;
+    const float crest = 5 + 2.5f * std::sin(3 * p) + 1.5f * std::sin(7 * p + 1);
+    const float fromEnd = std::min(x / kLead, (s.Width - 1 - x) / kTail);
+    const float top = std::max(crest, h - 1 - (h - 1 - crest) * std::min(1.0f, fromEnd));
+    for (int y = static_cast<int>(std::ceil(top)); y < s.Height; ++y) {
+      const float depth = (y - crest) / (h - crest);
+      const float wave = std::sin(11 * p + y * 1.3f) * 0.5f + 0.5f;
+      uint8_t c = ramp::kSea.At(0.72f - 0.4f * depth + 0.12f * wave);
+      if (y == static_cast<int>(std::ceil(crest))) c = ramp::kIce.At(0.8f);
+      if (Hash01(x % 450, y, 21) > 0.985f) c = ramp::kIce.Lightest();
+      s.Set(x, y, c);
     }
-    if (edge >= 1 || Hash01(x, 9) < edge) s.Set(x, static_cast<int>(crest), ramp::kIce.At(0.8f));
-  }
-  for (int i = 0; i < 70; ++i) {
-    const int x = static_cast<int>(Hash01(i, 21) * s.Width);
-    const int y = 8 + static_cast<int>(Hash01(i, 22) * (s.Height - 10));
-    if (s.At(x, y) != 0) FillBox(s, x, y, x + 2 + i % 4, y, ramp::kIce.Lightest());
   }
 }
 
@@ -151,20 +152,29 @@ void Islet(IndexedImage& s, bool large) {
   if (large) Lamp(s, w * 0.8f + 3.5f, h * 0.1f, 2, ramp::kGold);
 }
 
+// The sea floor rushing past in front, laid every 500 pixels: boulders half sunk in a bank of
+// silt that is solid almost to the top, so nothing of the surface shows between them.
 void SeaFloorFront(IndexedImage& s) {
-  // The sea floor rushing past in front: dark boulders half sunk in silt.
-  FillBox(s, 0, 20, s.Width - 1, s.Height - 1, ramp::kDeepGreen.At(0.0f));
-  int i = 0;
-  for (float x = 8; x < s.Width - 8; x += 13, ++i) {
-    const float r = 7 + 6 * Hash01(i, 31);
+  constexpr int kPeriod = 500;
+  for (int x = 0; x < s.Width; ++x) {
+    const float p = kTwoPi * (x % kPeriod) / kPeriod;
+    const int top = static_cast<int>(2 + std::sin(9 * p) + 0.5f * std::sin(23 * p));
+    for (int y = top; y < s.Height; ++y) {
+      const float t = static_cast<float>(y - top) / (s.Height - top);
+      s.Set(x, y, ramp::kDeepGreen.At(0.3f - 0.3f * t + 0.08f * Hash01(x % kPeriod, y, 35)));
+    }
+  }
+  for (int i = 0; i < 40; ++i) {
+    const float x = 8 + i * kPeriod / 40.0f, r = 6 + 5 * Hash01(i, 31);
     const Ramp stone = i % 3 == 0 ? ramp::kRock : ramp::kDeepGreen;
-    ShadedBall(s, x, 14 + 8 * Hash01(i, 32) + r * 0.3f, std::min(r * 1.3f, x), r, stone, 0.0f,
-               0.45f);
+    for (float copy : {x - kPeriod, x, x + kPeriod}) {
+      ShadedBall(s, copy, 4 + 10 * Hash01(i, 32) + r * 0.4f, r * 1.3f, r, stone, 0.0f, 0.5f);
+    }
   }
   for (int k = 0; k < 60; ++k) {
-    const int x = static_cast<int>(Hash01(k, 33) * s.Width),
+    const int x = static_cast<int>(Hash01(k, 33) * kPeriod),
               y = 22 + static_cast<int>(Hash01(k, 34) * 9);
-    s.Set(x, y, ramp::kSand.At(0.2f));
+    for (int copy = x; copy < s.Width; copy += kPeriod) s.Set(copy, y, ramp::kSand.At(0.2f));
   }
 }
 
