@@ -128,28 +128,71 @@ void FarSea(IndexedImage& s) {
   }
 }
 
-void Islet(IndexedImage& s, bool large) {
+// Surf where the land meets the sea: a broken white line over a pale one.
+void Surf(IndexedImage& s, int seed) {
+  for (int x = 0; x < s.Width; ++x) {
+    for (int y = s.Height - 3; y < s.Height; ++y) {
+      if (s.At(x, y) == 0) continue;
+      const bool crest = y == s.Height - 3 && Hash01(x / 3, seed) < 0.6f;
+      s.Set(x, y, crest ? ramp::kIce.Lightest() : ramp::kIce.At(0.7f));
+    }
+  }
+}
+
+// The large island is far off: a hazy mountain with a wooded flank and a lighthouse on its
+// eastern cape. The script draws the small islet over its middle, lower down, so the mountain
+// rises well above the islet's top and reads as the land behind it.
+void FarIsland(IndexedImage& s) {
   const float w = s.Width, h = s.Height;
   Poly(s,
-       {{2, h - 2},
-        {w * 0.2f, h * 0.55f},
-        {w * 0.45f, h * 0.4f},
-        {w * 0.7f, h * 0.5f},
-        {w - 3, h - 2}},
+       {{1, h - 1},
+        {w * 0.14f, h * 0.62f},
+        {w * 0.3f, h * 0.3f},
+        {w * 0.4f, h * 0.22f},
+        {w * 0.52f, h * 0.04f},
+        {w * 0.62f, h * 0.14f},
+        {w * 0.76f, h * 0.46f},
+        {w * 0.86f, h * 0.56f},
+        {w * 0.97f, h * 0.6f},
+        {w - 2, h - 1}},
        1);
-  Puffs(s, w * 0.25f, w * 0.7f, h * 0.3f, h * 0.55f, large ? 10 : 7, large ? 5 : 6, 2);
-  if (large) {  // a lighthouse on the crest
-    FillBox(s, static_cast<int>(w * 0.8f), static_cast<int>(h * 0.12f),
-            static_cast<int>(w * 0.8f) + 7, static_cast<int>(h * 0.7f), 3);
-    Poly(s, {{w * 0.78f, h * 0.7f}, {w * 0.9f, h * 0.7f}, {w * 0.95f, h - 2}, {w * 0.72f, h - 2}},
-         1);
+  Puffs(s, w * 0.16f, w * 0.44f, h * 0.5f, h * 0.72f, 9, 7, 2);
+  Puffs(s, w * 0.62f, w * 0.84f, h * 0.56f, h * 0.74f, 8, 8, 2);
+  FillBox(s, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.2f), static_cast<int>(w * 0.9f) + 5,
+          static_cast<int>(h * 0.6f), 3);
+  Finish(s,
+         {{1, ramp::kHaze, 30, 0.05f, 0.55f},
+          {2, ramp::kDeepGreen, 6, 0.35f, 0.6f},
+          {3, ramp::kHull, 2, 0.5f, 1.0f}},
+         false);
+  FillBox(s, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.34f),
+          static_cast<int>(w * 0.9f) + 5, static_cast<int>(h * 0.38f), ramp::kRed.At(0.6f));
+  Lamp(s, w * 0.9f + 2.5f, h * 0.17f, 1.5f, ramp::kGold);
+  Surf(s, 23);
+}
+
+// The small islet is near: dark cliffs under a green crown, a sand spit to the east.
+void NearIslet(IndexedImage& s) {
+  const float w = s.Width, h = s.Height;
+  Poly(s,
+       {{2, h - 1},
+        {w * 0.08f, h * 0.6f},
+        {w * 0.2f, h * 0.42f},
+        {w * 0.5f, h * 0.36f},
+        {w * 0.66f, h * 0.5f},
+        {w * 0.7f, h * 0.72f},
+        {w * 0.72f, h - 1}},
+       1);
+  Poly(s, {{w * 0.6f, h - 1}, {w * 0.68f, h * 0.8f}, {w * 0.9f, h * 0.86f}, {w - 3, h - 1}}, 3);
+  Puffs(s, w * 0.08f, w * 0.64f, h * 0.3f, h * 0.56f, 9, 6, 2);
+  for (float x = w * 0.1f; x < w * 0.68f; x += 9) {  // strata in the cliff face
+    ThickLine(s, {x, h * 0.62f}, {x - 3, h - 4}, 1, 4);
   }
-  Finish(s, {{1, ramp::kRock, 5, 0.1f, 0.8f},
-             {2, ramp::kLeaf, 5, 0.2f, 0.8f},
-             {3, ramp::kHull, 2, 0.3f, 1.0f}});
-  for (int x = 2; x < s.Width - 2; x += 3)
-    s.Set(x, s.Height - 2 - (x / 3) % 2, ramp::kIce.Lightest());
-  if (large) Lamp(s, w * 0.8f + 3.5f, h * 0.1f, 2, ramp::kGold);
+  Finish(s, {{1, ramp::kRock, 6, 0.05f, 0.7f},
+             {4, ramp::kRock, 1, 0.05f, 0.2f},
+             {2, ramp::kLeaf, 5, 0.15f, 0.85f},
+             {3, ramp::kSand, 3, 0.3f, 0.85f}});
+  Surf(s, 22);
 }
 
 // The sea floor rushing past in front, laid every 500 pixels: boulders half sunk in a bank of
@@ -220,16 +263,23 @@ void Kelp(IndexedImage& s, int seed) {
   Finish(s, {{1, ramp::kWeed, 2}});
 }
 
+// The game slides the column sideways in bands five rows high, so each bubble is a filled
+// ball with a two-pixel rim that stays whole when its bands part; the small ones sit inside
+// one band.
 void Bubbles(IndexedImage& s, int seed) {
+  constexpr int kBand = 5;
   const float cx = s.Width / 2.0f;
   float y = s.Height - 2.0f;
   for (int i = 0; y > 2; ++i) {
     const float r = std::min(cx - 1, 2.0f + 5 * Hash01(i, seed) * s.Width / 34.0f);
     const float x = cx + (cx - r - 1) * (Hash01(i, seed, 2) * 2 - 1);
-    if (y - r < 1) break;
-    FillEllipse(s, x, y - r, r, r, ramp::kIce.At(0.55f));
-    FillEllipse(s, x, y - r, std::max(0.5f, r - 1), std::max(0.5f, r - 1), 0);
-    s.Set(static_cast<int>(x - r * 0.4f), static_cast<int>(y - r * 1.4f), 255);
+    float cy = y - r;
+    if (r < 2.6f) cy = std::floor(cy / kBand) * kBand + kBand / 2.0f;
+    if (cy - r < 1) break;
+    FillEllipse(s, x, cy, r, r, ramp::kIce.At(0.75f));
+    FillEllipse(s, x, cy, r - 1, r - 1, ramp::kIce.At(0.35f));
+    FillEllipse(s, x + r * 0.2f, cy + r * 0.2f, r * 0.5f, r * 0.5f, ramp::kIce.At(0.2f));
+    s.Set(static_cast<int>(x - r * 0.4f), static_cast<int>(cy - r * 0.4f), 255);
     y -= 2 * r + 2 + 3 * Hash01(i, seed, 3);
   }
 }
@@ -283,10 +333,10 @@ void PaintScenery(IndexedImage& s, int kind) {
       FarSea(s);
       break;
     case 22:
-      Islet(s, false);
+      NearIslet(s);
       break;
     case 23:
-      Islet(s, true);
+      FarIsland(s);
       break;
     case 31:
       SeaFloorFront(s);
