@@ -61,7 +61,7 @@ void PaintGlyph(IndexedImage& s, int glyph) {
 void PaintCaption(IndexedImage& s, int which) {
   switch (which) {
     case 1: {  // title logo
-      const CaptionStyle logo{ramp::kIce, 1.0f, 0.2f, 2, ramp::kNavy.First, ramp::kCyan.At(0.6f)};
+      const CaptionStyle logo{ramp::kIce, 1.0f, 0.2f, 1, ramp::kNavy.First, ramp::kCyan.At(0.6f)};
       LetterCaption(s, "Tessara", logo, 1);
       break;
     }
