@@ -107,6 +107,15 @@ void Body(IndexedImage& s) {
   WeakPoint(s, 20, 60, 5, 11);
   for (int y = 64; y < 94; y += 8) FillBox(s, 236, y, 241, y + 3, ramp::kFire.At(0.8f));
   Rivets(s, 50, 210, 140, ramp::kBossMetal.Lightest());
+  // The reactor under the carapace, the eye's resting point: a glowing core in a ribbed collar.
+  FillEllipse(s, 128, 84, 24, 22, ramp::kGrey.First);
+  for (int i = 0; i < 12; ++i) {
+    const float a = i * 0.5236f;
+    ThickLine(s, {128 + 16 * std::cos(a), 84 + 15 * std::sin(a)},
+              {128 + 22 * std::cos(a), 84 + 20 * std::sin(a)}, 3, ramp::kBossMetal.At(0.7f));
+  }
+  ShadedBall(s, 128, 84, 14, 13, ramp::kPurple, 0.2f, 0.9f);
+  Lamp(s, 126, 82, 7, ramp::kPink);
 }
 
 }  // namespace

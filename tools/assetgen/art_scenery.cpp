@@ -221,28 +221,46 @@ void SeaFloorFront(IndexedImage& s) {
   }
 }
 
+// A seabed boulder: three lumps lit from above, a crack between them, a cap of green growth.
 void Rock(IndexedImage& s) {
-  Poly(s, {{2, 59}, {6, 24}, {20, 6}, {38, 4}, {54, 18}, {59, 59}}, 1);
-  FillEllipse(s, 44, 40, 14, 18, 2);
-  Finish(s, {{1, ramp::kRock, 10, 0.05f, 0.7f}, {2, ramp::kRock, 7, 0.0f, 0.55f}});
-  for (int i = 0; i < 5; ++i) Lamp(s, 10 + i * 9.0f, 50 - (i % 2) * 6.0f, 0, ramp::kDeepGreen);
+  ShadedBall(s, 22, 40, 20, 19, ramp::kRock, 0.05f, 0.7f);
+  ShadedBall(s, 42, 42, 17, 17, ramp::kRock, 0.0f, 0.6f);
+  ShadedBall(s, 32, 26, 17, 16, ramp::kRock, 0.1f, 0.85f);
+  FillBox(s, 3, 56, 57, 59, ramp::kRock.At(0.05f));
+  ThickLine(s, {30, 38}, {36, 56}, 1, ramp::kRock.At(0.05f));
+  ThickLine(s, {30, 38}, {24, 44}, 1, ramp::kRock.At(0.05f));
+  for (int i = 0; i < 26; ++i) {
+    const float x = 18 + 28 * Hash01(i, 43), y = 11 + 7 * Hash01(i, 44) + std::fabs(x - 32) * 0.3f;
+    FillEllipse(s, x, y, 1.6f, 1.2f, ramp::kDeepGreen.At(0.35f + 0.4f * Hash01(i, 45)));
+  }
+  Outline(s, kInk);
+}
+
+// A branching fan coral: each limb forks and thins towards round, paler tips.
+void CoralLimb(IndexedImage& s, Vec2 from, float angle, float length, float width, int depth) {
+  const Vec2 to{from.X + length * std::cos(angle), from.Y - length * std::sin(angle)};
+  ThickLine(s, from, to, width, 1);
+  if (depth == 0) {
+    FillEllipse(s, to.X, to.Y, width * 0.75f, width * 0.75f, 2);
+    return;
+  }
+  const float spread = 0.42f + 0.1f * depth;
+  CoralLimb(s, to, angle + spread, length * 0.72f, width * 0.75f, depth - 1);
+  CoralLimb(s, to, angle - spread, length * 0.72f, width * 0.75f, depth - 1);
 }
 
 void Coral(IndexedImage& s) {
-  auto branch = [&s](Vec2 a, Vec2 b) { ThickLine(s, a, b, 5, 1); };
-  branch({24, 57}, {24, 30});
-  branch({24, 36}, {10, 14});
-  branch({24, 32}, {38, 10});
-  branch({10, 14}, {6, 4});
-  branch({10, 16}, {16, 5});
-  branch({38, 10}, {44, 3});
-  branch({38, 12}, {32, 3});
-  branch({24, 44}, {42, 30});
-  Finish(s, {{1, ramp::kCoral, 3}});
-  for (int i = 0; i < 12; ++i) {
-    const int x = static_cast<int>(4 + Hash01(i, 41) * 40),
-              y = static_cast<int>(3 + Hash01(i, 42) * 40);
-    if (s.At(x, y) != 0 && s.At(x, y) != kInk) s.Set(x, y, ramp::kCoral.Lightest());
+  const float up = std::numbers::pi_v<float> / 2;
+  CoralLimb(s, {24, 56}, up, 17, 6, 3);
+  FillEllipse(s, 24, 55, 8, 3, 3);
+  Finish(s, {{1, ramp::kCoral, 3, 0.1f, 0.8f},
+             {2, ramp::kCoral, 2, 0.5f, 1.0f},
+             {3, ramp::kRock, 3, 0.1f, 0.5f}});
+  for (int i = 0; i < 30; ++i) {  // polyps
+    const int x = static_cast<int>(2 + Hash01(i, 41) * 45),
+              y = static_cast<int>(2 + Hash01(i, 42) * 46);
+    if (s.At(x, y) != 0 && s.At(x, y) != kInk && s.At(x + 1, y) != kInk)
+      s.Set(x, y, ramp::kCoral.Lightest());
   }
 }
 
