@@ -15,6 +15,8 @@ islands kesiki.bmp 15 5 458 216
 sea_band kesiki.bmp 0 77 512 29
 sea_floor kesiki.bmp 133 322 505 32
 bubbles kesiki.bmp 371 3 96 61
+rock_coral kesiki.bmp 229 3 127 64
+boss_body char2.bmp 118 0 244 156
 escort char1.bmp 0 325 116 122
 enemy_shots char1.bmp 129 0 60 31
 big_shots char1.bmp 408 257 90 25
