@@ -23,6 +23,9 @@ big_shots char1.bmp 408 257 90 25
 beam char1.bmp 193 98 127 19
 logo font.bmp 211 90 196 57
 launcher_title image8.bmp 0 0 337 55
+flyin_1_to_6 image1.bmp 0 0 461 321
+blasts image2.bmp 0 352 384 63
+launch_caption font.bmp 214 150 244 93
 '
 
 crop() {  # file left top width height target
