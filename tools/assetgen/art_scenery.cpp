@@ -2,7 +2,9 @@
 // soft, near things dark and sharp.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "art.h"
 #include "sprite_kit.h"
@@ -139,23 +141,29 @@ void Surf(IndexedImage& s, int seed) {
   }
 }
 
+// A land outline as region 1, its corners given as fractions of the sprite's size and its ends
+// on the bottom row.
+void Profile(IndexedImage& s, std::initializer_list<Vec2> fractions) {
+  std::vector<Vec2> points;
+  for (const Vec2& f : fractions) points.push_back({f.X * (s.Width - 1), f.Y * (s.Height - 1)});
+  FillPolygon(s, points, 1);
+}
+
 // The large island is far off: a hazy mountain with a wooded flank and a lighthouse on its
 // eastern cape. The script draws the small islet over its middle, lower down, so the mountain
 // rises well above the islet's top and reads as the land behind it.
 void FarIsland(IndexedImage& s) {
   const float w = s.Width, h = s.Height;
-  Poly(s,
-       {{1, h - 1},
-        {w * 0.14f, h * 0.62f},
-        {w * 0.3f, h * 0.3f},
-        {w * 0.4f, h * 0.22f},
-        {w * 0.52f, h * 0.04f},
-        {w * 0.62f, h * 0.14f},
-        {w * 0.76f, h * 0.46f},
-        {w * 0.86f, h * 0.56f},
-        {w * 0.97f, h * 0.6f},
-        {w - 2, h - 1}},
-       1);
+  Profile(s, {{0.0f, 1.0f},
+              {0.14f, 0.62f},
+              {0.3f, 0.3f},
+              {0.4f, 0.22f},
+              {0.52f, 0.04f},
+              {0.62f, 0.14f},
+              {0.76f, 0.46f},
+              {0.86f, 0.56f},
+              {0.97f, 0.6f},
+              {1.0f, 1.0f}});
   Puffs(s, w * 0.16f, w * 0.44f, h * 0.5f, h * 0.72f, 9, 7, 2);
   Puffs(s, w * 0.62f, w * 0.84f, h * 0.56f, h * 0.74f, 8, 8, 2);
   FillBox(s, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.2f), static_cast<int>(w * 0.9f) + 5,
@@ -174,15 +182,13 @@ void FarIsland(IndexedImage& s) {
 // The small islet is near: dark cliffs under a green crown, a sand spit to the east.
 void NearIslet(IndexedImage& s) {
   const float w = s.Width, h = s.Height;
-  Poly(s,
-       {{2, h - 1},
-        {w * 0.08f, h * 0.6f},
-        {w * 0.2f, h * 0.42f},
-        {w * 0.5f, h * 0.36f},
-        {w * 0.66f, h * 0.5f},
-        {w * 0.7f, h * 0.72f},
-        {w * 0.72f, h - 1}},
-       1);
+  Profile(s, {{0.01f, 1.0f},
+              {0.08f, 0.6f},
+              {0.2f, 0.42f},
+              {0.5f, 0.36f},
+              {0.66f, 0.5f},
+              {0.7f, 0.72f},
+              {0.72f, 1.0f}});
   Poly(s, {{w * 0.6f, h - 1}, {w * 0.68f, h * 0.8f}, {w * 0.9f, h * 0.86f}, {w - 3, h - 1}}, 3);
   Puffs(s, w * 0.08f, w * 0.64f, h * 0.3f, h * 0.56f, 9, 6, 2);
   for (float x = w * 0.1f; x < w * 0.68f; x += 9) {  // strata in the cliff face
