@@ -84,6 +84,31 @@ TEST(ArtRules, TheSeaSurfaceStripIsSolidAndWrapsEvery639Pixels) {
   }
 }
 
+TEST(ArtRules, NoBubbleStraddlesTheBandsTheGameWaves) {
+  // The game shifts each five-row band of a bubble column its own way; a bubble cut by a band
+  // edge would tear, so no opaque pixel may touch another across one.
+  for (const char* name : {"bubble 37", "bubble 38", "bubble 39"}) {
+    const IndexedImage column = CutRect(3, name);
+    int bandsWithABubble = 0;
+    for (int y = 5; y < column.Height; y += 5) {
+      for (int x = 0; x < column.Width; ++x) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          EXPECT_FALSE(column.At(x, y) != 0 && column.At(x + dx, y - 1) != 0)
+              << name << " torn at " << x << "," << y;
+        }
+      }
+    }
+    for (int y = 0; y < column.Height; y += 5) {
+      bool any = false;
+      for (int dy = 0; dy < 5; ++dy) {
+        for (int x = 0; x < column.Width; ++x) any = any || column.At(x, y + dy) != 0;
+      }
+      bandsWithABubble += any;
+    }
+    EXPECT_GE(bandsWithABubble * 3, column.Height / 5) << name << " has hardly any bubbles";
+  }
+}
+
 TEST(ArtRules, LauncherCraftStandsOnATransparentGround) {
   const IndexedImage craft = CutRect(10, "craft");
   EXPECT_EQ(craft.At(0, 0), 0);

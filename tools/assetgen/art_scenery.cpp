@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "art.h"
@@ -287,24 +288,38 @@ void Kelp(IndexedImage& s, int seed) {
   Finish(s, {{1, ramp::kWeed, 2}});
 }
 
-// The game slides the column sideways in bands five rows high, so each bubble is a filled
-// ball with a two-pixel rim that stays whole when its bands part; the small ones sit inside
-// one band.
+// The game slides the column sideways in bands five rows high, each band its own way, so every
+// bubble sits inside one band: it wobbles as a whole instead of tearing. A bubble is a pale
+// ring, lit on its upper left and glinting, five or four pixels across; the wider columns
+// carry a second one beside some.
+void Bubble(IndexedImage& s, int x, int y, bool large) {
+  static const char* const kLarge[] = {".ooo.", "o*..d", "o...d", "o...d", ".ddd."};
+  static const char* const kSmall[] = {".oo.", "o*.d", "o..d", ".dd."};
+  const char* const* rows = large ? kLarge : kSmall;
+  const int size = large ? 5 : 4;
+  for (int dy = 0; dy < size; ++dy) {
+    for (int dx = 0; dx < size; ++dx) {
+      const char c = rows[dy][dx];
+      if (c == '.') continue;
+      s.Set(x + dx, y + dy, c == '*' ? 255 : ramp::kIce.At(c == 'o' ? 0.85f : 0.6f));
+    }
+  }
+}
+
 void Bubbles(IndexedImage& s, int seed) {
   constexpr int kBand = 5;
-  const float cx = s.Width / 2.0f;
-  float y = s.Height - 2.0f;
-  for (int i = 0; y > 2; ++i) {
-    const float r = std::min(cx - 1, 2.0f + 5 * Hash01(i, seed) * s.Width / 34.0f);
-    const float x = cx + (cx - r - 1) * (Hash01(i, seed, 2) * 2 - 1);
-    float cy = y - r;
-    if (r < 2.6f) cy = std::floor(cy / kBand) * kBand + kBand / 2.0f;
-    if (cy - r < 1) break;
-    FillEllipse(s, x, cy, r, r, ramp::kIce.At(0.75f));
-    FillEllipse(s, x, cy, r - 1, r - 1, ramp::kIce.At(0.35f));
-    FillEllipse(s, x + r * 0.2f, cy + r * 0.2f, r * 0.5f, r * 0.5f, ramp::kIce.At(0.2f));
-    s.Set(static_cast<int>(x - r * 0.4f), static_cast<int>(cy - r * 0.4f), 255);
-    y -= 2 * r + 2 + 3 * Hash01(i, seed, 3);
+  bool touching = false;  // a large bubble fills its band, so the band below it stays clear
+  for (int band = 0; band * kBand + kBand <= s.Height; ++band) {
+    if (std::exchange(touching, false) || Hash01(band, seed, 1) < 0.2f) continue;
+    const int count = s.Width > 20 && Hash01(band, seed, 4) < 0.4f ? 2 : 1;
+    const int room = s.Width / count;
+    for (int k = 0; k < count; ++k) {
+      const bool large = k == 0 && Hash01(band, seed, 2) < 0.6f;
+      touching = touching || large;
+      const int size = large ? 5 : 4;
+      const int x = room * k + static_cast<int>((room - size) * Hash01(band, seed, 3 + k));
+      Bubble(s, x, band * kBand + (kBand - size) / 2, large);
+    }
   }
 }
 
