@@ -109,6 +109,15 @@ TEST(ArtRules, NoBubbleStraddlesTheBandsTheGameWaves) {
   }
 }
 
+TEST(ArtRules, TheSeaFloorHidesTheSurfaceStripSinkingBehindIt) {
+  // The floor is drawn at heights 448 to 451 in front of the strip, whose top row is 452 or
+  // lower: from its second row down the floor must be solid.
+  const IndexedImage floor = CutRect(3, "floor 31");
+  for (int x = 0; x < floor.Width; ++x) {
+    for (int y = 1; y < floor.Height; ++y) ASSERT_NE(floor.At(x, y), 0) << x << "," << y;
+  }
+}
+
 TEST(ArtRules, LauncherCraftStandsOnATransparentGround) {
   const IndexedImage craft = CutRect(10, "craft");
   EXPECT_EQ(craft.At(0, 0), 0);

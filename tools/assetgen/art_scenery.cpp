@@ -203,12 +203,13 @@ void NearIslet(IndexedImage& s) {
 }
 
 // The sea floor rushing past in front, laid every 500 pixels: boulders half sunk in a bank of
-// silt that is solid almost to the top, so nothing of the surface shows between them.
+// silt that is solid to its top row or the next, so nothing of the surface strip, which
+// sinks behind it, shows between them.
 void SeaFloorFront(IndexedImage& s) {
   constexpr int kPeriod = 500;
   for (int x = 0; x < s.Width; ++x) {
     const float p = kTwoPi * (x % kPeriod) / kPeriod;
-    const int top = static_cast<int>(2 + std::sin(9 * p) + 0.5f * std::sin(23 * p));
+    const int top = std::sin(9 * p) + 0.5f * std::sin(23 * p) > 0.6f ? 1 : 0;
     for (int y = top; y < s.Height; ++y) {
       const float t = static_cast<float>(y - top) / (s.Height - top);
       s.Set(x, y, ramp::kDeepGreen.At(0.3f - 0.3f * t + 0.08f * Hash01(x % kPeriod, y, 35)));
