@@ -34,7 +34,7 @@ void SmallShot(IndexedImage& s, int frame) {
   const float c = s.Width / 2.0f;
   Orb(s, c, c, 4.5f, frame == 1);
   if (frame == 2) Spikes(s, c, c, 5, kPi / 4, 255);
-  Rim(s, ramp::kPink.Lightest());
+  Rim(s, ramp::kBlush.Lightest());
 }
 
 void FanShot(IndexedImage& s, int frame) {
@@ -46,7 +46,7 @@ void FanShot(IndexedImage& s, int frame) {
   FillEllipse(s, 8.5f, cy, 3, 1.6f, 255);
   if (frame == 2)
     FillBox(s, 14, static_cast<int>(cy), 23, static_cast<int>(cy), ramp::kBlush.Lightest());
-  Rim(s, ramp::kPink.Lightest());
+  Rim(s, ramp::kBlush.Lightest());
 }
 
 void BigShot(IndexedImage& s, int frame) {
@@ -77,7 +77,7 @@ void BeamStreak(IndexedImage& s, int frame) {
     }
   }
   FillEllipse(s, 4.5f, mid + 0.5f, 2.5f, 2.5f, 255);
-  Rim(s, ramp::kPink.Lightest());
+  Rim(s, ramp::kBlush.Lightest());
 }
 
 void BeamMuzzle(IndexedImage& s, int frame) {
