@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "built_sheets.h"
@@ -97,17 +98,59 @@ double EdgeContrast(const IndexedImage& s, uint8_t backdrop) {
   return weakest;
 }
 
+// The weakest contrast between a sprite's dark rim (its ink) and what lies just outside it:
+// the sprite's own pixels there, or the backdrop where it is transparent. 0 without a rim.
+double DarkRimContrast(const IndexedImage& s, uint8_t backdrop) {
+  const int w = s.Width, h = s.Height;
+  std::vector<char> outside(static_cast<size_t>(w) * h, 0);
+  std::vector<std::pair<int, int>> todo;
+  auto enter = [&](int x, int y) {
+    if (!s.Inside(x, y) || outside[y * w + x] || s.At(x, y) == ramp::kGrey.First) return;
+    outside[y * w + x] = 1;
+    todo.emplace_back(x, y);
+  };
+  for (int x = 0; x < w; ++x) enter(x, 0), enter(x, h - 1);
+  for (int y = 0; y < h; ++y) enter(0, y), enter(w - 1, y);
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    enter(x - 1, y), enter(x + 1, y), enter(x, y - 1), enter(x, y + 1);
+  }
+  double weakest = 0;
+  bool rim = false;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (s.At(x, y) != ramp::kGrey.First) continue;
+      for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+        const bool beyond = !s.Inside(nx, ny);
+        if (!beyond && !outside[ny * w + nx]) continue;
+        const uint8_t next = beyond || s.At(nx, ny) == 0 ? backdrop : s.At(nx, ny);
+        const double c = Contrast(ramp::kGrey.First, next);
+        weakest = rim ? std::min(weakest, c) : c;
+        rim = true;
+      }
+    }
+  }
+  return weakest;
+}
+
 TEST(Readability, EnemyShotsKeepAReadableRimOnEveryBand) {
   for (const char* name : {"shot1 f1", "shot1 f2", "fan f1", "fan f2", "big f1", "big f2", "big f3",
                            "big f4", "big f5", "beam f1", "beam f2"}) {
     const IndexedImage shot = CutRect(5, name);
     double worst = 1e9;
+    double worstDark = 1e9;
     for (uint8_t band : kEveryBand) {
       const double contrast = EdgeContrast(shot, band);
       EXPECT_GE(contrast, kReadable) << name << " over band colour " << int{band};
       worst = std::min(worst, contrast);
+      // The dark rim itself keeps reading: what lies outside it stands apart from it.
+      const double dark = DarkRimContrast(shot, band);
+      EXPECT_GE(dark, kReadable) << name << "'s dark rim over band colour " << int{band};
+      worstDark = std::min(worstDark, dark);
     }
-    std::printf("%-9s weakest rim contrast over any band %.1f:1\n", name, worst);
+    std::printf("%-9s weakest edge contrast over any band %.1f:1, dark rim to its outside %.1f:1\n",
+                name, worst, worstDark);
   }
 }
 
