@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,18 +51,15 @@ const std::vector<uint8_t> kDeepBands{pal::kDeeperWater, pal::kDeepWater, pal::k
 
 constexpr double kReadable = 3.0;
 
-// How well a sprite's edge stands out from a backdrop: pixels that blend into the backdrop
-// (below 3:1) are flooded from outside the sprite; the flood may only take the outermost
-// pixels, and the pixels that stop it form a closed ring whose weakest contrast is returned.
-// A flood that gets deeper than the edge returns 0.
-double EdgeContrast(const IndexedImage& s, uint8_t backdrop) {
+// The pixels reached from beyond the sprite's border, stepping to the four neighbours, through
+// pixels whose colour lets the flood pass.
+std::vector<char> FloodFromOutside(const IndexedImage& s,
+                                   const std::function<bool(uint8_t)>& passes) {
   const int w = s.Width, h = s.Height;
   std::vector<char> flooded(static_cast<size_t>(w) * h, 0);
   std::vector<std::pair<int, int>> todo;
   auto enter = [&](int x, int y) {
-    if (!s.Inside(x, y) || flooded[y * w + x]) return;
-    const uint8_t c = s.At(x, y);
-    if (c != 0 && Contrast(c, backdrop) >= kReadable) return;
+    if (!s.Inside(x, y) || flooded[y * w + x] || !passes(s.At(x, y))) return;
     flooded[y * w + x] = 1;
     todo.emplace_back(x, y);
   };
@@ -72,6 +70,17 @@ double EdgeContrast(const IndexedImage& s, uint8_t backdrop) {
     todo.pop_back();
     enter(x - 1, y), enter(x + 1, y), enter(x, y - 1), enter(x, y + 1);
   }
+  return flooded;
+}
+
+// How well a sprite's edge stands out from a backdrop: pixels that blend into the backdrop
+// (below 3:1) are flooded from outside the sprite; the flood may only take the outermost
+// pixels, and the pixels that stop it form a closed ring whose weakest contrast is returned.
+// A flood that gets deeper than the edge returns 0.
+double EdgeContrast(const IndexedImage& s, uint8_t backdrop) {
+  const int w = s.Width, h = s.Height;
+  const std::vector<char> flooded =
+      FloodFromOutside(s, [&](uint8_t c) { return c == 0 || Contrast(c, backdrop) < kReadable; });
   auto onEdge = [&](int x, int y) {
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
@@ -102,20 +111,8 @@ double EdgeContrast(const IndexedImage& s, uint8_t backdrop) {
 // the sprite's own pixels there, or the backdrop where it is transparent. 0 without a rim.
 double DarkRimContrast(const IndexedImage& s, uint8_t backdrop) {
   const int w = s.Width, h = s.Height;
-  std::vector<char> outside(static_cast<size_t>(w) * h, 0);
-  std::vector<std::pair<int, int>> todo;
-  auto enter = [&](int x, int y) {
-    if (!s.Inside(x, y) || outside[y * w + x] || s.At(x, y) == ramp::kGrey.First) return;
-    outside[y * w + x] = 1;
-    todo.emplace_back(x, y);
-  };
-  for (int x = 0; x < w; ++x) enter(x, 0), enter(x, h - 1);
-  for (int y = 0; y < h; ++y) enter(0, y), enter(w - 1, y);
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
-    enter(x - 1, y), enter(x + 1, y), enter(x, y - 1), enter(x, y + 1);
-  }
+  const std::vector<char> outside =
+      FloodFromOutside(s, [](uint8_t c) { return c != ramp::kGrey.First; });
   double weakest = 0;
   bool rim = false;
   for (int y = 0; y < h; ++y) {
