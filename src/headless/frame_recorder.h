@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 #include "ports/frame_observer.h"
 
 // Logs, saves and counts the frames of the frame loop, and ends the play

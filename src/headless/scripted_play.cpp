@@ -2,13 +2,13 @@
 
 #include "game/game.h"
 #include "headless/frame_recorder.h"
-#include "headless/headless_host.h"
 #include "headless/headless_play_input.h"
 #include "launcher/launcher.h"
 #include "launcher/record_registration.h"
 #include "play/driver.h"
 #include "records/record_file.h"
 #include "records/replay_check.h"
+#include "replay_host/headless_host.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 
 struct Game;
 class FrameRecorder;

@@ -15,3 +15,5 @@ target_compile_definitions(tessara_web_samplerate PRIVATE PACKAGE="libsamplerate
   # alone would add more than a megabyte to the page's first load.
   ENABLE_SINC_MEDIUM_CONVERTER)
 target_compile_options(tessara_web_samplerate PRIVATE -w)
+# The name the audio library links it by.
+add_library(PkgConfig::SAMPLERATE ALIAS tessara_web_samplerate)

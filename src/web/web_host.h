@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "headless/headless_host.h"
 #include "ports/joystick.h"
 #include "ports/presenter.h"
+#include "replay_host/headless_host.h"
 
 struct Game;
 

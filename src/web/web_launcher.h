@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "headless/headless_host.h"
+#include "replay_host/headless_host.h"
 
 struct Game;
 

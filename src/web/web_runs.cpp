@@ -8,10 +8,10 @@
 
 #include "game/game.h"
 #include "headless/frame_recorder.h"
-#include "headless/headless_host.h"
 #include "headless/headless_play_input.h"
 #include "headless/scripted_play.h"
 #include "platform/game_place.h"
+#include "replay_host/headless_host.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-
 #include "game/game.h"
 #include "sound/effects.h"
 
@@ -16,15 +14,8 @@ EM_JS(void, MusicCall, (int channel, const char* what),
 EM_JS(int, MusicPlaying, (int channel), { return Module.web.music.playing(channel); });
 EM_JS(void, MusicVolume, (double gain), { Module.web.music.volume(gain); });
 
-// The group gains at full volume leave the same headroom as the desktop's
-// output: several effects may start together over the music.
-constexpr float kEffectsHeadroom = 0.7f;
+// The music's gain at full volume: the desktop bus's headroom for it.
 constexpr float kMusicHeadroom = 0.5f;
-
-float PercentGain(int percent) {
-  const float share = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
-  return share * share;
-}
 
 }  // namespace
 
@@ -53,19 +44,17 @@ bool WebMusicPlayer::IsPlaying() const {
 }
 
 void WebSound::Connect(Game& g) {
-  InitDirectSound(g.sound, &mixer_);
+  InitDirectSound(g.sound, &bus_.Mixer());
   g.sound.trackPlayer = &track_;
   g.sound.MediaPlayer1 = &boss_;
   g.sound.volumes = this;
 }
 
 void WebSound::SetVolumes(int effectsPercent, int musicPercent) {
-  effectsGain_ = kEffectsHeadroom * PercentGain(effectsPercent);
-  MusicVolume(kMusicHeadroom * PercentGain(musicPercent));
+  bus_.SetVolumes(effectsPercent, musicPercent);
+  MusicVolume(kMusicHeadroom * VolumeGain(musicPercent));
 }
 
 void WebSound::Mix(float* stereo, int frames) {
-  mixer_.Mix(stereo, frames);
-  for (int i = 0; i < 2 * frames; ++i) stereo[i] *= effectsGain_;
-  limiter_.Process(stereo, frames);
+  bus_.Render(stereo, frames);
 }

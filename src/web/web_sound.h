@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "platform/audio_lock.h"
-#include "platform/effect_mixer.h"
-#include "platform/soft_limiter.h"
+#include "audio/audio_lock.h"
+#include "audio/master_bus.h"
 #include "ports/midi_player.h"
 #include "ports/volume_control.h"
 
@@ -26,13 +25,12 @@ class WebMusicPlayer : public MidiPlayer {
   int channel_;
 };
 
-// The game's sound in the page: the effects through the game's own mixer
-// and limiter, pulled by the page's audio callback; the music through the
-// page's two players (the tracks, and the boss track).
+// The game's sound in the page: the effects through the game's own master
+// bus (mixer, gains and limiter), pulled by the page's audio callback; the
+// music through the page's two players (the tracks, and the boss track).
 class WebSound : public VolumeControl {
  public:
   static constexpr int kRate = 48000;
-  WebSound() : mixer_(lock_, kRate), limiter_(kRate) {}
   void Connect(Game& g);
   void SetVolumes(int effectsPercent, int musicPercent) override;
   // Overwrites `frames` interleaved stereo frames with the effects.
@@ -40,9 +38,7 @@ class WebSound : public VolumeControl {
 
  private:
   NoAudioLock lock_;
-  EffectMixer mixer_;
-  SoftLimiter limiter_;
+  MasterBus bus_{lock_, kRate};
   WebMusicPlayer track_{0};
   WebMusicPlayer boss_{1};
-  float effectsGain_ = 0.7f;
 };
