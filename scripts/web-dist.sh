@@ -11,8 +11,8 @@ mkdir -p "$dist/data" "$dist/music"
 cp "$here/../src/web/page/"* "$dist/"
 cp "$web"/src/web/tessara{,-runs}.{js,wasm} "$dist/"
 copy_game_files "$game" "$dist/data"
-# The programs themselves are no data.
-rm -f "$dist/data/tessara" "$dist/data/tessara-ranking"
+# The programs and the video plugin are no data.
+rm -f "$dist/data/tessara" "$dist/data/tessara-ranking" "$dist"/data/*.so
 cp "$web/music/"*.opus "$dist/music/"
 # The launcher's English, from the translation the desktop window uses.
 python3 - "$here/../src/frontend/i18n/tessara_en.ts" "$dist/i18n_en.json" <<'PY'
