@@ -18,9 +18,12 @@ if [ ! -f "$native/build.ninja" ]; then
   stage "web: native configure" cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 stage "web: native data" cmake --build "$native" -j6 --target tessara tessara_audiogen
-# WebAssembly SIMD for the pixel loops the compiler vectorises.
+# WebAssembly SIMD for the pixel loops the compiler vectorises, and bulk
+# memory so that the blits' row copies are single instructions.
+flags="-msimd128 -mbulk-memory"
 stage "web: configure" emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTESSARA_WEB_SOURCES="$web/sources" -DCMAKE_CXX_FLAGS=-msimd128 -DCMAKE_C_FLAGS=-msimd128
+  -DTESSARA_WEB_SOURCES="$web/sources" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS=-mbulk-memory
 stage "web: build" cmake --build "$web" -j6
 stage "web: music" bash scripts/web-music.sh "$native" "$web/music"
 stage "web: assemble" bash scripts/web-dist.sh "$native/game" "$web" "$dist"
