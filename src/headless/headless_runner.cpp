@@ -47,7 +47,14 @@ class FrameRecorder : public FrameObserver {
 
   bool LogOpen() const { return options_.stateLog.empty() || log_.is_open(); }
 
-  void PassStarted(Game&) override { ++passes_; }
+  void PassStarted(Game&) override {
+    ++passes_;
+    enteredScore_.reset();
+  }
+
+  // The record window clears the score once the name is in; the summary
+  // still tells the score the play ended with.
+  void NoteRecordEntry(const Game& g) { enteredScore_ = g.s.Score; }
 
   void FramePresented(Game& g) override {
     ++frames_;
@@ -60,7 +67,7 @@ class FrameRecorder : public FrameObserver {
 
   void PrintSummary(const Game& g) const {
     std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
-                g.s.Score, g.s.Phase, FrameHash(lastFrame_));
+                enteredScore_.value_or(g.s.Score), g.s.Phase, FrameHash(lastFrame_));
   }
 
  private:
@@ -85,6 +92,7 @@ class FrameRecorder : public FrameObserver {
   std::ofstream log_;
   long passes_ = 0;
   long frames_ = 0;
+  std::optional<int32_t> enteredScore_;
   PixelPlane lastFrame_{};
 };
 
@@ -225,10 +233,13 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
 // exit status (a play that ends the game throws ProcessEnded). The input lives
 // as long as the play: the host's message pump feeds it.
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
-         const HeadlessOptions& options, const FrameRecorder& recorder) {
+         const HeadlessOptions& options, FrameRecorder& recorder) {
   if (options.name) {
     LoadRecords(g.records, g.s.PracticeMode);
-    launcher.onRecordWindow = [&] { RegisterRecord(g, *options.name); };
+    launcher.onRecordWindow = [&] {
+      recorder.NoteRecordEntry(g);
+      RegisterRecord(g, *options.name);
+    };
   }
   std::string error;
   if (!input.Prepare(g, host, launcher, options, error)) {
