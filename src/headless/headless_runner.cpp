@@ -364,10 +364,15 @@ int RunHeadless(int argc, char** argv) {
     launcher.StartUp(plan);
     TakePlayBoxes(*game, launcher, stored, play);
     const int status = PlayStarted(*game, host, play, *options, recorder);
-    launcher.Shutdown(!folderBusy);
+    // A replay leaves every file as it found it, the settings included.
+    launcher.Shutdown(!folderBusy && options->traceFile.empty());
     return status;
   } catch (const ProcessEnded& ended) {
     // The game ended on its own: like the window, it leaves without a shutdown.
+    if (options->verify) {
+      std::fprintf(stderr, "tessara: not verified: the replay ended the game\n");
+      return 1;
+    }
     return ended.exitCode;
   }
 }

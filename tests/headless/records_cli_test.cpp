@@ -103,7 +103,8 @@ TEST(RecordsCommandLine, TheSummaryTellsTheScoreEvenWhenTheNameEntersTheTable) {
   ASSERT_EQ(bytes.size(), table.Bytes.size());
   std::copy(bytes.begin(), bytes.end(), table.Bytes.begin());
   bool entered = false;
-  for (int row = 1; row <= 5; ++row) entered = entered || std::to_string(table.RowScore(row)) == logged;
+  for (int row = 1; row <= 5; ++row)
+    entered = entered || std::to_string(table.RowScore(row)) == logged;
   EXPECT_TRUE(entered) << "no row holds " << logged;
 }
 

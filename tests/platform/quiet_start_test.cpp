@@ -58,8 +58,8 @@ TEST(QuietStart, AWorkingStartPrintsNothing) {
 // However the device fails (no driver at all, or a device that will not
 // open), the window still comes up and stays.
 TEST(QuietStart, WithoutASoundDeviceOneLineSaysTheGameRunsSilent) {
-  for (const char* env :
-       {"SDL_AUDIODRIVER=none-such", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/nonexistent/out.raw"}) {
+  for (const char* env : {"SDL_AUDIODRIVER=none-such",
+                          "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/nonexistent/out.raw"}) {
     SCOPED_TRACE(env);
     const std::string folder = GameCopy();
     const Start start = StartWindow(folder, env);
