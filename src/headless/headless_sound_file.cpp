@@ -31,3 +31,8 @@ void HeadlessSoundFile::FramePresented(Game& g) {
   inner_.FramePresented(g);
   if (sound_) file_.Append(sound_->FramePassedInt16(frameMs_));
 }
+
+void HeadlessSoundFile::Abandon() {
+  sound_.reset();
+  file_.Abandon();
+}

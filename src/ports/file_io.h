@@ -51,3 +51,38 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 // or nullopt to leave the file alone. Returns false when a write failed.
 using FileChange = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
 bool UpdateFileLocked(const std::string& name, size_t limit, const FileChange& change);
+
+// A file written as it grows (a log, a sound file, a video): the bytes go to
+// a new temporary file beside `name`, which Commit flushes and renames over
+// it, replacing a link there, never following it. Until then, and for good
+// when a write fails or the object goes without a Commit, `name` stays as it
+// was and the temporary is removed. A folder, FIFO or device at `name` is
+// refused by Open.
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  bool Open(const std::string& name);
+  // Writes at the current position; false once any write has failed.
+  bool Write(const void* data, size_t size);
+  // lseek's offset and whence; the new position, or -1.
+  int64_t Seek(int64_t offset, int whence);
+  // True when every write reached the disk and the file took its name.
+  bool Commit();
+  // Removes the temporary; `name` stays as it was.
+  void Abandon();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  std::string name_;
+  std::string tempName_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
+// Removes the temporary files that writers killed before they could finish
+// left in `folder` (those of processes still running stay).
+void RemoveStrayTemporaries(const std::string& folder);
