@@ -143,6 +143,7 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
   ProgressBar bar;
   long frames = 0;
   std::string error;
+  bool outputFailed = false;
   const bool made = ExportVideo(
       job,
       [&](long done, long total) {
@@ -150,11 +151,12 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
         bar.Show(done, total);
         return !Interrupted();
       },
-      error);
+      error, &outputFailed);
   if (!made) {
     bar.Abandon();
     std::fprintf(stderr, "tessara: %s\n", error.empty() ? "video given up" : error.c_str());
-    return Interrupted() ? InterruptedStatus() : 1;
+    if (Interrupted()) return InterruptedStatus();
+    return outputFailed ? 2 : 1;
   }
   bar.Finish(o.videoFile, frames);
   return 0;
@@ -192,9 +194,7 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
-  if (options.verify) return ReportVerification(g);
-  recorder.PrintSummary(g);
-  return 0;
+  return options.verify ? ReportVerification(g) : 0;
 }
 
 // Connects the sound file when the options ask for one; false after a message.
@@ -251,7 +251,10 @@ int PlayStarted(Game& g, HeadlessHost& host, HeadlessLauncher& play, const Headl
     // The sound heard until then is still kept.
     throw ProcessEnded(CloseSoundFile(soundFile, options, ended.exitCode));
   }
-  return CloseSoundFile(soundFile, options, status);
+  status = CloseSoundFile(soundFile, options, status);
+  // The summary comes only after every output is complete.
+  if (status == 0 && !options.verify) recorder.PrintSummary(g);
+  return status;
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ struct VideoEncoder::Impl {
   VideoSettings settings;
   const Container* container = nullptr;
   OutputFile file;  // gives up the file unless Finish completes it
+  bool outputFailed = false;
   AVIOContext* io = nullptr;
   AVFormatContext* format = nullptr;
   AVCodecContext* video = nullptr;
@@ -325,6 +326,7 @@ bool VideoEncoder::Open(const VideoSettings& settings, std::string& error) {
   if (!m.packet || !m.OpenVideo(error)) return false;
   if (settings.soundRate > 0 && !m.OpenSound(error)) return false;
   if (!m.file.Open(settings.outFile)) {
+    m.outputFailed = true;
     error = "cannot write " + settings.outFile;
     return false;
   }
@@ -377,8 +379,13 @@ bool VideoEncoder::Finish(std::string& error) {
   }
   avio_flush(m.io);
   if (m.io->error < 0 || !m.file.Commit()) {
+    m.outputFailed = true;
     error = "cannot write " + m.settings.outFile;
     return false;
   }
   return true;
+}
+
+bool VideoEncoder::OutputFailed() const {
+  return impl_->outputFailed || (impl_->io && impl_->io->error < 0);
 }
