@@ -21,6 +21,10 @@ bool IsPlainFile(const std::string& name);
 // as they were. Returns the count read, or -1 when there is no regular file.
 long ReadFileInto(const std::string& name, uint8_t* buffer, size_t size);
 
+// The same for a file the game keeps (records, settings): a link in its
+// place is not read, so that nothing it points to enters the game's files.
+long ReadKeptFileInto(const std::string& name, uint8_t* buffer, size_t size);
+
 enum class ReadStatus {
   Ok,
   Missing,   // absent, unreadable, or not a regular file
@@ -29,6 +33,8 @@ enum class ReadStatus {
 
 // Reads the whole file when it holds at most `limit` bytes.
 ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& bytes);
+// The same for a file the game keeps: a link in its place is not read.
+ReadStatus ReadKeptWholeFile(const std::string& name, size_t limit, std::string& bytes);
 
 // Writes `bytes` to a new file in the same folder, flushes it to the disk and
 // renames it over `name`. A link in the place of `name` is replaced, never
@@ -36,7 +42,8 @@ ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& byt
 bool ReplaceFile(const std::string& name, const std::string& bytes);
 
 // Writes `size` bytes over the start of the file, keeping any longer tail of
-// the old file (up to kKeptTailLimit bytes), through ReplaceFile.
+// the old file (up to kKeptTailLimit bytes, never read through a link),
+// through ReplaceFile.
 constexpr size_t kKeptTailLimit = 64 * 1024;
 bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size);
 

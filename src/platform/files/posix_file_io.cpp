@@ -40,8 +40,9 @@ class FileHandle {
 
 // O_NONBLOCK keeps a FIFO from blocking the open; it means nothing for the
 // regular files that pass the check after it.
-int OpenRegularForReading(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+int OpenRegularForReading(const std::string& name, bool followLink = true) {
+  const int fd = ::open(
+      name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW));
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -60,6 +61,31 @@ size_t ReadUpTo(int fd, char* buffer, size_t size) {
     done += static_cast<size_t>(n);
   }
   return done;
+}
+
+ReadStatus ReadWholeOpenFile(int fd, size_t limit, std::string& bytes) {
+  FileHandle file(fd);
+  if (file.get() < 0) return ReadStatus::Missing;
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0) return ReadStatus::Missing;
+  if (static_cast<unsigned long long>(st.st_size) > limit) return ReadStatus::TooLarge;
+  // The size is only a hint: the file may grow while it is read. The buffer
+  // starts at the size (one byte more shows growth) rather than at the limit:
+  // zeroing a limit of megabytes for every small file is what reading cost.
+  size_t done = 0;
+  size_t capacity = static_cast<size_t>(st.st_size) + 1;
+  for (;;) {
+    bytes.resize(capacity);
+    done += ReadUpTo(file.get(), bytes.data() + done, capacity - done);
+    if (done < capacity || capacity > limit) break;
+    capacity = std::min(limit + 1, capacity * 2);
+  }
+  bytes.resize(done);
+  if (bytes.size() > limit) {
+    bytes.clear();
+    return ReadStatus::TooLarge;
+  }
+  return ReadStatus::Ok;
 }
 
 bool WriteAll(int fd, const char* bytes, size_t size) {
@@ -145,30 +171,20 @@ long ReadFileInto(const std::string& name, uint8_t* buffer, size_t size) {
   return static_cast<long>(ReadUpTo(file.get(), reinterpret_cast<char*>(buffer), size));
 }
 
+long ReadKeptFileInto(const std::string& name, uint8_t* buffer, size_t size) {
+  FileHandle file(OpenRegularForReading(name, false));
+  if (file.get() < 0) return -1;
+  return static_cast<long>(ReadUpTo(file.get(), reinterpret_cast<char*>(buffer), size));
+}
+
 ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& bytes) {
   bytes.clear();
-  FileHandle file(OpenRegularForReading(name));
-  if (file.get() < 0) return ReadStatus::Missing;
-  struct stat st {};
-  if (::fstat(file.get(), &st) != 0) return ReadStatus::Missing;
-  if (static_cast<unsigned long long>(st.st_size) > limit) return ReadStatus::TooLarge;
-  // The size is only a hint: the file may grow while it is read. The buffer
-  // starts at the size (one byte more shows growth) rather than at the limit:
-  // zeroing a limit of megabytes for every small file is what reading cost.
-  size_t done = 0;
-  size_t capacity = static_cast<size_t>(st.st_size) + 1;
-  for (;;) {
-    bytes.resize(capacity);
-    done += ReadUpTo(file.get(), bytes.data() + done, capacity - done);
-    if (done < capacity || capacity > limit) break;
-    capacity = std::min(limit + 1, capacity * 2);
-  }
-  bytes.resize(done);
-  if (bytes.size() > limit) {
-    bytes.clear();
-    return ReadStatus::TooLarge;
-  }
-  return ReadStatus::Ok;
+  return ReadWholeOpenFile(OpenRegularForReading(name), limit, bytes);
+}
+
+ReadStatus ReadKeptWholeFile(const std::string& name, size_t limit, std::string& bytes) {
+  bytes.clear();
+  return ReadWholeOpenFile(OpenRegularForReading(name, false), limit, bytes);
 }
 
 bool ReplaceFile(const std::string& name, const std::string& bytes) {
@@ -188,7 +204,7 @@ bool ReplaceFile(const std::string& name, const std::string& bytes) {
 
 bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size) {
   std::string bytes;
-  if (ReadWholeFile(name, kKeptTailLimit, bytes) != ReadStatus::Ok || bytes.size() < size) {
+  if (ReadKeptWholeFile(name, kKeptTailLimit, bytes) != ReadStatus::Ok || bytes.size() < size) {
     bytes.resize(size);
   }
   bytes.replace(0, size, reinterpret_cast<const char*>(data), size);
@@ -210,9 +226,10 @@ bool UpdateFileLocked(const std::string& name, size_t limit, const FileChange& c
     while (::flock(lock.get(), LOCK_EX) != 0 && errno == EINTR) {
     }
   }
+  // The file is the game's own: a link in its place is never read.
   std::string bytes;
   std::optional<std::string> current;
-  if (ReadWholeFile(name, limit, bytes) == ReadStatus::Ok) current = std::move(bytes);
+  if (ReadKeptWholeFile(name, limit, bytes) == ReadStatus::Ok) current = std::move(bytes);
   const std::optional<std::string> next = change(current);
   return !next || ReplaceFile(name, *next);
 }
