@@ -8,12 +8,14 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ports/virtual_keys.h"
 #include "records/replay_block.h"
+#include "records/replay_log.h"
 #include "support/headless_program.h"
 #include "support/test_support.h"
 
@@ -32,6 +34,12 @@ std::map<std::string, std::vector<unsigned char>> Snapshot(const std::string& fo
     if (!entry.is_directory()) files[entry.path()] = ReadBytes(entry.path());
   }
   return files;
+}
+
+// A number of the summary line, -1 when it is not there.
+long SummaryField(const std::string& output, const std::string& key) {
+  const size_t at = output.find(key);
+  return at == std::string::npos ? -1 : std::stol(output.substr(at + key.size()));
 }
 
 class CraftedBlock : public ::testing::Test {
@@ -141,6 +149,21 @@ TEST_F(CraftedBlock, ARefusedBlockLeavesTheTraceToItsInputs) {
   ASSERT_EQ(byInputs.status, 0) << byInputs.output;
   EXPECT_EQ(refused.status, 0) << refused.output;
   EXPECT_EQ(refused.output, byInputs.output);
+}
+
+// Enter pressed live again and again restarts the replayed pass each time;
+// the replay still ends within its bound.
+TEST_F(CraftedBlock, AReplayEndsWithinItsBoundWhateverTheKeysDo) {
+  std::string keys;
+  for (int frame = 10; frame < 210; ++frame) {
+    keys += std::to_string(frame) + " down enter\n" + std::to_string(frame) + " up enter\n";
+  }
+  const std::string script = *folder_ + "/restarts.keys";
+  WriteBytes(script, {keys.begin(), keys.end()});
+  const RunResult run = Run("--trace " + *folder_ + "/base.tr --keys " + script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GT(SummaryField(run.output, "passes="), 10) << "the keys restart the pass: " << run.output;
+  EXPECT_LE(SummaryField(run.output, "frames="), 300 + kReplaySlackFrames) << run.output;
 }
 
 TEST_F(CraftedBlock, ValuesOutOfRangeAreRefused) {
