@@ -13,6 +13,7 @@ void Note(int signal) {
 }  // namespace
 
 InterruptionCatcher::InterruptionCatcher() {
+  caught = 0;  // a run of its own: what ended an earlier run in this process is past
   std::signal(SIGINT, Note);
   std::signal(SIGTERM, Note);
 }
