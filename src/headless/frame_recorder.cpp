@@ -37,12 +37,12 @@ void FrameRecorder::FramePresented(Game& g) {
 }
 
 void FrameRecorder::NoteRecordEntry(const Game& g) {
-  enteredScore_ = g.s.Score;
+  enteredScore_ = g.world.Score;
 }
 
 void FrameRecorder::PrintSummary(const Game& g) const {
   std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
-              enteredScore_.value_or(g.s.Score), g.s.Phase, FrameHash(lastFrame_));
+              enteredScore_.value_or(g.world.Score), g.world.Phase, FrameHash(lastFrame_));
 }
 
 bool FrameRecorder::Finish(std::string& error) {
@@ -59,8 +59,8 @@ void FrameRecorder::WriteLogLine(const Game& g) {
   const PlayState& s = g.s;
   char line[160];
   std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%016" PRIx64 "\n", s.FrameNo,
-                s.CraftX, s.CraftY, s.Score, s.Phase, s.Section, s.Dying, s.LiveEnemyCount,
-                s.TiltFrame, s.ChargeLevel, FrameHash(g.display));
+                s.CraftX, s.CraftY, g.world.Score, g.world.Phase, s.Section, s.Dying,
+                g.world.LiveEnemyCount, s.TiltFrame, s.ChargeLevel, FrameHash(g.display));
   pending_ += line;
   if (pending_.size() >= kLogChunkBytes && !FlushLog() && failure_.empty()) {
     failure_ = options_.stateLog;
