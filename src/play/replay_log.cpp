@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "records/crc32.h"
-#include "records/replay_keys.h"
+#include "records/kept_replay_keys.h"
 
 namespace {
 

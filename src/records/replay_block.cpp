@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "records/crc32.h"
-#include "records/replay_keys.h"
+#include "records/kept_replay_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "records/replay_keys.h"
+#include "records/kept_replay_keys.h"
 
 #include <algorithm>
 
