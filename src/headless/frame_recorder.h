@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 #include "ports/file_io.h"
 #include "ports/frame_observer.h"
 

@@ -7,15 +7,14 @@
 #include <memory>
 #include <optional>
 
+#include "frontend_common/command_line.h"
+#include "frontend_common/headless_options.h"
+#include "frontend_common/video_export.h"
 #include "game/game.h"
-#include "headless/command_line.h"
 #include "headless/frame_recorder.h"
-#include "headless/headless_host.h"
-#include "headless/headless_options.h"
 #include "headless/headless_play_input.h"
 #include "headless/headless_sound_file.h"
 #include "headless/interruption.h"
-#include "headless/video_export.h"
 #include "launcher/launcher.h"
 #include "launcher/ranking_button.h"
 #include "launcher/record_registration.h"
@@ -27,6 +26,7 @@
 #include "records/record_file.h"
 #include "records/replay_check.h"
 #include "records/user_file.h"
+#include "replay_host/headless_host.h"
 
 namespace {
 
@@ -130,6 +130,11 @@ int ReportVerification(const Game& g) {
 
 // Renders the replay as a video; Ctrl+C or SIGTERM gives up cleanly, leaving no file.
 int RenderVideo(const Game& g, const HeadlessOptions& o) {
+  std::string error;
+  if (!VideoPluginAvailable(error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
   VideoJob job;
   job.programDir = g.records.ProgramDir;
   job.dataDir = g.records.DataDir;
@@ -142,7 +147,6 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
   const InterruptionCatcher catcher;
   ProgressBar bar;
   long frames = 0;
-  std::string error;
   bool outputFailed = false;
   const bool made = ExportVideo(
       job,
