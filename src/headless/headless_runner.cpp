@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,13 +14,18 @@
 #include "headless/frame_recorder.h"
 #include "headless/headless_play_input.h"
 #include "headless/headless_sound_file.h"
+#include "headless/interruption.h"
 #include "headless/scripted_play.h"
+#include "launcher/launcher.h"
 #include "launcher/ranking_button.h"
+#include "launcher/record_registration.h"
 #include "platform/game_place.h"
 #include "platform/instance_lock.h"
 #include "platform/progress_bar.h"
+#include "play/driver.h"
 #include "ports/page_opener.h"
 #include "records/record_file.h"
+#include "records/replay_check.h"
 #include "records/user_file.h"
 #include "replay_host/headless_host.h"
 
@@ -97,9 +101,15 @@ std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
   return options;
 }
 
-volatile std::sig_atomic_t interrupted = 0;
+// The replayed pass against the block it followed.
+int ReportVerification(const Game& g) {
+  const PlayReport report = Verification(g);
+  if (report.status != 0) std::fprintf(stderr, "tessara: %s\n", report.error.c_str());
+  if (!report.line.empty()) std::printf("%s\n", report.line.c_str());
+  return report.status;
+}
 
-// Renders the replay as a video; Ctrl+C gives up cleanly, leaving no file.
+// Renders the replay as a video; Ctrl+C or SIGTERM gives up cleanly, leaving no file.
 int RenderVideo(const Game& g, const HeadlessOptions& o) {
   std::string error;
   if (!VideoPluginAvailable(error)) {
@@ -115,25 +125,64 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
   job.video.frameTimeMs = static_cast<int>(o.speed);
   job.frameLimit = o.frames;
   job.practice = o.practice;
-  std::signal(SIGINT, [](int) { interrupted = 1; });
+  const InterruptionCatcher catcher;
   ProgressBar bar;
   long frames = 0;
+  bool outputFailed = false;
   const bool made = ExportVideo(
       job,
       [&](long done, long total) {
         frames = done;
         bar.Show(done, total);
-        return interrupted == 0;
+        return !Interrupted();
       },
-      error);
-  std::signal(SIGINT, SIG_DFL);
+      error, &outputFailed);
   if (!made) {
     bar.Abandon();
     std::fprintf(stderr, "tessara: %s\n", error.empty() ? "video given up" : error.c_str());
-    return 1;
+    if (Interrupted()) return InterruptedStatus();
+    return outputFailed ? 2 : 1;
   }
   bar.Finish(o.videoFile, frames);
   return 0;
+}
+
+// One play through the start handler with the input the options ask for; the
+// exit status (a play that ends the game throws ProcessEnded). The input lives
+// as long as the play: the host's message pump feeds it.
+int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
+         const HeadlessOptions& options, FrameRecorder& recorder) {
+  if (options.name) {
+    LoadRecords(g.records, g.s.PracticeMode);
+    launcher.onRecordWindow = [&] {
+      recorder.NoteRecordEntry(g);
+      RegisterRecord(g, *options.name);
+    };
+  }
+  std::string error;
+  if (!input.Prepare(g, host, launcher, options, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.verify && !CanVerify(input.traceRead(), options.traceFile, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 1;
+  }
+  Button4Click(g);
+  for (const std::string& keys : options.nextKeysFiles) {
+    if (Interrupted()) break;
+    if (!input.NextScript(g, host, keys, true, error)) {
+      std::fprintf(stderr, "tessara: %s\n", error.c_str());
+      return 2;
+    }
+    Button4Click(g);
+  }
+  if (Interrupted()) return InterruptedStatus();
+  if (!input.Finish(g, options, error) || !recorder.Finish(error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
+  return options.verify ? ReportVerification(g) : 0;
 }
 
 // Connects the sound file when the options ask for one; false after a message.
@@ -156,6 +205,10 @@ bool OpenSoundFile(Game& g, HeadlessSoundFile& file, const HeadlessOptions& opti
 
 int CloseSoundFile(HeadlessSoundFile& file, const HeadlessOptions& options, int status) {
   if (options.wavFile.empty()) return status;
+  if (Interrupted()) {
+    file.Abandon();
+    return status;
+  }
   std::string error;
   if (file.Close(error)) return status;
   std::fprintf(stderr, "tessara: %s\n", error.c_str());
@@ -170,15 +223,15 @@ int PlayStarted(Game& g, HeadlessHost& host, HeadlessLauncher& play, const Headl
   HeadlessPlayInput input;
   int status = 0;
   try {
-    const PlayReport report = PlayScripted(g, host, play, input, options, recorder);
-    if (!report.error.empty()) std::fprintf(stderr, "tessara: %s\n", report.error.c_str());
-    if (!report.line.empty()) std::printf("%s\n", report.line.c_str());
-    status = report.status;
+    status = Play(g, host, play, input, options, recorder);
   } catch (const ProcessEnded& ended) {
     // The sound heard until then is still kept.
     throw ProcessEnded(CloseSoundFile(soundFile, options, ended.exitCode));
   }
-  return CloseSoundFile(soundFile, options, status);
+  status = CloseSoundFile(soundFile, options, status);
+  // The summary comes only after every output is complete.
+  if (status == 0 && !options.verify) recorder.PrintSummary(g);
+  return status;
 }
 
 }  // namespace
@@ -202,6 +255,7 @@ int RunHeadless(int argc, char** argv) {
     std::fprintf(stderr, "tessara: %s\n", kAlreadyRunningText);
     return 1;
   }
+  const InterruptionCatcher catcher;
   HeadlessHost host;
   // The launcher's boxes as the settings file leaves them, and as the play has them.
   HeadlessLauncher stored;
@@ -218,6 +272,31 @@ int RunHeadless(int argc, char** argv) {
     game->s.StartupDone = 1;
     return ExportRankingPage(*game);
   }
-  return RunLauncherPlays(*game, stored, play, !folderBusy,
-                          [&] { return PlayStarted(*game, host, play, *options, recorder); });
+  Launcher launcher(*game, stored);
+  stored.onBoxClicked = [&launcher](LauncherControl box) { launcher.BoxClicked(box); };
+  StartUpPlan plan;
+  // Missing sound is the normal case here; a run that would write without a
+  // folder to write in was told already.
+  plan.warnWithoutSound = false;
+  try {
+    launcher.StartUp(plan);
+    TakePlayBoxes(*game, launcher, stored, play);
+    const int status = PlayStarted(*game, host, play, *options, recorder);
+    // A replay leaves every file as it found it, the settings included.
+    launcher.Shutdown(!folderBusy && options->traceFile.empty() && !Interrupted());
+    return status;
+  } catch (const ProcessEnded& ended) {
+    // The game ended on its own: like the window, it leaves without a shutdown,
+    // keeping the log of the frames until then.
+    std::string error;
+    if (!recorder.Finish(error)) {
+      std::fprintf(stderr, "tessara: %s\n", error.c_str());
+      return 2;
+    }
+    if (options->verify) {
+      std::fprintf(stderr, "tessara: not verified: the replay ended the game\n");
+      return 1;
+    }
+    return ended.exitCode;
+  }
 }

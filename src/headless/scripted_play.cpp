@@ -10,10 +10,6 @@
 #include "records/replay_check.h"
 #include "replay_host/headless_host.h"
 
-namespace {
-
-// The boxes the command line sets take the place of the stored ones for the
-// play: the handlers of those that differ run, as if the player had clicked them.
 void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
                    HeadlessLauncher& play) {
   play.SetChecked(LauncherControl::RadioButton4, true);
@@ -23,7 +19,6 @@ void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
   }
 }
 
-// A trace to verify must be a whole trace file with a readable replay block.
 bool CanVerify(const TraceRead& read, const std::string& file, std::string& error) {
   if (read.size != kTraceFileBytes) {
     error = "not verified: the trace " + file + " is " +
@@ -38,7 +33,6 @@ bool CanVerify(const TraceRead& read, const std::string& file, std::string& erro
   return true;
 }
 
-// The replayed pass against the block it followed.
 PlayReport Verification(const Game& g) {
   const PassLog& recorded = *g.replay.channels;
   std::string difference;
@@ -50,8 +44,6 @@ PlayReport Verification(const Game& g) {
               " frames=" + std::to_string(ShownFrames(recorded)),
           ""};
 }
-
-}  // namespace
 
 int RunLauncherPlays(Game& g, HeadlessLauncher& stored, HeadlessLauncher& play, bool writeSettings,
                      const std::function<int()>& plays) {
@@ -75,10 +67,13 @@ int RunLauncherPlays(Game& g, HeadlessLauncher& stored, HeadlessLauncher& play, 
 
 PlayReport PlayScripted(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
                         HeadlessPlayInput& input, const HeadlessOptions& options,
-                        const FrameRecorder& recorder) {
+                        FrameRecorder& recorder) {
   if (options.name) {
     LoadRecords(g.records, g.s.PracticeMode);
-    launcher.onRecordWindow = [&] { RegisterRecord(g, *options.name); };
+    launcher.onRecordWindow = [&] {
+      recorder.NoteRecordEntry(g);
+      RegisterRecord(g, *options.name);
+    };
   }
   std::string error;
   if (!input.Prepare(g, host, launcher, options, error)) return {2, "", error};
@@ -90,7 +85,7 @@ PlayReport PlayScripted(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
     if (!input.NextScript(g, host, keys, true, error)) return {2, "", error};
     Button4Click(g);
   }
-  if (!input.Finish(g, options, error)) return {2, "", error};
+  if (!input.Finish(g, options, error) || !recorder.Finish(error)) return {2, "", error};
   if (options.verify) return Verification(g);
   return {0, recorder.SummaryLine(g), ""};
 }
