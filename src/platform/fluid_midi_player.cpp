@@ -3,9 +3,11 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/library_noise.h"
 #include "ports/file_io.h"
+#include "sound/music_mix.h"
 
 namespace {
 
@@ -17,6 +19,22 @@ constexpr double kSynthGain = 0.5;
 constexpr size_t kMaxMidiBytes = 16 * 1024 * 1024;
 // The reverb's tail after the last voice has ended.
 constexpr int kTailMs = 2500;
+// A fade ends on the first bar line, else beat, this far ahead or further...
+constexpr double kFadeShortestSeconds = 0.5;
+// ...and never later than this.
+constexpr double kFadeLongestSeconds = 1.0;
+// The DC blocker's pole: a first-order high-pass near 5 Hz, far under the bass.
+constexpr double kDcCornerHz = 5.0;
+
+bool IsSetting(const MidiMessage& m) {
+  const int kind = m.status & 0xF0;
+  return kind == 0xB0 || kind == 0xC0 || kind == 0xE0;
+}
+
+// The first multiple of `period` at least `shortest` frames after `position`.
+double NextLine(double position, double period, double shortest) {
+  return period > 0 ? std::ceil((position + shortest) / period) * period - position : shortest;
+}
 
 std::vector<uint8_t> ReadSmallFile(const std::string& path) {
   std::string file;
@@ -76,14 +94,18 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
     delete_fluid_settings(settings);
     return nullptr;
   }
-  return std::unique_ptr<FluidMidiPlayer>(new FluidMidiPlayer(lock, settings, synth, sampleRate));
+  return std::unique_ptr<FluidMidiPlayer>(
+      new FluidMidiPlayer(lock, settings, synth, sampleRate, soundfont));
 }
 
 FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth,
-                                 int rate)
+                                 int rate, std::string soundfont)
     : lock_(lock),
       settings_(settings),
       synth_(synth),
+      soundfont_(std::move(soundfont)),
+      rate_(rate),
+      dcPole_(static_cast<float>(std::exp(-2.0 * 3.141592653589793 * kDcCornerHz / rate))),
       tailFrames_(rate / 1000 * kTailMs),
       left_(kRenderChunk),
       right_(kRenderChunk) {}
@@ -101,9 +123,12 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
   fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
   if (bytes.empty() || !ParseMidiFile(bytes, static_cast<int>(rate), sequence, error))
     return "MIDI ファイルを開けません: " + path;
+  const TrackMix mix = MixOfTrack(path, soundfont_);
   AudioLockGuard guard(lock_);
-  Release();
-  fluid_synth_system_reset(synth_);
+  fadeLeft_ = 0;
+  closeAfterFade_ = false;
+  mix_ = mix;
+  ResetSynth();
   sequence_ = std::move(sequence);
   open_ = true;
   playing_ = false;
@@ -114,17 +139,20 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
 
 void FluidMidiPlayer::Play() {
   AudioLockGuard guard(lock_);
+  EndFade();
   playing_ = open_ && position_ < sequence_.endFrame;
 }
 
 void FluidMidiPlayer::Stop() {
   AudioLockGuard guard(lock_);
+  if (BeginFade(false)) return;
   if (playing_) Release();
   playing_ = false;
 }
 
 void FluidMidiPlayer::SeekToStart() {
   AudioLockGuard guard(lock_);
+  EndFade();
   if (!open_) return;
   Release();
   playing_ = false;
@@ -134,11 +162,76 @@ void FluidMidiPlayer::SeekToStart() {
 
 void FluidMidiPlayer::Close() {
   AudioLockGuard guard(lock_);
+  if (BeginFade(true)) return;
+  if (fadeLeft_ > 0) {
+    closeAfterFade_ = true;
+    return;
+  }
   Release();
+  Forget();
+}
+
+uint64_t FluidMidiPlayer::LengthFrames() const {
+  AudioLockGuard guard(lock_);
+  return open_ ? sequence_.endFrame : 0;
+}
+
+int FluidMidiPlayer::FadeFramesLeft() const {
+  AudioLockGuard guard(lock_);
+  return fadeLeft_;
+}
+
+void FluidMidiPlayer::Forget() {
   sequence_ = {};
   open_ = playing_ = false;
   position_ = 0;
   next_ = 0;
+}
+
+void FluidMidiPlayer::ResetSynth() {
+  fluid_synth_system_reset(synth_);
+  fluid_synth_chorus_on(synth_, -1, mix_.chorusLevel > 0);
+  fluid_synth_set_chorus_group_level(synth_, -1, mix_.chorusLevel);
+  fluid_synth_set_reverb_group_level(synth_, -1, mix_.reverbLevel);
+  gain_ = static_cast<float>(std::pow(10.0, mix_.gainDb / 20.0));
+}
+
+bool FluidMidiPlayer::BeginFade(bool thenClose) {
+  if (!playing_) return false;
+  const double shortest = kFadeShortestSeconds * rate_, longest = kFadeLongestSeconds * rate_;
+  const auto at = static_cast<double>(position_);
+  double length = NextLine(at, sequence_.framesPerBar, shortest);
+  if (length > longest) length = std::min(NextLine(at, sequence_.framesPerBeat, shortest), longest);
+  fadeFrames_ = fadeLeft_ = static_cast<int>(length);
+  resumeAt_ = position_;
+  closeAfterFade_ = thenClose;
+  playing_ = false;
+  return true;
+}
+
+// The fade is over (or cut short): the synth starts afresh, with the
+// track's settings as they stood where a later Play resumes.
+void FluidMidiPlayer::EndFade() {
+  if (fadeLeft_ <= 0) return;
+  fadeLeft_ = 0;
+  ResetSynth();
+  if (closeAfterFade_) {
+    closeAfterFade_ = false;
+    Forget();
+    return;
+  }
+  SeekTo(resumeAt_);
+  for (size_t i = 0; i < next_; ++i)
+    if (IsSetting(sequence_.messages[i])) Send(synth_, sequence_.messages[i]);
+}
+
+void FluidMidiPlayer::SeekTo(uint64_t frame) {
+  const auto& messages = sequence_.messages;
+  position_ = frame;
+  next_ = static_cast<size_t>(
+      std::lower_bound(messages.begin(), messages.end(), frame,
+                       [](const MidiMessage& m, uint64_t at) { return m.frame < at; }) -
+      messages.begin());
 }
 
 bool FluidMidiPlayer::IsPlaying() const {
@@ -151,22 +244,18 @@ void FluidMidiPlayer::Release() {
   fluid_synth_all_notes_off(synth_, -1);
 }
 
-void FluidMidiPlayer::SendDue() {
+bool FluidMidiPlayer::SendDue() {
   const auto& messages = sequence_.messages;
   while (next_ < messages.size() && messages[next_].frame <= position_)
     Send(synth_, messages[next_++]);
-  if (position_ < sequence_.endFrame) return;
+  if (position_ < sequence_.endFrame) return true;
   if (sequence_.loopFrame) {
-    position_ = *sequence_.loopFrame;
-    next_ = static_cast<size_t>(
-        std::lower_bound(messages.begin(), messages.end(), position_,
-                         [](const MidiMessage& m, uint64_t frame) { return m.frame < frame; }) -
-        messages.begin());
-    SendDue();
-    return;
+    SeekTo(*sequence_.loopFrame);
+    return SendDue();
   }
   playing_ = false;
   Release();
+  return false;
 }
 
 int FluidMidiPlayer::FramesToNextChange(int wanted) const {
@@ -177,20 +266,42 @@ int FluidMidiPlayer::FramesToNextChange(int wanted) const {
 
 void FluidMidiPlayer::RenderAdd(float* stereo, int frames) {
   for (int done = 0; done < frames;) {
-    if (playing_) SendDue();
-    if (playing_ || fluid_synth_get_active_voice_count(synth_) > 0)
+    // A fading track plays on under its fade.
+    const bool advancing = (playing_ || fadeLeft_ > 0) && SendDue();
+    if (advancing || fluid_synth_get_active_voice_count(synth_) > 0)
       tailLeft_ = tailFrames_;
     else if (tailLeft_ <= 0)
       return;
     int count = std::min(kRenderChunk, frames - done);
-    if (playing_) count = FramesToNextChange(count);
+    if (advancing) count = FramesToNextChange(count);
+    if (fadeLeft_ > 0) count = std::min(count, fadeLeft_);
     fluid_synth_write_float(synth_, count, left_.data(), 0, 1, right_.data(), 0, 1);
-    for (int i = 0; i < count; ++i) {
-      stereo[2 * (done + i)] += left_[static_cast<size_t>(i)];
-      stereo[2 * (done + i) + 1] += right_[static_cast<size_t>(i)];
-    }
+    AddScaled(stereo + 2 * done, count);
     done += count;
-    if (playing_) position_ += static_cast<uint64_t>(count);
+    if (advancing) position_ += static_cast<uint64_t>(count);
     tailLeft_ -= count;
+    if (fadeLeft_ > 0 && (fadeLeft_ -= count) <= 0) {
+      fadeLeft_ = 1;  // so that EndFade sees a fade to end
+      EndFade();
+    }
+  }
+}
+
+// Adds the rendered block at the track's gain, along the fade when there is
+// one (a quadratic curve, so the ear hears an even fall), without DC.
+void FluidMidiPlayer::AddScaled(float* stereo, int count) {
+  float* channels[2] = {left_.data(), right_.data()};
+  for (int i = 0; i < count; ++i) {
+    float gain = gain_;
+    if (fadeLeft_ > 0) {
+      const float left = static_cast<float>(fadeLeft_ - i) / static_cast<float>(fadeFrames_);
+      gain *= left * left;
+    }
+    for (int c = 0; c < 2; ++c) {
+      const float x = channels[c][i];
+      dcOut_[c] = x - dcIn_[c] + dcPole_ * dcOut_[c];
+      dcIn_[c] = x;
+      stereo[2 * i + c] += dcOut_[c] * gain;
+    }
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/audio_lock.h"
 #include "platform/midi_sequence.h"
 #include "ports/midi_player.h"
+#include "sound/music_mix.h"
 
 // FluidSynth's handles, declared as its header declares them; only the .cpp sees FluidSynth.
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -18,6 +19,12 @@ typedef struct _fluid_synth_t fluid_synth_t;
 // Every call from the game thread holds the audio lock, so the synth never
 // changes while it renders. A file with a "loop" marker repeats from there
 // without a seam; any other file plays once.
+//
+// A track stopped or closed while it plays fades out towards its next bar
+// line (at least half a second, at most one): its notes go on under the fade,
+// so a cue in mid-bar ends the music on the music's own terms while the next
+// track starts at once. Each track gets its chorus, reverb and gain from the
+// music's mix table for the soundfont, and the output is kept free of DC.
 class FluidMidiPlayer : public MidiPlayer {
  public:
   // Null, with the reason in `error`, when the soundfont cannot be loaded.
@@ -39,15 +46,34 @@ class FluidMidiPlayer : public MidiPlayer {
   // Costs nothing once the last note and the reverb after it have died away.
   void RenderAdd(float* stereo, int frames);
 
+  // The open file's length in frames (once through), 0 when none is open.
+  uint64_t LengthFrames() const;
+  // Frames of fade still to come, 0 when not fading.
+  int FadeFramesLeft() const;
+
  private:
-  FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth, int rate);
-  void SendDue();
+  FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth, int rate,
+                  std::string soundfont);
+  // Sends the messages due, repeating a looped file; false once it has ended.
+  bool SendDue();
   int FramesToNextChange(int wanted) const;
   void Release();
+  void SeekTo(uint64_t frame);
+  // Starts the fade when the track sounds; false when there is nothing to fade.
+  bool BeginFade(bool thenClose);
+  void EndFade();
+  void Forget();
+  void ResetSynth();
+  void AddScaled(float* stereo, int count);
 
   AudioLock& lock_;
   fluid_settings_t* settings_;
   fluid_synth_t* synth_;
+  std::string soundfont_;
+  int rate_;
+  TrackMix mix_{};
+  float gain_ = 1;  // the track's gain from the mix table
+  float dcPole_;
   MidiSequence sequence_;
   bool open_ = false;
   bool playing_ = false;
@@ -55,5 +81,12 @@ class FluidMidiPlayer : public MidiPlayer {
   size_t next_ = 0;        // the next message to send
   int tailFrames_;         // how long the reverb rings after the last voice
   int tailLeft_ = 0;
+  // While fading: frames of fade left and in all, where a later Play resumes,
+  // and whether the file is forgotten at the end of the fade.
+  int fadeLeft_ = 0, fadeFrames_ = 0;
+  uint64_t resumeAt_ = 0;
+  bool closeAfterFade_ = false;
+  // The DC blocker's state, per channel.
+  float dcIn_[2] = {0, 0}, dcOut_[2] = {0, 0};
   std::vector<float> left_, right_;
 };

@@ -19,6 +19,10 @@ struct MidiSequence {
   uint64_t endFrame = 0;              // the last track's end
   // A marker "loop" makes the file repeat from there when it reaches its end.
   std::optional<uint64_t> loopFrame;
+  // The length of a bar at the file's first time signature and tempo
+  // (4/4 when it gives none).
+  double framesPerBar = 0;
+  double framesPerBeat = 0;  // a quarter note at the first tempo
 };
 
 // Formats 0 and 1 with a tick division; false with a reason otherwise.
