@@ -119,14 +119,11 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
   const std::vector<uint8_t> bytes = ReadSmallFile(path);
   MidiSequence sequence;
   std::string error;
-  double rate = 0;
-  fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
-  if (bytes.empty() || !ParseMidiFile(bytes, static_cast<int>(rate), sequence, error))
+  if (bytes.empty() || !ParseMidiFile(bytes, rate_, sequence, error))
     return "MIDI ファイルを開けません: " + path;
   const TrackMix mix = MixOfTrack(path, soundfont_);
   AudioLockGuard guard(lock_);
-  fadeLeft_ = 0;
-  closeAfterFade_ = false;
+  ending_ = Ending::None;
   mix_ = mix;
   ResetSynth();
   sequence_ = std::move(sequence);
@@ -139,20 +136,20 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
 
 void FluidMidiPlayer::Play() {
   AudioLockGuard guard(lock_);
-  EndFade();
+  if (ending_ != Ending::None) FinishEnding(true);
   playing_ = open_ && position_ < sequence_.endFrame;
 }
 
 void FluidMidiPlayer::Stop() {
   AudioLockGuard guard(lock_);
-  if (BeginFade(false)) return;
+  if (BeginEnding(false)) return;
   if (playing_) Release();
   playing_ = false;
 }
 
 void FluidMidiPlayer::SeekToStart() {
   AudioLockGuard guard(lock_);
-  EndFade();
+  if (ending_ != Ending::None) FinishEnding(true);
   if (!open_) return;
   Release();
   playing_ = false;
@@ -162,23 +159,33 @@ void FluidMidiPlayer::SeekToStart() {
 
 void FluidMidiPlayer::Close() {
   AudioLockGuard guard(lock_);
-  if (BeginFade(true)) return;
-  if (fadeLeft_ > 0) {
-    closeAfterFade_ = true;
+  if (BeginEnding(true)) return;
+  if (ending_ != Ending::None) {
+    closeAfterEnding_ = true;
     return;
   }
   Release();
   Forget();
 }
 
+bool FluidMidiPlayer::IsPlaying() const {
+  AudioLockGuard guard(lock_);
+  return playing_;
+}
+
 uint64_t FluidMidiPlayer::LengthFrames() const {
   AudioLockGuard guard(lock_);
-  return open_ ? sequence_.endFrame : 0;
+  return open_ ? RepeatFrame() : 0;
 }
 
 int FluidMidiPlayer::FadeFramesLeft() const {
   AudioLockGuard guard(lock_);
-  return fadeLeft_;
+  return ending_ == Ending::Fade ? fadeLeft_ : 0;
+}
+
+bool FluidMidiPlayer::InCoda() const {
+  AudioLockGuard guard(lock_);
+  return ending_ == Ending::Coda && codaStarted_;
 }
 
 void FluidMidiPlayer::Forget() {
@@ -196,27 +203,34 @@ void FluidMidiPlayer::ResetSynth() {
   gain_ = static_cast<float>(std::pow(10.0, mix_.gainDb / 20.0));
 }
 
-bool FluidMidiPlayer::BeginFade(bool thenClose) {
+bool FluidMidiPlayer::BeginEnding(bool thenClose) {
   if (!playing_) return false;
-  const double shortest = kFadeShortestSeconds * rate_, longest = kFadeLongestSeconds * rate_;
   const auto at = static_cast<double>(position_);
+  resumeAt_ = position_;
+  closeAfterEnding_ = thenClose;
+  playing_ = false;
+  if (sequence_.codaFrame && position_ < *sequence_.codaFrame) {
+    ending_ = Ending::Coda;
+    codaStarted_ = false;
+    codaAt_ = position_ + static_cast<uint64_t>(NextLine(at, sequence_.framesPerBeat, 0));
+    return true;
+  }
+  const double shortest = kFadeShortestSeconds * rate_, longest = kFadeLongestSeconds * rate_;
   double length = NextLine(at, sequence_.framesPerBar, shortest);
   if (length > longest) length = std::min(NextLine(at, sequence_.framesPerBeat, shortest), longest);
-  fadeFrames_ = fadeLeft_ = static_cast<int>(length);
-  resumeAt_ = position_;
-  closeAfterFade_ = thenClose;
-  playing_ = false;
+  ending_ = Ending::Fade;
+  fadeFrames_ = fadeLeft_ = std::max(1, static_cast<int>(length));
   return true;
 }
 
-// The fade is over (or cut short): the synth starts afresh, with the
-// track's settings as they stood where a later Play resumes.
-void FluidMidiPlayer::EndFade() {
-  if (fadeLeft_ <= 0) return;
-  fadeLeft_ = 0;
-  ResetSynth();
-  if (closeAfterFade_) {
-    closeAfterFade_ = false;
+// The ending is over (or cut short): the file is forgotten, or stands where
+// a later Play resumes, with the settings it had there. `reset` silences
+// the synth first (after a fade, or when cut short); a coda rings on.
+void FluidMidiPlayer::FinishEnding(bool reset) {
+  ending_ = Ending::None;
+  if (reset) ResetSynth();
+  if (closeAfterEnding_) {
+    closeAfterEnding_ = false;
     Forget();
     return;
   }
@@ -234,66 +248,71 @@ void FluidMidiPlayer::SeekTo(uint64_t frame) {
       messages.begin());
 }
 
-bool FluidMidiPlayer::IsPlaying() const {
-  AudioLockGuard guard(lock_);
-  return playing_;
-}
-
 // Note-offs on every channel: the notes end through their own release.
 void FluidMidiPlayer::Release() {
   fluid_synth_all_notes_off(synth_, -1);
 }
 
+uint64_t FluidMidiPlayer::RepeatFrame() const {
+  const bool coda = ending_ == Ending::Coda && codaStarted_;
+  return sequence_.codaFrame && !coda ? *sequence_.codaFrame : sequence_.endFrame;
+}
+
 bool FluidMidiPlayer::SendDue() {
+  if (ending_ == Ending::Coda && !codaStarted_ && position_ >= codaAt_) {
+    Release();
+    SeekTo(*sequence_.codaFrame);
+    codaStarted_ = true;
+  }
   const auto& messages = sequence_.messages;
   while (next_ < messages.size() && messages[next_].frame <= position_)
     Send(synth_, messages[next_++]);
-  if (position_ < sequence_.endFrame) return true;
-  if (sequence_.loopFrame) {
+  if (position_ < RepeatFrame()) return true;
+  if (sequence_.loopFrame && !(ending_ == Ending::Coda && codaStarted_)) {
     SeekTo(*sequence_.loopFrame);
     return SendDue();
   }
   playing_ = false;
   Release();
+  if (ending_ == Ending::Coda) FinishEnding(false);
   return false;
 }
 
 int FluidMidiPlayer::FramesToNextChange(int wanted) const {
-  uint64_t until = sequence_.endFrame;
+  uint64_t until = RepeatFrame();
   if (next_ < sequence_.messages.size()) until = std::min(until, sequence_.messages[next_].frame);
+  if (ending_ == Ending::Coda && !codaStarted_) until = std::min(until, codaAt_);
   return static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(wanted), until - position_));
 }
 
 void FluidMidiPlayer::RenderAdd(float* stereo, int frames) {
   for (int done = 0; done < frames;) {
-    // A fading track plays on under its fade.
-    const bool advancing = (playing_ || fadeLeft_ > 0) && SendDue();
+    // A track plays on under its fade or into its coda.
+    const bool advancing = (playing_ || ending_ != Ending::None) && SendDue();
     if (advancing || fluid_synth_get_active_voice_count(synth_) > 0)
       tailLeft_ = tailFrames_;
     else if (tailLeft_ <= 0)
       return;
     int count = std::min(kRenderChunk, frames - done);
     if (advancing) count = FramesToNextChange(count);
-    if (fadeLeft_ > 0) count = std::min(count, fadeLeft_);
+    const bool fading = ending_ == Ending::Fade;
+    if (fading) count = std::min(count, fadeLeft_);
     fluid_synth_write_float(synth_, count, left_.data(), 0, 1, right_.data(), 0, 1);
-    AddScaled(stereo + 2 * done, count);
+    AddScaled(stereo + 2 * done, count, fading);
     done += count;
     if (advancing) position_ += static_cast<uint64_t>(count);
     tailLeft_ -= count;
-    if (fadeLeft_ > 0 && (fadeLeft_ -= count) <= 0) {
-      fadeLeft_ = 1;  // so that EndFade sees a fade to end
-      EndFade();
-    }
+    if (fading && (fadeLeft_ -= count) <= 0) FinishEnding(true);
   }
 }
 
 // Adds the rendered block at the track's gain, along the fade when there is
 // one (a quadratic curve, so the ear hears an even fall), without DC.
-void FluidMidiPlayer::AddScaled(float* stereo, int count) {
+void FluidMidiPlayer::AddScaled(float* stereo, int count, bool fading) {
   float* channels[2] = {left_.data(), right_.data()};
   for (int i = 0; i < count; ++i) {
     float gain = gain_;
-    if (fadeLeft_ > 0) {
+    if (fading) {
       const float left = static_cast<float>(fadeLeft_ - i) / static_cast<float>(fadeFrames_);
       gain *= left * left;
     }

@@ -23,7 +23,8 @@ typedef struct _fluid_synth_t fluid_synth_t;
 // A track stopped or closed while it plays fades out towards its next bar
 // line (at least half a second, at most one): its notes go on under the fade,
 // so a cue in mid-bar ends the music on the music's own terms while the next
-// track starts at once. Each track gets its chorus, reverb and gain from the
+// track starts at once. A file with a "coda" marker after its loop plays its
+// coda from the next beat instead. Each track gets its chorus, reverb and gain from the
 // music's mix table for the soundfont, and the output is kept free of DC.
 class FluidMidiPlayer : public MidiPlayer {
  public:
@@ -46,25 +47,31 @@ class FluidMidiPlayer : public MidiPlayer {
   // Costs nothing once the last note and the reverb after it have died away.
   void RenderAdd(float* stereo, int frames);
 
-  // The open file's length in frames (once through), 0 when none is open.
+  // The open file's length in frames (once through the repeated part), 0
+  // when none is open.
   uint64_t LengthFrames() const;
   // Frames of fade still to come, 0 when not fading.
   int FadeFramesLeft() const;
+  // True while a stopped track plays its coda.
+  bool InCoda() const;
 
  private:
   FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth, int rate,
                   std::string soundfont);
-  // Sends the messages due, repeating a looped file; false once it has ended.
+  // Sends the messages due, repeating the repeated part or moving into the
+  // coda; false once the file has ended.
   bool SendDue();
   int FramesToNextChange(int wanted) const;
+  // Where the file repeats from its loop (its end when it has no coda).
+  uint64_t RepeatFrame() const;
   void Release();
   void SeekTo(uint64_t frame);
-  // Starts the fade when the track sounds; false when there is nothing to fade.
-  bool BeginFade(bool thenClose);
-  void EndFade();
+  // Starts the fade or the coda when the track sounds; false when it does not.
+  bool BeginEnding(bool thenClose);
+  void FinishEnding(bool reset);
   void Forget();
   void ResetSynth();
-  void AddScaled(float* stereo, int count);
+  void AddScaled(float* stereo, int count, bool fading);
 
   AudioLock& lock_;
   fluid_settings_t* settings_;
@@ -81,11 +88,14 @@ class FluidMidiPlayer : public MidiPlayer {
   size_t next_ = 0;        // the next message to send
   int tailFrames_;         // how long the reverb rings after the last voice
   int tailLeft_ = 0;
-  // While fading: frames of fade left and in all, where a later Play resumes,
-  // and whether the file is forgotten at the end of the fade.
+  // How a stopped or closed track ends: a fade, or its coda from the next
+  // beat. Then it is forgotten, or a later Play resumes where it stopped.
+  enum class Ending { None, Fade, Coda } ending_ = Ending::None;
   int fadeLeft_ = 0, fadeFrames_ = 0;
+  uint64_t codaAt_ = 0;
+  bool codaStarted_ = false;
   uint64_t resumeAt_ = 0;
-  bool closeAfterFade_ = false;
+  bool closeAfterEnding_ = false;
   // The DC blocker's state, per channel.
   float dcIn_[2] = {0, 0}, dcOut_[2] = {0, 0};
   std::vector<float> left_, right_;

@@ -9,7 +9,7 @@ constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
 struct TickEvent {
   uint64_t tick;
   int order;  // file order breaks ties
-  enum class Kind { Message, Tempo, Meter, Loop, End } kind;
+  enum class Kind { Message, Tempo, Meter, Loop, Coda, End } kind;
   MidiMessage message;
   uint32_t tempo;  // microseconds per quarter; for a meter, sixteenths per bar
 };
@@ -85,8 +85,11 @@ bool ReadTrack(std::span<const uint8_t> body, std::vector<TickEvent>& events) {
                           TickEvent::Kind::Meter,
                           {},
                           uint32_t{data[0]} * 16u >> std::min<int>(data[1], 4)});
-      if (type == 0x06 && std::string(data.begin(), data.end()) == kLoopMarker)
+      const std::string text(data.begin(), data.end());
+      if (type == 0x06 && text == kLoopMarker)
         events.push_back({tick, order, TickEvent::Kind::Loop, {}, 0});
+      if (type == 0x06 && text == kCodaMarker)
+        events.push_back({tick, order, TickEvent::Kind::Coda, {}, 0});
       continue;
     }
     if (status == 0xF0 || status == 0xF7) {
@@ -165,6 +168,9 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSequence& out,
       case TickEvent::Kind::Loop:
         out.loopFrame = at;
         break;
+      case TickEvent::Kind::Coda:
+        out.codaFrame = at;
+        break;
       case TickEvent::Kind::End:
         out.endFrame = std::max(out.endFrame, at);
         break;
@@ -172,6 +178,9 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSequence& out,
   }
   if (!barKnown) settleBar();
   if (!out.messages.empty()) out.endFrame = std::max(out.endFrame, out.messages.back().frame);
+  if (out.codaFrame &&
+      (!out.loopFrame || *out.codaFrame <= *out.loopFrame || *out.codaFrame >= out.endFrame))
+    out.codaFrame.reset();
   if (out.loopFrame && *out.loopFrame >= out.endFrame) out.loopFrame.reset();
   return true;
 }

@@ -69,7 +69,10 @@ TEST_F(FluidMidiPlayerTest, StopHoldsThePlaceAndPlayGoesOn) {
   EXPECT_GT(Loudness(1.0), 0.01);
   player->Stop();
   EXPECT_FALSE(player->IsPlaying());
-  Loudness(3.0);
+  Loudness(0.5);
+  EXPECT_TRUE(player->InCoda());  // the boss track closes on its coda from the next beat
+  Loudness(6.0);
+  EXPECT_FALSE(player->InCoda());
   EXPECT_LT(Loudness(1.0), 1e-4);
   player->Play();
   EXPECT_TRUE(player->IsPlaying());

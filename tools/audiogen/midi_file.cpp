@@ -234,6 +234,13 @@ int SongBars(const Song& song) {
   return bars;
 }
 
+// The order as written into the file: the coda follows the repeated part.
+std::vector<std::string> FileOrder(const Song& song) {
+  std::vector<std::string> order = song.order;
+  if (!song.coda.empty()) order.push_back(song.coda);
+  return order;
+}
+
 }  // namespace
 
 double SongSeconds(const Song& song) {
@@ -268,8 +275,10 @@ int LoopTick(const Song& song) {
 void WriteMidiFile(const Song& song, const std::string& path) {
   // A repeating song ends exactly on its last bar line, so the repeat has no gap.
   const int loopTick = LoopTick(song);
-  const int endTick =
-      SongBars(song) * kStepsPerBar * kTicksPerStep + (loopTick < 0 ? kTailTicks : 0);
+  const int repeatTick = SongBars(song) * kStepsPerBar * kTicksPerStep;
+  const int codaBars = song.coda.empty() ? 0 : SectionBars(song, ParseSectionRef(song.coda).name);
+  const int endTick = repeatTick + codaBars * kStepsPerBar * kTicksPerStep +
+                      (loopTick < 0 || codaBars > 0 ? kTailTicks : 0);
   std::vector<TrackWriter> tracks(1);
   TrackWriter& conductor = tracks[0];
   conductor.Meta(0, 0x03, song.title);
@@ -279,12 +288,13 @@ void WriteMidiFile(const Song& song, const std::string& path) {
                  std::string{static_cast<char>(tempo >> 16), static_cast<char>(tempo >> 8),
                              static_cast<char>(tempo)});
   if (loopTick >= 0) conductor.Meta(loopTick, 0x06, "loop");
+  if (codaBars > 0) conductor.Meta(repeatTick, 0x06, "coda");
   conductor.End(endTick);
 
   for (const SongPart& part : song.parts) {
     std::vector<NoteEvent> events;
     int start = 0;
-    for (const std::string& entry : song.order) {
+    for (const std::string& entry : FileOrder(song)) {
       const SectionRef ref = ParseSectionRef(entry);
       const int transpose = part.channel == kDrumChannel ? 0 : ref.transpose;
       const auto found = part.patterns.find(ref.name);

@@ -13,6 +13,9 @@ constexpr int kRate = 44100;
 constexpr int kChunk = 1024;
 // The reverb and the last notes ring on after the music has finished.
 constexpr int kTailFrames = kRate * 3 / 2;
+// The master bus's music headroom at full volume, so that a rendering is as
+// loud as the music in the game.
+constexpr float kBusMusicGain = 0.5f;
 
 void RenderFrames(FluidMidiPlayer& player, size_t frames, std::vector<int16_t>& out) {
   std::vector<float> block(2 * kChunk);
@@ -20,7 +23,8 @@ void RenderFrames(FluidMidiPlayer& player, size_t frames, std::vector<int16_t>& 
     const int count = static_cast<int>(std::min<size_t>(kChunk, frames - done));
     std::fill(block.begin(), block.end(), 0.0f);
     player.RenderAdd(block.data(), count);
-    std::transform(block.begin(), block.begin() + 2 * count, std::back_inserter(out), ToInt16);
+    std::transform(block.begin(), block.begin() + 2 * count, std::back_inserter(out),
+                   [](float sample) { return ToInt16(sample * kBusMusicGain); });
     done += static_cast<size_t>(count);
   }
 }

@@ -166,6 +166,7 @@ Song Launcher() {
           84,
           {flute, piano, pad, bass, drums},
           {"intro", "A", "B", "A", "outro"},
+          "",
           ""};
 }
 
@@ -245,7 +246,8 @@ Song Stage() {
           144,
           {lead, guitar, strings, bass, drums},
           {"intro", "A", "B", "C", "X", "D", "A+2", "B+2", "C+2", "turn"},
-          "A"};
+          "A",
+          ""};
 }
 
 // ----------------------------------------------------------------- boss.mid
@@ -294,7 +296,10 @@ Song Boss() {
   ostinato.patterns["end"] = "v100 " + Progression(kBossChords, "Em", Hold) + " r:16 | ";
   SongPart brass = Part("Brass", 2, 61, 86, 84, 50, 80);
   brass.patterns = Accompany(kBossChords, kBossProgressions, Stab, "v100");
-  brass.patterns.erase("intro");
+  // The fight opens on a full hit, answered at the end of the intro.
+  brass.patterns["intro"] =
+      "v120 E3+B3+E4:8 r:8 | r:16 | v104 E3+B3+E4:3 r:3 E3+B3+E4:2 r:8 | "
+      "r:8 v112 B2+F#3+B3:8 | ";
   brass.patterns["end"] = "v112 " + Progression(kBossChords, "Em", Strike) + " r:16 | ";
   SongPart timpani = Ranged(Part("Timpani", 3, 47, 90, 64, 40, 100), kTimpaniLow, kTimpaniHigh);
   timpani.patterns = Accompany(kBossChords, kBossProgressions, Pulse, "v100");
@@ -303,7 +308,8 @@ Song Boss() {
   bass.patterns["end"] = "v104 E1:16 | r:16 | ";
   SongPart drums = Part("Drums", 9, 0, 100, 64, 30, 50);
   drums.patterns = {
-      {"intro", "v88 " + Repeat("T3:4 T3:4 T3:4 T2:2 T1:2 | ", 3) + fill},
+      {"intro",
+       "v104 K+C:4 T3:4 T3:4 T2:2 T1:2 | v92 " + Repeat("T3:4 T3:4 T3:4 T2:2 T1:2 | ", 2) + fill},
       {"A", "v96 " + section},
       {"B", "v100 " + section},
       {"C", "v110 " + section},
@@ -313,8 +319,9 @@ Song Boss() {
           "Tessara - Boss",
           160,
           {lead, ostinato, brass, timpani, bass, drums},
-          {"intro", "A", "B", "A", "C", "B", "A+1", "B+1", "C+1", "end+1"},
-          ""};
+          {"intro", "A", "B", "A", "C", "B", "A+1", "B+1", "C+1"},
+          "A",
+          "end"};
 }
 
 // ---------------------------------------------------------------- clear.mid
@@ -345,7 +352,8 @@ Song Clear() {
       "v100 K+C:16 | K:8 K:8 | K:8 K:8 | K:8 S:1 S:1 S:1 S:1 S:1 S:1 S:1 S:1 | v112 K+C:16 | ";
   return {"clear.mid", "Tessara - Stage Clear",
           120,         {trumpet, brass, strings, timpani, bass, drums},
-          {section},   ""};
+          {section},   "",
+          ""};
 }
 
 }  // namespace
