@@ -14,9 +14,10 @@ bool HeadlessSoundFile::Open(Game& g, const std::string& path, std::string& erro
     return false;
   }
   std::string warning;
-  sound_ = std::make_unique<OfflineSound>(g, FindSoundfont(), warning);
+  const SoundSettings settings = LoadSoundSettings();
+  sound_ = std::make_unique<OfflineSound>(g, FindSoundfont(settings.SoundFont), warning);
   if (!warning.empty()) std::fprintf(stderr, "tessara: %s; the music is off\n", warning.c_str());
-  ApplySoundSettings(g.sound.volumes, *g.launcher, g.s.MusicOff, LoadSoundSettings());
+  ApplySoundSettings(g.sound.volumes, *g.launcher, g.s.MusicOff, settings);
   return true;
 }
 
