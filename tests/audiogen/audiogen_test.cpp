@@ -9,6 +9,7 @@
 #include "effect_synth.h"
 #include "platform/midi_sequence.h"
 #include "song.h"
+#include "sound/effect_mix.h"
 #include "support/test_support.h"
 #include "wav_file.h"
 
@@ -260,6 +261,32 @@ const EffectRecipe& Recipe(const std::string& name) {
   for (const EffectRecipe& recipe : EffectRecipes())
     if (recipe.fileName == name) return recipe;
   throw std::runtime_error("no effect " + name);
+}
+
+TEST(EffectWavTest, EveryEffectUsesTheFullRangeAndTheGameSetsItsLevel) {
+  for (const EffectRecipe& recipe : EffectRecipes()) {
+    const auto samples = recipe.make();
+    int loudest = 0;
+    for (uint8_t s : samples) loudest = std::max(loudest, std::abs(s - 128));
+    EXPECT_GE(loudest, 115) << recipe.fileName;  // within 1 dB of the top
+    EXPECT_LT(EffectGainDb(recipe.fileName), -1.0) << recipe.fileName;
+    EXPECT_GT(EffectGainDb(recipe.fileName), -15.0) << recipe.fileName;
+  }
+  EXPECT_EQ(EffectGainDb("unknown.wav"), 0.0);
+  EXPECT_NEAR(EffectGain("/some/folder/beem2.wav"), std::pow(10.0, EffectGainDb("beem2.wav") / 20),
+              1e-6);
+}
+
+// Where the charge fades out its last tenth of a second the sound is
+// under one step of the 8-bit scale: plain rounding would leave a flat line
+// there, the dither keeps it moving around silence.
+TEST(EffectWavTest, QuietTailsAreDitheredNotRoundedAway) {
+  const auto tame = Recipe("tame.wav").make();
+  const size_t from = tame.size() - kEffectRate / 20, to = tame.size() - 80;
+  int away = 0;
+  for (size_t i = from; i < to; ++i) away += tame[i] != 128;
+  EXPECT_GT(away, static_cast<int>(to - from) / 10);
+  EXPECT_EQ(tame.back(), 128);
 }
 
 TEST(EffectSoundTest, NoEffectCarriesAnOffset) {
