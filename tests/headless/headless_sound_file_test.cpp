@@ -23,17 +23,7 @@ constexpr const char* kBusyKeys =
 class HeadlessSoundFileTest : public ::testing::Test {
  protected:
   // A game folder of its own, with the given tessara.ini.
-  std::string GameFolder(const std::string& ini) {
-    const std::string folder = dir + "/game";
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (name != "tessara.ini" && entry.path().extension() != ".dat" && !WrittenByTheGame(name))
-        fs::create_symlink(entry.path(), folder + "/" + name);
-    }
-    std::ofstream(folder + "/tessara.ini") << ini;
-    return folder;
-  }
+  std::string GameFolder(const std::string& ini) { return LinkedGameFolder(dir + "/game", ini); }
   StereoSamples Render(const std::string& folder, int frames, const std::string& speed) {
     std::ofstream(dir + "/keys.txt") << kBusyKeys;
     const std::string wav = dir + "/play.wav";
