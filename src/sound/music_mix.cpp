@@ -18,13 +18,13 @@ struct SoundfontTable {
 // The first table is the default for tracks and soundfonts not listed.
 const SoundfontTable kTables[] = {
     {"FluidR3_GM.sf2",
-     {{"tessara.mid", {0.2, 0.25, 10.0}},
-      {"boss.mid", {0.4, 0.25, 4.5}},
+     {{"tessara.mid", {0.2, 0.25, 9.9}},
+      {"boss.mid", {0.4, 0.25, 4.1}},
       {"clear.mid", {0.0, 0.3, 3.5}},
       {"start.mid", {0.6, 0.3, 6.0}}}},
     {"TimGM6mb.sf2",
-     {{"tessara.mid", {0.2, 0.25, 12.6}},
-      {"boss.mid", {0.4, 0.25, 5.6}},
+     {{"tessara.mid", {0.2, 0.25, 12.1}},
+      {"boss.mid", {0.4, 0.25, 6.2}},
       {"clear.mid", {0.0, 0.3, 6.5}},
       {"start.mid", {0.6, 0.3, 8.3}}}},
 };

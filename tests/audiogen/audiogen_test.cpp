@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <map>
 #include <numbers>
 #include <set>
 #include <stdexcept>
@@ -187,6 +188,27 @@ TEST(GameMusicTest, LeadsSwellAndTakeVibratoOnLongNotes) {
   }
   EXPECT_GE(expression.size(), 5u);
   EXPECT_GE(modulation.size(), 4u);
+}
+
+TEST(GameMusicTest, PartsPlayABitLateAndTheDrumsKeepTheGrid) {
+  const Song& stage = GameSong("tessara.mid");
+  const auto file = Written(stage);
+  EXPECT_EQ(file, Written(stage));  // the same file every time
+  MidiSequence sequence;
+  std::string error;
+  // At this rate a frame is one tick: 480 to a beat.
+  ASSERT_TRUE(ParseMidiFile(file, stage.bpm * 480 / 60, sequence, error)) << error;
+  std::map<int, std::set<uint64_t>> lateness;  // by channel
+  for (const MidiMessage& m : sequence.messages) {
+    if ((m.status & 0xF0) != 0x90 || m.data2 == 0) continue;
+    lateness[m.status & 0x0F].insert(m.frame % 120);  // ticks after the sixteenth
+  }
+  EXPECT_EQ(lateness[9], std::set<uint64_t>{0});
+  for (const auto& [channel, late] : lateness) {
+    if (channel == 9) continue;
+    EXPECT_GE(late.size(), 4u) << "channel " << channel;
+    EXPECT_LE(*late.rbegin(), channel == 0 ? 12u : 6u) << "channel " << channel;
+  }
 }
 
 TEST(EffectWavTest, OddEffectIsPaddedWithSilenceNotAFileByte) {

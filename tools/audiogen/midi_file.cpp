@@ -89,6 +89,32 @@ int Shaped(int velocity, int step, int note, bool drums, int serial) {
   return std::clamp(shaped, 1, 127);
 }
 
+// How a part breathes against the written notes: the drums keep the grid;
+// every other part starts each note a few ticks late, by an amount fixed by
+// where the note is (so the file is the same on every build), the leading
+// voice laid back the most. A chord's notes move together.
+constexpr int kLeadLateTicks = 12;  // about 10 ms at 144 beats a minute
+constexpr int kPartLateTicks = 6;
+
+int LateTicks(const SongPart& part, int tick) {
+  if (part.channel == kDrumChannel) return 0;
+  uint32_t h = 2166136261u;
+  for (const char c : part.name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  h = (h ^ static_cast<uint32_t>(tick)) * 16777619u;
+  h ^= h >> 15;
+  const int most = part.leading ? kLeadLateTicks : kPartLateTicks;
+  return static_cast<int>(h % static_cast<uint32_t>(most + 1));
+}
+
+// Phrases of four bars rise to the third and ease off in the fourth; a
+// leading voice also leans on its high notes.
+int PhraseLift(const SongPart& part, int barOfPattern, int note) {
+  static const int kArc[4] = {0, 3, 5, -3};
+  if (part.channel == kDrumChannel) return 0;
+  const int lift = kArc[(barOfPattern - 1) % 4];
+  return part.leading ? lift + std::clamp((note - 72) / 4, -4, 4) : lift;
+}
+
 // A delayed vibrato on a long note of a leading part: none at first, then
 // rising over a beat, and gone again for the next note.
 void AddVibrato(int on, int sounding, std::vector<NoteEvent>& events) {
@@ -143,7 +169,12 @@ int ParsePattern(const std::string& pattern, const SongPart& part, const std::st
       for (std::string name; std::getline(chord, name, '+');) {
         const int note = NoteOf(name, part, drums, transpose, where());
         const int serial = static_cast<int>(events.size());
-        events.push_back({on, true, note, Shaped(velocity, barSteps, note, drums, serial)});
+        const int shaped = Shaped(velocity, barSteps, note, drums, serial);
+        // Late only, and the note-off stays on the grid, so no note ever
+        // starts before the same key's previous one has ended.
+        const int late = std::min(LateTicks(part, on), sounding - 1);
+        events.push_back({on + std::max(0, late), true, note,
+                          std::clamp(shaped + PhraseLift(part, bar, note), 1, 127)});
         events.push_back({on + sounding, false, note, 0});
       }
       if (part.leading && length >= kVibratoSteps) AddVibrato(on, sounding, events);
