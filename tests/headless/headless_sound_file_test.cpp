@@ -60,6 +60,27 @@ TEST_F(HeadlessSoundFileTest, TheMixStaysUnderTheCeilingWithoutClamping) {
   EXPECT_GT(m.loudnessLufs, -40.0);  // effects and music both sound
 }
 
+// The last half second fades out, so the file never stops on a cut.
+TEST_F(HeadlessSoundFileTest, TheFileFadesOutOverItsLastHalfSecond) {
+  const StereoSamples s = Render(GameFolder(""), 240, "45");
+  const auto part = [&](double fromEnd, double seconds) {
+    const auto frames = s.interleaved.size() / 2;
+    const auto from = frames - static_cast<size_t>(fromEnd * s.rate);
+    StereoSamples piece{s.rate, {}};
+    piece.interleaved.assign(
+        s.interleaved.begin() + static_cast<std::ptrdiff_t>(2 * from),
+        s.interleaved.begin() +
+            static_cast<std::ptrdiff_t>(2 * (from + static_cast<size_t>(seconds * s.rate))));
+    return Rms(piece);
+  };
+  const double before = part(1.0, 0.5);
+  ASSERT_GT(before, 0.001);
+  EXPECT_GT(part(0.5, 0.1), before * 0.3);  // the fade begins gently
+  EXPECT_LT(part(0.05, 0.05), before * 0.01);
+  EXPECT_EQ(s.interleaved[s.interleaved.size() - 1], 0.0f);
+  EXPECT_EQ(s.interleaved[s.interleaved.size() - 2], 0.0f);
+}
+
 TEST_F(HeadlessSoundFileTest, VolumesOfTheIniFileScaleTheirGroup) {
   const double full = Rms(Render(GameFolder("MusicVolume=0\n"), 160, "45"));
   fs::remove_all(dir + "/game");
