@@ -78,7 +78,8 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
 
 std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
                                                          const std::string& soundfont,
-                                                         int sampleRate, std::string& error) {
+                                                         int sampleRate, std::string& error,
+                                                         FluidMidiPlayer* shareWith) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
@@ -87,15 +88,28 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   // One thread: the audio thread renders; no worker pool to wake each block.
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  // Only the instruments a track selects are read from the soundfont (a few
+  // megabytes instead of the whole General MIDI set); Open selects them, on
+  // the game's thread, before the track plays.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_synth_t* synth = new_fluid_synth(settings);
-  if (synth == nullptr || fluid_synth_sfload(synth, soundfont.c_str(), 1) == FLUID_FAILED) {
+  fluid_sfont_t* borrowed =
+      shareWith != nullptr ? fluid_synth_get_sfont(shareWith->synth_, 0) : nullptr;
+  const bool loaded =
+      synth != nullptr &&
+      (borrowed != nullptr ? fluid_synth_add_sfont(synth, borrowed) != FLUID_FAILED
+                           : fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED);
+  if (!loaded) {
     error = "cannot load the soundfont " + soundfont;
     if (synth != nullptr) delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     return nullptr;
   }
-  return std::unique_ptr<FluidMidiPlayer>(
+  if (borrowed != nullptr) fluid_synth_program_reset(synth);
+  auto player = std::unique_ptr<FluidMidiPlayer>(
       new FluidMidiPlayer(lock, settings, synth, sampleRate, soundfont));
+  player->borrowed_ = borrowed;
+  return player;
 }
 
 FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth,
@@ -111,6 +125,8 @@ FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fl
       right_(kRenderChunk) {}
 
 FluidMidiPlayer::~FluidMidiPlayer() {
+  // A borrowed soundfont stays with the player that loaded it.
+  if (borrowed_ != nullptr) fluid_synth_remove_sfont(synth_, borrowed_);
   delete_fluid_synth(synth_);
   delete_fluid_settings(settings_);
 }
@@ -125,8 +141,8 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
   AudioLockGuard guard(lock_);
   ending_ = Ending::None;
   mix_ = mix;
-  ResetSynth();
   sequence_ = std::move(sequence);
+  ResetSynth();
   open_ = true;
   playing_ = false;
   position_ = 0;
@@ -195,8 +211,31 @@ void FluidMidiPlayer::Forget() {
   next_ = 0;
 }
 
+// After a reset every channel holds a piano; with samples loaded on demand
+// that would read the piano for channels the track never plays. A channel
+// the track plays gets its instrument at once (so its samples are read
+// now, not by the audio thread at its first note); any other channel none.
+void FluidMidiPlayer::SelectInstruments() {
+  constexpr int kChannels = 16;
+  int program[kChannels];
+  bool sounds[kChannels] = {};
+  std::fill(std::begin(program), std::end(program), -1);
+  for (const MidiMessage& m : sequence_.messages) {
+    const int channel = m.status & 0x0F;
+    if ((m.status & 0xF0) == 0xC0 && program[channel] < 0) program[channel] = m.data1;
+    if ((m.status & 0xF0) == 0x90) sounds[channel] = true;
+  }
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (!sounds[channel])
+      fluid_synth_unset_program(synth_, channel);
+    else if (program[channel] >= 0)
+      fluid_synth_program_change(synth_, channel, program[channel]);
+  }
+}
+
 void FluidMidiPlayer::ResetSynth() {
   fluid_synth_system_reset(synth_);
+  SelectInstruments();
   fluid_synth_chorus_on(synth_, -1, mix_.chorusLevel > 0);
   fluid_synth_set_chorus_group_level(synth_, -1, mix_.chorusLevel);
   fluid_synth_set_reverb_group_level(synth_, -1, mix_.reverbLevel);

@@ -12,6 +12,7 @@
 // FluidSynth's handles, declared as its header declares them; only the .cpp sees FluidSynth.
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_sfont_t fluid_sfont_t;
 
 // A MIDI file player on a FluidSynth synth of its own, rendered by the audio
 // thread into the game's output. The file is parsed on the game thread when
@@ -29,8 +30,12 @@ typedef struct _fluid_synth_t fluid_synth_t;
 class FluidMidiPlayer : public MidiPlayer {
  public:
   // Null, with the reason in `error`, when the soundfont cannot be loaded.
+  // With `shareWith`, the new player plays that player's soundfont instead of
+  // loading it again (its instruments' descriptions alone take megabytes);
+  // `shareWith` must then outlive it.
   static std::unique_ptr<FluidMidiPlayer> Create(AudioLock& lock, const std::string& soundfont,
-                                                 int sampleRate, std::string& error);
+                                                 int sampleRate, std::string& error,
+                                                 FluidMidiPlayer* shareWith = nullptr);
   ~FluidMidiPlayer() override;
   FluidMidiPlayer(const FluidMidiPlayer&) = delete;
   FluidMidiPlayer& operator=(const FluidMidiPlayer&) = delete;
@@ -71,11 +76,13 @@ class FluidMidiPlayer : public MidiPlayer {
   void FinishEnding(bool reset);
   void Forget();
   void ResetSynth();
+  void SelectInstruments();
   void AddScaled(float* stereo, int count, bool fading);
 
   AudioLock& lock_;
   fluid_settings_t* settings_;
   fluid_synth_t* synth_;
+  fluid_sfont_t* borrowed_ = nullptr;  // another player's soundfont, not ours to free
   std::string soundfont_;
   int rate_;
   TrackMix mix_{};

@@ -35,7 +35,7 @@ void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
   error = soundfont.empty() ? "no General MIDI soundfont found" : "";
   if (!error.empty()) return;
   track = FluidMidiPlayer::Create(lock, soundfont, rate, error);
-  if (track) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (track) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error, track.get());
   if (!boss) track.reset();
 }
 
@@ -43,6 +43,7 @@ void MasterBus::AttachMusic(Game& g, std::unique_ptr<FluidMidiPlayer> track,
                             std::unique_ptr<FluidMidiPlayer> boss) {
   {
     AudioLockGuard guard(lock_);
+    boss_.reset();  // before the track player whose soundfont it plays
     track_ = std::move(track);
     boss_ = std::move(boss);
   }

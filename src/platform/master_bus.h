@@ -51,7 +51,7 @@ class MasterBus : public VolumeControl {
 
   AudioLock& lock_;
   EffectMixer mixer_;
-  std::unique_ptr<FluidMidiPlayer> track_, boss_;
+  std::unique_ptr<FluidMidiPlayer> track_, boss_;  // the boss plays the track's soundfont
   SoftLimiter limiter_;
   float effectsGain_ = 0, musicGain_ = 0;
   std::vector<float> music_;
