@@ -42,13 +42,6 @@ class TrackMixTest : public ::testing::TestWithParam<const char*> {
   std::string dir = MakeTempDir();
 };
 
-double DcDbfs(const StereoSamples& s, int channel) {
-  double sum = 0;
-  for (size_t i = static_cast<size_t>(channel); i < s.interleaved.size(); i += 2)
-    sum += s.interleaved[i];
-  return ToDb(std::fabs(sum) / static_cast<double>(s.interleaved.size() / 2));
-}
-
 TEST_P(TrackMixTest, EveryTrackHoldsUpInMonoAndTheFightIsAsLoudAsTheStage) {
   double stage = 0, boss = 0;
   for (const char* track : {"start.mid", "tessara.mid", "boss.mid", "clear.mid"}) {

@@ -5,8 +5,6 @@
 // and measures a rendered mix (peak, clamped samples, loudness, stereo image,
 // DC), or how one stem stands out from another in 3 s windows:
 //   tessara_audiogen --measure FILE.wav [--against BED.wav]
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -64,14 +62,6 @@ bool ReadOrSay(const std::string& path, StereoSamples& samples) {
   if (ReadStereoWav(path, samples)) return true;
   std::fprintf(stderr, "audiogen: %s is not a 16-bit stereo WAV file\n", path.c_str());
   return false;
-}
-
-double DcDbfs(const StereoSamples& samples, int channel) {
-  double sum = 0;
-  for (size_t i = static_cast<size_t>(channel); i < samples.interleaved.size(); i += 2)
-    sum += samples.interleaved[i];
-  return ToDb(std::fabs(sum) /
-              std::max<double>(1, static_cast<double>(samples.interleaved.size() / 2)));
 }
 
 int MeasureWav(const std::string& path) {

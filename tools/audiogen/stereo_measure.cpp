@@ -43,6 +43,14 @@ StereoSamples MonoFold(const StereoSamples& samples) {
 
 }  // namespace
 
+double DcDbfs(const StereoSamples& samples, int channel) {
+  double sum = 0;
+  for (size_t i = static_cast<size_t>(channel); i < samples.interleaved.size(); i += 2)
+    sum += samples.interleaved[i];
+  const auto frames = static_cast<double>(std::max<size_t>(1, samples.interleaved.size() / 2));
+  return ToDb(std::fabs(sum) / frames);
+}
+
 double Correlation(const StereoSamples& samples) {
   return SumsOf(samples, 0, samples.interleaved.size() / 2).Correlation();
 }

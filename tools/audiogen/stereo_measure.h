@@ -15,6 +15,9 @@ struct StereoImage {
 
 StereoImage MeasureImage(const StereoSamples& samples);
 
+// The mean of one channel (0 left, 1 right), in dB below full scale.
+double DcDbfs(const StereoSamples& samples, int channel);
+
 // Pearson correlation of left against right (1 for silence).
 double Correlation(const StereoSamples& samples);
 
