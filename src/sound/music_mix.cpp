@@ -18,14 +18,14 @@ struct SoundfontTable {
 // The first table is the default for tracks and soundfonts not listed.
 const SoundfontTable kTables[] = {
     {"FluidR3_GM.sf2",
-     {{"tessara.mid", {0.2, 0.25, 9.9}},
-      {"boss.mid", {0.4, 0.25, 4.1}},
-      {"clear.mid", {0.0, 0.3, 3.5}},
+     {{"tessara.mid", {0.2, 0.25, 9.2}},
+      {"boss.mid", {0.4, 0.25, 3.2}},
+      {"clear.mid", {0.0, 0.3, 4.4}},
       {"start.mid", {0.6, 0.3, 6.0}}}},
     {"TimGM6mb.sf2",
-     {{"tessara.mid", {0.2, 0.25, 12.1}},
-      {"boss.mid", {0.4, 0.25, 6.2}},
-      {"clear.mid", {0.0, 0.3, 6.5}},
+     {{"tessara.mid", {0.2, 0.25, 10.9}},
+      {"boss.mid", {0.4, 0.25, 5.0}},
+      {"clear.mid", {0.0, 0.3, 6.1}},
       {"start.mid", {0.6, 0.3, 8.3}}}},
 };
 

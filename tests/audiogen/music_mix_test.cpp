@@ -2,6 +2,7 @@
 // and the effects against the music over the clearing run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -30,13 +31,20 @@ class TrackMixTest : public ::testing::TestWithParam<const char*> {
     if (FirstReadableFile({GetParam()}).empty()) GTEST_SKIP() << GetParam() << " not installed";
   }
   StereoSamples Rendered(const std::string& track) {
-    const std::string midi = dir + "/" + track;
     for (const Song& song : GameSongs())
-      if (song.fileName == track) WriteMidiFile(song, midi);
+      if (song.fileName == track) return Rendered(song, "whole", 1.0);
+    ADD_FAILURE() << "no song " << track;
+    return {};
+  }
+  // `passes` of the song rendered on its own mix, in a folder of its own named `tag`.
+  StereoSamples Rendered(const Song& song, const std::string& tag, double passes) {
+    std::filesystem::create_directories(dir + "/" + tag);
+    const std::string midi = dir + "/" + tag + "/" + song.fileName;
+    WriteMidiFile(song, midi);
     const std::string wav = midi + ".wav";
-    EXPECT_GT(RenderMidiToWav(midi, wav, GetParam()), 0) << track;
+    EXPECT_GT(RenderMidiToWav(midi, wav, GetParam(), passes), 0) << song.fileName;
     StereoSamples samples;
-    EXPECT_TRUE(ReadStereoWav(wav, samples)) << track;
+    EXPECT_TRUE(ReadStereoWav(wav, samples)) << song.fileName;
     return samples;
   }
   std::string dir = MakeTempDir();
@@ -58,6 +66,29 @@ TEST_P(TrackMixTest, EveryTrackHoldsUpInMonoAndTheFightIsAsLoudAsTheStage) {
   }
   EXPECT_NEAR(stage, kStageLufs, 1.0);
   EXPECT_NEAR(boss, stage, 1.0);
+}
+
+// Each part heard alone (the others at volume 0) against the whole, over
+// the first third of the song (its opening sections, where every part plays): the
+// leading voice is the loudest part or nearly, and no part is so loud that
+// it is most of the mix.
+TEST_P(TrackMixTest, TheLeadLeadsAndNoPartDrownsTheRest) {
+  for (const Song& song : GameSongs()) {
+    if (song.fileName != "tessara.mid" && song.fileName != "boss.mid") continue;
+    constexpr double kShare = 1.0 / 3;
+    const double whole = IntegratedLoudness(Rendered(song, "whole", kShare));
+    double lead = -200, loudestOther = -200;
+    for (size_t i = 0; i < song.parts.size(); ++i) {
+      Song solo = song;
+      for (size_t j = 0; j < solo.parts.size(); ++j)
+        if (j != i) solo.parts[j].volume = 0;
+      const double part = IntegratedLoudness(Rendered(solo, "part" + std::to_string(i), kShare));
+      EXPECT_LT(part, whole - 2.0) << song.fileName << " " << song.parts[i].name;
+      (song.parts[i].leading ? lead : loudestOther) =
+          std::max(song.parts[i].leading ? lead : loudestOther, part);
+    }
+    EXPECT_GT(lead, loudestOther - 1.0) << song.fileName;
+  }
 }
 
 // Plays a looping track from `seconds` before its seam to as long after,
