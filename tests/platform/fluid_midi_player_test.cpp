@@ -55,7 +55,7 @@ TEST_F(FluidMidiPlayerTest, PlaysOnceToItsEndAndRewindsToPlayAgain) {
   ASSERT_EQ(player->Open(GameFile("clear.mid")), "");
   player->Play();
   EXPECT_GT(Loudness(2.0), 0.01);
-  Loudness(10.0);
+  Loudness(12.0);  // to its end (10.5 s) and the last chord's ring
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_LT(Loudness(2.0), 1e-4);  // silent once it has rung out
   player->SeekToStart();
