@@ -19,12 +19,12 @@ struct SoundfontTable {
 const SoundfontTable kTables[] = {
     {"FluidR3_GM.sf2",
      {{"tessara.mid", {0.2, 0.25, 9.2}},
-      {"boss.mid", {0.4, 0.25, 3.2}},
+      {"boss.mid", {0.4, 0.25, 2.9}},
       {"clear.mid", {0.0, 0.3, 4.4}},
       {"start.mid", {0.6, 0.3, 6.0}}}},
     {"TimGM6mb.sf2",
      {{"tessara.mid", {0.2, 0.25, 10.9}},
-      {"boss.mid", {0.4, 0.25, 5.0}},
+      {"boss.mid", {0.4, 0.25, 4.9}},
       {"clear.mid", {0.0, 0.3, 6.1}},
       {"start.mid", {0.6, 0.3, 8.3}}}},
 };

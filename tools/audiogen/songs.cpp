@@ -290,6 +290,8 @@ Song Boss() {
        "v110 E6:6 D6:2 C6:4 G5:4 | F#6:6 E6:2 D6:4 A5:4 | G6:8 F#6:4 E6:4 | B5:16 | "
        "E6:4 G6:4 E6:4 C6:4 | D6:4 F#6:4 D6:4 A5:4 | D#6:8 F#6:8 | B6:12 r:4 | "},
       {"end", "v110 E6:16 | r:16 | "},
+      // The fight opens with the lead already crying over the ostinato.
+      {"intro", "v104 E5:16 | F5:8 E5:8 | G5:12 F5:4 | F#5:16 | "},
   };
   SongPart ostinato = Part("Strings", 1, 48, 110, 44, 50, 60);
   ostinato.patterns = Accompany(kBossChords, kBossProgressions, Figure, "v84");
@@ -298,8 +300,8 @@ Song Boss() {
   brass.patterns = Accompany(kBossChords, kBossProgressions, Stab, "v100");
   // The fight opens on a full hit, answered at the end of the intro.
   brass.patterns["intro"] =
-      "v120 E3+B3+E4:8 r:8 | r:16 | v104 E3+B3+E4:3 r:3 E3+B3+E4:2 r:8 | "
-      "r:8 v112 B2+F#3+B3:8 | ";
+      "v120 E3+B3+E4:8 r:8 | v100 E3+B3+E4:3 r:3 E3+B3+E4:2 r:8 | "
+      "v106 E3+B3+E4:3 r:3 E3+B3+E4:2 r:8 | r:8 v112 B2+F#3+B3:8 | ";
   brass.patterns["end"] = "v112 " + Progression(kBossChords, "Em", Strike) + " r:16 | ";
   SongPart timpani = Ranged(Part("Timpani", 3, 47, 110, 64, 40, 100), kTimpaniLow, kTimpaniHigh);
   timpani.patterns = Accompany(kBossChords, kBossProgressions, Pulse, "v100");
@@ -308,8 +310,8 @@ Song Boss() {
   bass.patterns["end"] = "v104 E1:16 | r:16 | ";
   SongPart drums = Part("Drums", 9, 0, 100, 64, 30, 50);
   drums.patterns = {
-      {"intro",
-       "v104 K+C:4 T3:4 T3:4 T2:2 T1:2 | v92 " + Repeat("T3:4 T3:4 T3:4 T2:2 T1:2 | ", 2) + fill},
+      {"intro", "v108 K+C:4 K+T3:4 T3:4 T2:2 T1:2 | v100 " +
+                    Repeat("K+T3:4 T3:4 K+T3:4 T2:2 T1:2 | ", 2) + fill},
       {"A", "v96 " + section},
       {"B", "v100 " + section},
       {"C", "v110 " + section},
