@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/midi_file.h"
+#include "audio/music_mix.h"
 #include "platform/library_noise.h"
-#include "ports/file_io.h"
-#include "sound/music_mix.h"
 
 namespace {
 
@@ -15,8 +15,6 @@ namespace {
 constexpr int kRenderChunk = 512;
 // The music's level inside the synth; the master bus sets the real one.
 constexpr double kSynthGain = 0.5;
-// Far beyond any music file; a larger file is not music.
-constexpr size_t kMaxMidiBytes = 16 * 1024 * 1024;
 // The reverb's tail after the last voice has ended.
 constexpr int kTailMs = 2500;
 // A fade ends on the first bar line, else beat, this far ahead or further...
@@ -34,12 +32,6 @@ bool IsSetting(const MidiMessage& m) {
 // The first multiple of `period` at least `shortest` frames after `position`.
 double NextLine(double position, double period, double shortest) {
   return period > 0 ? std::ceil((position + shortest) / period) * period - position : shortest;
-}
-
-std::vector<uint8_t> ReadSmallFile(const std::string& path) {
-  std::string file;
-  if (ReadWholeFile(path, kMaxMidiBytes, file) != ReadStatus::Ok) return {};
-  return {file.begin(), file.end()};
 }
 
 void Send(fluid_synth_t* synth, const MidiMessage& m) {
@@ -112,6 +104,17 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
   return player;
 }
 
+// The boss player plays the track player's soundfont.
+void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        std::unique_ptr<RenderedMidiPlayer>& track,
+                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error) {
+  error = soundfont.empty() ? "no General MIDI soundfont found" : "";
+  if (!error.empty()) return;
+  std::unique_ptr<FluidMidiPlayer> first = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (first) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error, first.get());
+  if (boss) track = std::move(first);
+}
+
 FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth,
                                  int rate, std::string soundfont)
     : lock_(lock),
@@ -132,11 +135,9 @@ FluidMidiPlayer::~FluidMidiPlayer() {
 }
 
 std::string FluidMidiPlayer::Open(const std::string& path) {
-  const std::vector<uint8_t> bytes = ReadSmallFile(path);
   MidiSequence sequence;
-  std::string error;
-  if (bytes.empty() || !ParseMidiFile(bytes, rate_, sequence, error))
-    return "MIDI ファイルを開けません: " + path;
+  const std::string error = LoadMidiFile(path, rate_, sequence);
+  if (!error.empty()) return error;
   const TrackMix mix = MixOfTrack(path, soundfont_);
   AudioLockGuard guard(lock_);
   ending_ = Ending::None;

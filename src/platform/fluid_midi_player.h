@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_lock.h"
-#include "platform/midi_sequence.h"
-#include "ports/midi_player.h"
-#include "sound/music_mix.h"
+#include "audio/audio_lock.h"
+#include "audio/midi_sequence.h"
+#include "audio/music_mix.h"
+#include "audio/rendered_midi_player.h"
 
 // FluidSynth's handles, declared as its header declares them; only the .cpp sees FluidSynth.
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -27,7 +27,7 @@ typedef struct _fluid_sfont_t fluid_sfont_t;
 // track starts at once. A file with a "coda" marker after its loop plays its
 // coda from the next beat instead. Each track gets its chorus, reverb and gain from the
 // music's mix table for the soundfont, and the output is kept free of DC.
-class FluidMidiPlayer : public MidiPlayer {
+class FluidMidiPlayer : public RenderedMidiPlayer {
  public:
   // Null, with the reason in `error`, when the soundfont cannot be loaded.
   // With `shareWith`, the new player plays that player's soundfont instead of
@@ -50,7 +50,7 @@ class FluidMidiPlayer : public MidiPlayer {
 
   // Adds `frames` stereo frames of this player's sound. Audio thread only.
   // Costs nothing once the last note and the reverb after it have died away.
-  void RenderAdd(float* stereo, int frames);
+  void RenderAdd(float* stereo, int frames) override;
 
   // The open file's length in frames (once through the repeated part), 0
   // when none is open.
@@ -107,3 +107,9 @@ class FluidMidiPlayer : public MidiPlayer {
   float dcIn_[2] = {0, 0}, dcOut_[2] = {0, 0};
   std::vector<float> left_, right_;
 };
+
+// Both music players on the soundfont, loaded once; neither, with the reason
+// in `error`, when it cannot be loaded.
+void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        std::unique_ptr<RenderedMidiPlayer>& track,
+                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error);

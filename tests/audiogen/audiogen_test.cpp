@@ -7,10 +7,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "audio/effect_mix.h"
+#include "audio/midi_sequence.h"
 #include "effect_synth.h"
-#include "platform/midi_sequence.h"
 #include "song.h"
-#include "sound/effect_mix.h"
 #include "support/test_support.h"
 #include "wav_file.h"
 

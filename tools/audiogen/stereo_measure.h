@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/sound_measure.h"
+#include "audio/sound_measure.h"
 
 // How a stereo mix holds up on one speaker, and how two parts of a mix sit
 // against each other over time.
