@@ -144,6 +144,7 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
   mix_ = mix;
   sequence_ = std::move(sequence);
   ResetSynth();
+  muted_ = false;
   open_ = true;
   playing_ = false;
   position_ = 0;
@@ -154,6 +155,7 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
 void FluidMidiPlayer::Play() {
   AudioLockGuard guard(lock_);
   if (ending_ != Ending::None) FinishEnding(true);
+  muted_ = false;
   playing_ = open_ && position_ < sequence_.endFrame;
 }
 
@@ -234,8 +236,17 @@ void FluidMidiPlayer::SelectInstruments() {
   }
 }
 
+// Silences the synth and puts its channels back for the open track, without
+// the synth's own reset: that would give every channel a piano again and,
+// with samples read on demand, read the piano and then this track's
+// instruments once more while the audio waits.
 void FluidMidiPlayer::ResetSynth() {
-  fluid_synth_system_reset(synth_);
+  constexpr int kResetControllers = 121;
+  fluid_synth_all_sounds_off(synth_, -1);
+  for (int channel = 0; channel < 16; ++channel) {
+    fluid_synth_cc(synth_, channel, kResetControllers, 0);
+    fluid_synth_pitch_bend(synth_, channel, 8192);
+  }
   SelectInstruments();
   fluid_synth_chorus_on(synth_, -1, mix_.chorusLevel > 0);
   fluid_synth_set_chorus_group_level(synth_, -1, mix_.chorusLevel);
@@ -265,10 +276,14 @@ bool FluidMidiPlayer::BeginEnding(bool thenClose) {
 
 // The ending is over (or cut short): the file is forgotten, or stands where
 // a later Play resumes, with the settings it had there. `reset` silences
-// the synth first (after a fade, or when cut short); a coda rings on.
+// the synth first (after a fade, or when cut short), and keeps the reverb's
+// ring of what was faded out muted until the next Play; a coda rings on.
 void FluidMidiPlayer::FinishEnding(bool reset) {
   ending_ = Ending::None;
-  if (reset) ResetSynth();
+  if (reset) {
+    ResetSynth();
+    muted_ = true;
+  }
   if (closeAfterEnding_) {
     closeAfterEnding_ = false;
     Forget();
@@ -351,7 +366,7 @@ void FluidMidiPlayer::RenderAdd(float* stereo, int frames) {
 void FluidMidiPlayer::AddScaled(float* stereo, int count, bool fading) {
   float* channels[2] = {left_.data(), right_.data()};
   for (int i = 0; i < count; ++i) {
-    float gain = gain_;
+    float gain = muted_ ? 0.0f : gain_;
     if (fading) {
       const float left = static_cast<float>(fadeLeft_ - i) / static_cast<float>(fadeFrames_);
       gain *= left * left;

@@ -103,6 +103,7 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   bool codaStarted_ = false;
   uint64_t resumeAt_ = 0;
   bool closeAfterEnding_ = false;
+  bool muted_ = false;  // after a fade, until the next Play or Open
   // The DC blocker's state, per channel.
   float dcIn_[2] = {0, 0}, dcOut_[2] = {0, 0};
   std::vector<float> left_, right_;
