@@ -143,7 +143,7 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
   ending_ = Ending::None;
   mix_ = mix;
   sequence_ = std::move(sequence);
-  ResetSynth();
+  ResetSynth(false);
   muted_ = false;
   open_ = true;
   playing_ = false;
@@ -155,6 +155,7 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
 void FluidMidiPlayer::Play() {
   AudioLockGuard guard(lock_);
   if (ending_ != Ending::None) FinishEnding(true);
+  if (instrumentsDue_) SelectInstruments(true);
   muted_ = false;
   playing_ = open_ && position_ < sequence_.endFrame;
 }
@@ -170,6 +171,7 @@ void FluidMidiPlayer::SeekToStart() {
   AudioLockGuard guard(lock_);
   if (ending_ != Ending::None) FinishEnding(true);
   if (!open_) return;
+  if (instrumentsDue_) SelectInstruments(true);
   Release();
   playing_ = false;
   position_ = 0;
@@ -214,11 +216,12 @@ void FluidMidiPlayer::Forget() {
   next_ = 0;
 }
 
-// After a reset every channel holds a piano; with samples loaded on demand
-// that would read the piano for channels the track never plays. A channel
-// the track plays gets its instrument at once (so its samples are read
-// now, not by the audio thread at its first note); any other channel none.
-void FluidMidiPlayer::SelectInstruments() {
+// A channel the track plays gets its instrument (so its samples are read
+// then, not by the audio thread at its first note); any other channel none,
+// so the synth holds only what the track uses. Until `select`, no channel
+// holds one: a track opened to wait (the boss's, at the launcher's start)
+// holds nothing until it is rewound or played.
+void FluidMidiPlayer::SelectInstruments(bool select) {
   constexpr int kChannels = 16;
   int program[kChannels];
   bool sounds[kChannels] = {};
@@ -229,25 +232,26 @@ void FluidMidiPlayer::SelectInstruments() {
     if ((m.status & 0xF0) == 0x90) sounds[channel] = true;
   }
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (!sounds[channel])
+    if (select && sounds[channel])
+      fluid_synth_program_change(synth_, channel, std::max(program[channel], 0));
+    else
       fluid_synth_unset_program(synth_, channel);
-    else if (program[channel] >= 0)
-      fluid_synth_program_change(synth_, channel, program[channel]);
   }
+  instrumentsDue_ = !select;
 }
 
 // Silences the synth and puts its channels back for the open track, without
 // the synth's own reset: that would give every channel a piano again and,
 // with samples read on demand, read the piano and then this track's
 // instruments once more while the audio waits.
-void FluidMidiPlayer::ResetSynth() {
+void FluidMidiPlayer::ResetSynth(bool select) {
   constexpr int kResetControllers = 121;
   fluid_synth_all_sounds_off(synth_, -1);
   for (int channel = 0; channel < 16; ++channel) {
     fluid_synth_cc(synth_, channel, kResetControllers, 0);
     fluid_synth_pitch_bend(synth_, channel, 8192);
   }
-  SelectInstruments();
+  SelectInstruments(select);
   fluid_synth_chorus_on(synth_, -1, mix_.chorusLevel > 0);
   fluid_synth_set_chorus_group_level(synth_, -1, mix_.chorusLevel);
   fluid_synth_set_reverb_group_level(synth_, -1, mix_.reverbLevel);
@@ -281,7 +285,7 @@ bool FluidMidiPlayer::BeginEnding(bool thenClose) {
 void FluidMidiPlayer::FinishEnding(bool reset) {
   ending_ = Ending::None;
   if (reset) {
-    ResetSynth();
+    ResetSynth(true);
     muted_ = true;
   }
   if (closeAfterEnding_) {

@@ -75,8 +75,8 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   bool BeginEnding(bool thenClose);
   void FinishEnding(bool reset);
   void Forget();
-  void ResetSynth();
-  void SelectInstruments();
+  void ResetSynth(bool select);
+  void SelectInstruments(bool select);
   void AddScaled(float* stereo, int count, bool fading);
 
   AudioLock& lock_;
@@ -103,7 +103,8 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   bool codaStarted_ = false;
   uint64_t resumeAt_ = 0;
   bool closeAfterEnding_ = false;
-  bool muted_ = false;  // after a fade, until the next Play or Open
+  bool muted_ = false;           // after a fade, until the next Play or Open
+  bool instrumentsDue_ = false;  // opened, its instruments not chosen yet
   // The DC blocker's state, per channel.
   float dcIn_[2] = {0, 0}, dcOut_[2] = {0, 0};
   std::vector<float> left_, right_;
