@@ -55,6 +55,14 @@ void HeadlessSoundFile::FramePresented(Game& g) {
   held_.insert(held_.end(), samples.begin(), samples.end());
   if (held_.size() <= kFadeSamples) return;
   const auto due = static_cast<std::ptrdiff_t>(held_.size() - kFadeSamples);
-  file_.Append(std::span<const int16_t>(held_.data(), static_cast<size_t>(due)));
+  // A sound file that cannot be written whole ends the play.
+  if (!file_.Append(std::span<const int16_t>(held_.data(), static_cast<size_t>(due))))
+    g.s.StopPlay = true;
   held_.erase(held_.begin(), held_.begin() + due);
+}
+
+void HeadlessSoundFile::Abandon() {
+  sound_.reset();
+  held_.clear();
+  file_.Abandon();
 }
