@@ -27,6 +27,7 @@ MasterBus::MasterBus(AudioLock& lock, int rate)
 void MasterBus::SetMusic(std::unique_ptr<RenderedMidiPlayer> track,
                          std::unique_ptr<RenderedMidiPlayer> boss) {
   AudioLockGuard guard(lock_);
+  boss_.reset();  // it may play the track player's soundfont, so it goes first
   track_ = std::move(track);
   boss_ = std::move(boss);
 }

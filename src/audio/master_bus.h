@@ -43,7 +43,7 @@ class MasterBus : public VolumeControl {
 
   AudioLock& lock_;
   EffectMixer mixer_;
-  std::unique_ptr<RenderedMidiPlayer> track_, boss_;
+  std::unique_ptr<RenderedMidiPlayer> track_, boss_;  // the boss's goes first
   SoftLimiter limiter_;
   float effectsGain_ = 0, musicGain_ = 0;
   std::vector<float> music_;

@@ -22,6 +22,7 @@
 #include "platform/sound_output.h"
 #include "ports/file_io.h"
 #include "records/data_file.h"
+#include "records/sound_settings.h"
 #include "records/user_file.h"
 
 namespace {
@@ -65,6 +66,7 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   // The sound device is opened when the process starts; without one the game is silent.
   SoundOptions soundOptions;
   soundOptions.musicLater = true;
+  soundOptions.soundfont = LoadSoundSettings(IniFileOf(place)).SoundFont;
   std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game, soundOptions);
   SdlJoystick joystick(UserMappingFile());
   game->joystick = &joystick;

@@ -31,6 +31,7 @@ SoundSettings LoadSoundSettings(const std::string& fileName) {
   settings.MusicVolume = Volume(values, "MusicVolume", settings.MusicVolume);
   settings.EffectsVolume = Volume(values, "EffectsVolume", settings.EffectsVolume);
   settings.MusicOff = Switch(IniValue(values, "Music", ""));
+  settings.SoundFont = IniValue(values, "SoundFont", "");
   return settings;
 }
 

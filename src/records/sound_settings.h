@@ -10,11 +10,14 @@ class VolumeControl;
 // The player's sound settings from "tessara.ini":
 //   MusicVolume=0..100    EffectsVolume=0..100   (100, full, when missing)
 //   Music=off|on          (sets or clears the stored music-off setting)
+//   SoundFont=PATH        (the music's soundfont; when it cannot be read, the
+//                          usual places are tried as without the key)
 // A value out of range or not a number keeps the default.
 struct SoundSettings {
   int MusicVolume = 100;
   int EffectsVolume = 100;
   std::optional<bool> MusicOff;  // empty when the file does not say
+  std::string SoundFont;         // empty when the file does not say
 };
 
 SoundSettings LoadSoundSettings(const std::string& fileName = "tessara.ini");
