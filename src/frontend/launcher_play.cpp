@@ -17,6 +17,7 @@
 #include "frontend/screenshot.h"
 #include "frontend/text_window.h"
 #include "frontend/ui_text.h"
+#include "game/game.h"
 
 int LauncherMainWindow::HiddenIndex(LauncherControl control) {
   switch (control) {
@@ -98,7 +99,7 @@ void LauncherMainWindow::EnterPlayWindow() {
 void LauncherMainWindow::LoadPlaySettings() {
   const QRect screenArea = screen()->geometry();
   std::string warnings;
-  playSettings_ = ReadPlaySettings(ReadIniFile(kPlaySettingsFile), screenArea.width(),
+  playSettings_ = ReadPlaySettings(ReadGameSettings(g_.records), screenArea.width(),
                                    screenArea.height(), warnings);
   storedPlaySettings_ = playSettings_;
   if (!warnings.empty()) std::fputs(warnings.c_str(), stderr);

@@ -16,7 +16,7 @@ bool HeadlessSoundFile::Open(Game& g, const std::string& path, std::string& erro
   std::string warning;
   sound_ = std::make_unique<OfflineSound>(g, FindSoundfont(), warning);
   if (!warning.empty()) std::fprintf(stderr, "tessara: %s; the music is off\n", warning.c_str());
-  ApplySoundSettings(g.sound.volumes, *g.launcher, g.s.MusicOff, LoadSoundSettings());
+  ApplySoundSettings(g.sound.volumes, *g.launcher, g.s.MusicOff, ReadSoundSettings(ReadGameSettings(g.records)));
   return true;
 }
 

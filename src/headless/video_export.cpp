@@ -140,7 +140,7 @@ bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string
     std::string warning;  // without a soundfont the music is silent, the effects are not
     OfflineSound sound(*run.game, FindSoundfont(), warning);
     ApplySoundSettings(run.game->sound.volumes, run.launcher, run.game->s.MusicOff,
-                       LoadSoundSettings());
+                       ReadSoundSettings(ReadGameSettings(run.game->records)));
     VideoFrames frames(encoder, sound, job, total, progress);
     run.game->observer = &frames;
     run.Run();

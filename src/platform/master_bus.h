@@ -30,6 +30,8 @@ class MasterBus : public VolumeControl {
 
   // The player's volumes, 0 (silent) to 100 (full); taken on the next block.
   void SetVolumes(int effectsPercent, int musicPercent) override;
+  // The effects' stereo width, 0 (mono) to 100 (their own pans).
+  void SetStereoWidth(int percent) override;
 
   // Hands the effects and music to the game, as the launcher's start-up
   // expects to find them; Disconnect takes back whatever is still ours.
@@ -54,6 +56,7 @@ class MasterBus : public VolumeControl {
   std::unique_ptr<FluidMidiPlayer> track_, boss_;
   SoftLimiter limiter_;
   float effectsGain_ = 0, musicGain_ = 0;
+  float stereoWidth_ = 1;
   std::vector<float> music_;
 };
 
@@ -62,6 +65,10 @@ class MasterBus : public VolumeControl {
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
                         std::unique_ptr<FluidMidiPlayer>& track,
                         std::unique_ptr<FluidMidiPlayer>& boss, std::string& error);
+
+// Brings each frame's two channels toward their middle: width 1 leaves them,
+// 0 makes both the mean.
+void NarrowStereo(float* stereo, int frames, float width);
 
 // Linear gain of a volume setting of 0 to 100: a square law, so the lower
 // half of the scale still covers the quiet end.
