@@ -7,6 +7,7 @@
 #include "game/play_state.h"
 #include "game/scenery_table.h"
 #include "ports/data_files.h"
+#include "records/control_settings.h"
 #include "records/data_file.h"
 #include "records/records_state.h"
 #include "records/replay_log.h"
@@ -40,6 +41,7 @@ struct Game final : DataFiles {
   ReplayLog replay;
   SceneryTable scenery;
   EndingState ending;
+  ControlSettings controls = DefaultControls();  // the player's keys, buttons, autofire and flashes
 
   // --- world
   RandomGenerator random;
