@@ -20,7 +20,6 @@ struct ScriptedKey {
   int line = 0;
 };
 
-
 // Reads a whole script; `#` lines and blank lines are skipped. On a malformed
 // line returns nothing and names the line in `error`.
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::string& error);

@@ -100,7 +100,8 @@ void SdlJoystick::ReadController(int32_t& x, int32_t& y, int32_t& buttons) const
   buttons = 0;
   for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX && button < kMaxButtons; ++button) {
     const bool fires = (fireButtons_ >> button) & 1;
-    if (fires && held(static_cast<SDL_GameControllerButton>(button))) buttons |= int32_t{1} << button;
+    if (fires && held(static_cast<SDL_GameControllerButton>(button)))
+      buttons |= int32_t{1} << button;
   }
 }
 

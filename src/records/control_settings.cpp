@@ -14,15 +14,31 @@ constexpr size_t kMostPerAction = 2;
 constexpr int kVkF11 = kVkF1 + 10;
 constexpr int kVkF12 = kVkF1 + 11;
 
-const char* const kActionNames[kActionCount] = {"Up",    "Down",  "Left", "Right",  "Fire",
+const char* const kActionNames[kActionCount] = {"Up",     "Down",  "Left", "Right",  "Fire",
                                                 "Charge", "Pause", "Stop", "Restart"};
 
 // SDL's game-controller button names, in the order of SDL's button numbers.
-const char* const kButtonNames[] = {
-    "a",        "b",         "x",      "y",      "back",    "guide",   "start",
-    "leftstick", "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown",
-    "dpleft",   "dpright",   "misc1",  "paddle1", "paddle2", "paddle3", "paddle4",
-    "touchpad"};
+const char* const kButtonNames[] = {"a",
+                                    "b",
+                                    "x",
+                                    "y",
+                                    "back",
+                                    "guide",
+                                    "start",
+                                    "leftstick",
+                                    "rightstick",
+                                    "leftshoulder",
+                                    "rightshoulder",
+                                    "dpup",
+                                    "dpdown",
+                                    "dpleft",
+                                    "dpright",
+                                    "misc1",
+                                    "paddle1",
+                                    "paddle2",
+                                    "paddle3",
+                                    "paddle4",
+                                    "touchpad"};
 constexpr int kButtonCount = sizeof(kButtonNames) / sizeof(kButtonNames[0]);
 
 // The keys the game's own chords and single-letter commands use, and what they do.

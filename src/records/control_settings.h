@@ -24,8 +24,8 @@ constexpr int kActionCount = 9;
 constexpr Action kFirstPadAction = Action::Fire;
 
 struct ControlSettings {
-  std::array<std::vector<int>, kActionCount> keys;        // virtual-key codes
-  std::array<std::vector<int>, kActionCount> buttons;     // controller buttons
+  std::array<std::vector<int>, kActionCount> keys;     // virtual-key codes
+  std::array<std::vector<int>, kActionCount> buttons;  // controller buttons
   int32_t Autofire = 0;
   bool ReduceFlashes = false;
 

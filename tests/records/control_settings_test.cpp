@@ -22,8 +22,8 @@ TEST(ControlSettingsTest, NoMappingGivesTodaysKeysAndButtons) {
   EXPECT_EQ(controls.Keys(Action::Fire), (std::vector<int>{kVkSpace, kVkZ}));
   EXPECT_EQ(controls.Keys(Action::Charge), (std::vector<int>{kVkX}));
   EXPECT_EQ(controls.Keys(Action::Left), (std::vector<int>{kVkLeft, kVkNumpad4}));
-  EXPECT_EQ(controls.ButtonMask(Action::Fire), 0x3u);     // a, b
-  EXPECT_EQ(controls.ButtonMask(Action::Charge), 0xCu);   // x, y
+  EXPECT_EQ(controls.ButtonMask(Action::Fire), 0x3u);      // a, b
+  EXPECT_EQ(controls.ButtonMask(Action::Charge), 0xCu);    // x, y
   EXPECT_EQ(controls.ButtonMask(Action::Pause), 1u << 6);  // start
   EXPECT_EQ(controls.ButtonMask(Action::Stop), 0u);
   EXPECT_EQ(controls.Autofire, 0);
@@ -32,18 +32,17 @@ TEST(ControlSettingsTest, NoMappingGivesTodaysKeysAndButtons) {
 
 TEST(ControlSettingsTest, ReadsOneOrTwoKeysAndButtonsPerAction) {
   std::string errors;
-  const ControlSettings controls =
-      Read({{"KeyUp", "i"},
-            {"KeyFire", "F, space"},
-            {"KeyPause", "o"},
-            {"KeyRestart", "kp8"},
-            {"KeyDown", "k"},
-            {"PadFire", "rightshoulder"},
-            {"PadStop", "back"},
-            {"PadPause", ""},
-            {"Autofire", "3"},
-            {"ReduceFlashes", "On"}},
-           errors);
+  const ControlSettings controls = Read({{"KeyUp", "i"},
+                                         {"KeyFire", "F, space"},
+                                         {"KeyPause", "o"},
+                                         {"KeyRestart", "kp8"},
+                                         {"KeyDown", "k"},
+                                         {"PadFire", "rightshoulder"},
+                                         {"PadStop", "back"},
+                                         {"PadPause", ""},
+                                         {"Autofire", "3"},
+                                         {"ReduceFlashes", "On"}},
+                                        errors);
   EXPECT_EQ(errors, "");
   EXPECT_EQ(controls.Keys(Action::Up), (std::vector<int>{'I'}));
   EXPECT_EQ(controls.Keys(Action::Fire), (std::vector<int>{'F', kVkSpace}));
@@ -68,9 +67,11 @@ TEST(ControlSettingsTest, AConflictingMappingIsRefusedNamingBothAndTheDefaultsSt
       {{{"KeyUp", "i"}, {"KeyDown", "i"}}, "KeyUp and KeyDown both use i"},
       {{{"KeyUp", "w"}}, "KeyUp uses w, the game's own key for the colour chart's W"},
       {{{"KeyFire", "t"}}, "KeyFire uses t, the game's own key for T (boss music)"},
-      {{{"KeyCharge", "shift"}}, "KeyCharge uses shift, the game's own key for Shift (fire, and the chords)"},
+      {{{"KeyCharge", "shift"}},
+       "KeyCharge uses shift, the game's own key for Shift (fire, and the chords)"},
       {{{"KeyStop", "left"}}, "KeyLeft and KeyStop both use left"},
-      {{{"KeyPause", "p"}}, "KeyPause uses p, the game's own key for Shift+Ctrl+P (skip the opening)"},
+      {{{"KeyPause", "p"}},
+       "KeyPause uses p, the game's own key for Shift+Ctrl+P (skip the opening)"},
       {{{"PadPause", "a"}}, "PadFire and PadPause both use a"},
   };
   for (const Case& c : cases) {
