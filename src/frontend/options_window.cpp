@@ -1,0 +1,299 @@
+#include "frontend/options_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "frontend/ui_text.h"
+#include "game/game.h"
+#include "ports/host.h"
+#include "ports/launcher_window.h"
+#include "ports/volume_control.h"
+#include "records/data_file.h"
+#include "records/key_names.h"
+#include "records/sound_settings.h"
+#include "sound/music.h"
+
+namespace {
+
+const char* const kActionCaptions[kActionCount] = {
+    "上", "下", "左", "右", "発射", "溜め撃ち", "一時停止", "中止", "やり直し"};
+
+// Combo box entries: the caption shown and the value stored.
+struct Choice {
+  const char* caption;
+  const char* value;
+};
+const Choice kScaleChoices[] = {
+    {"縦横比を保つ", "aspect"}, {"整数倍", "integer"}, {"整数倍から滑らかに", "sharp"}};
+const Choice kLanguageChoices[] = {{"自動", ""}, {"日本語", "ja"}, {"English", "en"}};
+const Choice kAutofireChoices[] = {
+    {"しない", "0"}, {"2フレームごと", "2"}, {"3フレームごと", "3"}, {"4フレームごと", "4"}};
+
+template <size_t N>
+QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const Choice (&choices)[N]) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  for (const Choice& choice : choices) {
+    box->addItem(UiText(choice.caption), QString::fromUtf8(choice.value));
+  }
+  return box;
+}
+
+void Choose(QComboBox* box, const std::string& value) {
+  const int index = box->findData(QString::fromStdString(value));
+  box->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+std::string Chosen(const QComboBox* box) {
+  return box->currentData().toString().toStdString();
+}
+
+QSlider* MakeSlider(QWidget* parent, const char* name) {
+  auto* slider = new QSlider(Qt::Horizontal, parent);
+  slider->setObjectName(name);
+  slider->setRange(0, 100);
+  slider->setPageStep(10);
+  return slider;
+}
+
+// What is stored for a key the file does not set: the game's default.
+std::string Stored(const IniValues& values, const std::string& key, const std::string& fallback) {
+  return IniValue(values, key, fallback);
+}
+
+// The names of one box: one or two, comma-separated; empty only where allowed.
+template <typename Parse>
+bool ParseBox(const QLineEdit* box, Parse parse, bool mayBeEmpty, std::vector<int>& codes) {
+  codes.clear();
+  const QStringList words = box->text().split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (words.isEmpty()) return mayBeEmpty;
+  if (words.size() > 2) return false;
+  for (const QString& word : words) {
+    const std::optional<int> code = parse(word.trimmed().toStdString());
+    if (!code) return false;
+    codes.push_back(*code);
+  }
+  return true;
+}
+
+std::optional<int> ButtonCode(const std::string& name) {
+  const int code = ParseButtonName(name);
+  return code < 0 ? std::nullopt : std::optional<int>(code);
+}
+
+}  // namespace
+
+OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
+  setObjectName("OptionsWindow");
+  setWindowTitle(UiText("Tessaraの詳しい設定"));
+  auto* layout = new QVBoxLayout(this);
+  BuildSoundGroup(this);
+  BuildPictureGroup(this);
+  BuildControlsGroup(this);
+  auto* buttons = new QDialogButtonBox(this);
+  auto* ok = buttons->addButton(UiText("OK"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName("OkButton");
+  ok->setDefault(true);
+  auto* cancel = buttons->addButton(UiText("キャンセル"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName("CancelButton");
+  connect(ok, &QPushButton::clicked, this, [this] { OkButtonClicked(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelButtonClicked(); });
+  for (QObject* child : children()) {
+    if (auto* group = qobject_cast<QGroupBox*>(child)) layout->addWidget(group);
+  }
+  layout->addWidget(buttons);
+  for (QSlider* slider : {MusicVolumeSlider, EffectsVolumeSlider, StereoWidthSlider}) {
+    connect(slider, &QSlider::valueChanged, this, [this] { HearSliders(); });
+  }
+}
+
+void OptionsWindow::BuildSoundGroup(QWidget* parent) {
+  auto* group = new QGroupBox(UiText("音"), parent);
+  group->setObjectName("SoundGroup");
+  auto* grid = new QGridLayout(group);
+  MusicVolumeSlider = MakeSlider(group, "MusicVolumeSlider");
+  EffectsVolumeSlider = MakeSlider(group, "EffectsVolumeSlider");
+  StereoWidthSlider = MakeSlider(group, "StereoWidthSlider");
+  StereoWidthSlider->setToolTip(UiText("100で効果音の左右はそのまま、0で真ん中（モノラル）です。"));
+  grid->addWidget(new QLabel(UiText("音楽の音量"), group), 0, 0);
+  grid->addWidget(MusicVolumeSlider, 0, 1);
+  grid->addWidget(new QLabel(UiText("効果音の音量"), group), 1, 0);
+  grid->addWidget(EffectsVolumeSlider, 1, 1);
+  grid->addWidget(new QLabel(UiText("左右の広がり"), group), 2, 0);
+  grid->addWidget(StereoWidthSlider, 2, 1);
+  MusicOffBox = new QCheckBox(UiText("ＢＧＭをＯＦＦにする"), group);
+  MusicOffBox->setObjectName("MusicOffBox");
+  MusicOffBox->setToolTip(UiText("サウンドボードの関係でエラーが出る場合など"));
+  grid->addWidget(MusicOffBox, 3, 0, 1, 2);
+}
+
+void OptionsWindow::BuildPictureGroup(QWidget* parent) {
+  auto* group = new QGroupBox(UiText("画面"), parent);
+  group->setObjectName("PictureGroup");
+  auto* grid = new QGridLayout(group);
+  ScaleBox = MakeChoiceBox(group, "ScaleBox", kScaleChoices);
+  LanguageBox = MakeChoiceBox(group, "LanguageBox", kLanguageChoices);
+  grid->addWidget(new QLabel(UiText("拡大の仕方"), group), 0, 0);
+  grid->addWidget(ScaleBox, 0, 1);
+  grid->addWidget(new QLabel(UiText("言語（次の起動から）"), group), 1, 0);
+  grid->addWidget(LanguageBox, 1, 1);
+  FullScreenBox = new QCheckBox(UiText("全画面で遊ぶ"), group);
+  FullScreenBox->setObjectName("FullScreenBox");
+  ReduceFlashesBox = new QCheckBox(UiText("点滅を抑える"), group);
+  ReduceFlashesBox->setObjectName("ReduceFlashesBox");
+  ReduceFlashesBox->setToolTip(
+      UiText("画面全体が白く光る場面を暗くし、自機の爆発の光を一度にします。"));
+  grid->addWidget(FullScreenBox, 2, 0, 1, 2);
+  grid->addWidget(ReduceFlashesBox, 3, 0, 1, 2);
+}
+
+void OptionsWindow::BuildControlsGroup(QWidget* parent) {
+  auto* group = new QGroupBox(UiText("操作"), parent);
+  group->setObjectName("ControlsGroup");
+  auto* grid = new QGridLayout(group);
+  AutofireBox = MakeChoiceBox(group, "AutofireBox", kAutofireChoices);
+  AutofireBox->setToolTip(
+      UiText("発射を押し続けると通常弾を連射します。溜め撃ちは溜め撃ちのキーで。"));
+  grid->addWidget(new QLabel(UiText("連射"), group), 0, 0);
+  grid->addWidget(AutofireBox, 0, 1, 1, 2);
+  grid->addWidget(new QLabel(UiText("キー"), group), 1, 1);
+  grid->addWidget(new QLabel(UiText("ボタン"), group), 1, 2);
+  const QString keyHint = UiText("キーの名前を一つか二つ、コンマで区切って（例: up,kp8）");
+  const QString padHint = UiText("ボタンの名前を一つか二つ（a b x y start back など）、空なら無し");
+  for (int a = 0; a < kActionCount; ++a) {
+    const auto action = static_cast<Action>(a);
+    grid->addWidget(new QLabel(UiText(kActionCaptions[a]), group), a + 2, 0);
+    KeyBoxes[a] = new QLineEdit(group);
+    KeyBoxes[a]->setObjectName(QString::fromStdString(KeySetting(action) + "Box"));
+    KeyBoxes[a]->setToolTip(keyHint);
+    grid->addWidget(KeyBoxes[a], a + 2, 1);
+    if (a < static_cast<int>(kFirstPadAction)) continue;
+    PadBoxes[a] = new QLineEdit(group);
+    PadBoxes[a]->setObjectName(QString::fromStdString(PadSetting(action) + "Box"));
+    PadBoxes[a]->setToolTip(padHint);
+    grid->addWidget(PadBoxes[a], a + 2, 2);
+  }
+}
+
+bool OptionsWindow::Open() {
+  Fill(ReadGameSettings(g_.records));
+  opened_ = ShownValues();
+  return exec() == QDialog::Accepted;
+}
+
+void OptionsWindow::Fill(const IniValues& settings) {
+  const SoundSettings sound = ReadSoundSettings(settings);
+  const QSignalBlocker music(MusicVolumeSlider), effects(EffectsVolumeSlider),
+      width(StereoWidthSlider);
+  MusicVolumeSlider->setValue(sound.MusicVolume);
+  EffectsVolumeSlider->setValue(sound.EffectsVolume);
+  StereoWidthSlider->setValue(sound.StereoWidth);
+  MusicOffBox->setChecked(g_.launcher && g_.launcher->IsChecked(LauncherControl::CheckBox6));
+  Choose(ScaleBox, Stored(settings, "Scale", "aspect"));
+  FullScreenBox->setChecked(Stored(settings, "FullScreen", "1") != "0");
+  Choose(LanguageBox, Stored(settings, "Language", ""));
+  ReduceFlashesBox->setChecked(g_.controls.ReduceFlashes);
+  Choose(AutofireBox, std::to_string(g_.controls.Autofire));
+  const IniValues controls = ControlValues(g_.controls);
+  for (int a = 0; a < kActionCount; ++a) {
+    const auto action = static_cast<Action>(a);
+    KeyBoxes[a]->setText(QString::fromStdString(IniValue(controls, KeySetting(action), "")));
+    if (PadBoxes[a]) {
+      PadBoxes[a]->setText(QString::fromStdString(IniValue(controls, PadSetting(action), "")));
+    }
+  }
+}
+
+void OptionsWindow::HearSliders() {
+  VolumeControl* volumes = g_.sound.volumes;
+  if (volumes == nullptr) return;
+  volumes->SetVolumes(EffectsVolumeSlider->value(), MusicVolumeSlider->value());
+  volumes->SetStereoWidth(StereoWidthSlider->value());
+}
+
+IniValues OptionsWindow::ShownValues() const {
+  IniValues values = {
+      {"MusicVolume", std::to_string(MusicVolumeSlider->value())},
+      {"EffectsVolume", std::to_string(EffectsVolumeSlider->value())},
+      {"StereoWidth", std::to_string(StereoWidthSlider->value())},
+      {"Music", MusicOffBox->isChecked() ? "off" : "on"},
+      {"Scale", Chosen(ScaleBox)},
+      {"FullScreen", FullScreenBox->isChecked() ? "1" : "0"},
+      {"Language", Chosen(LanguageBox)},
+      {"Autofire", Chosen(AutofireBox)},
+      {"ReduceFlashes", ReduceFlashesBox->isChecked() ? "on" : "off"},
+  };
+  for (int a = 0; a < kActionCount; ++a) {
+    const auto action = static_cast<Action>(a);
+    values[KeySetting(action)] = KeyBoxes[a]->text().trimmed().toStdString();
+    if (PadBoxes[a]) values[PadSetting(action)] = PadBoxes[a]->text().trimmed().toStdString();
+  }
+  return values;
+}
+
+bool OptionsWindow::ReadMapping(ControlSettings& controls, std::string& error) const {
+  controls = g_.controls;
+  for (int a = 0; a < kActionCount; ++a) {
+    const auto action = static_cast<Action>(a);
+    if (!ParseBox(KeyBoxes[a], ParseKeyName, false, controls.keys[a])) {
+      error = KeySetting(action) + "=" + KeyBoxes[a]->text().toStdString();
+      return false;
+    }
+    if (PadBoxes[a] && !ParseBox(PadBoxes[a], ButtonCode, true, controls.buttons[a])) {
+      error = PadSetting(action) + "=" + PadBoxes[a]->text().toStdString();
+      return false;
+    }
+  }
+  error = MappingConflict(controls);
+  return error.empty();
+}
+
+void OptionsWindow::OkButtonClicked() {
+  ControlSettings controls;
+  std::string error;
+  if (!ReadMapping(controls, error)) {
+    g_.host->MessageBox(UiText("キーとボタンの設定が使えません。").toStdString() + "\n" + error,
+                        "");
+    return;
+  }
+  const IniValues shown = ShownValues();
+  IniValues changes;
+  for (const auto& [key, value] : shown) {
+    if (IniValue(opened_, key, "") != value) changes[key] = value;
+  }
+  if (!changes.empty() && !WriteIniValues(kIniFileName, changes)) {
+    g_.host->MessageBox(UiText("設定を保存できませんでした。").toStdString(), "");
+    return;
+  }
+  PutToUse(shown);
+  accept();
+}
+
+void OptionsWindow::PutToUse(const IniValues& values) {
+  const bool musicWasOff = g_.s.MusicOff == 1;
+  if (g_.launcher) {
+    ApplySoundSettings(g_.sound.volumes, *g_.launcher, g_.s.MusicOff, ReadSoundSettings(values));
+  }
+  // The launcher's own music stops at once; switched back on, it comes with
+  // the next play's cues.
+  if (!musicWasOff && g_.s.MusicOff == 1) PlayMusic(g_.sound, g_, 0);
+  g_.controls = ReadControlSettings(values);
+}
+
+void OptionsWindow::CancelButtonClicked() {
+  reject();
+}
+
+void OptionsWindow::reject() {
+  Fill(ReadGameSettings(g_.records));
+  HearSliders();
+  QDialog::reject();
+}
