@@ -177,7 +177,7 @@ void MarkAndFire(Game& g, const Enemy& e) {
 // The last part bursts: one flash of colour 255, the music stops, and 24
 // debris enemies fly out in all directions, every other one twice as fast.
 void Finale(Game& g, const Enemy& body) {
-  FillBox(g.display, 0, 0, 639, 479, 255);
+  FlashScreen(g.display, 255);
   StopMusicForFinale(g.sound);
   g.host->ProcessMessages();
   const int32_t x = PixelX(body) + 60, y = PixelY(body) + 80;
