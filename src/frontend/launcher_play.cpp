@@ -150,6 +150,12 @@ void LauncherMainWindow::SavePlaySettings() {
 }
 
 // A failed screenshot is told on standard error with a beep; the play goes on.
+namespace {
+
+constexpr int kScreenshotCaptionMs = 1200;
+
+}  // namespace
+
 void LauncherMainWindow::TakeScreenshot() {
   std::string error;
   const std::string path = SaveScreenshot(*playView_, error);
@@ -159,6 +165,7 @@ void LauncherMainWindow::TakeScreenshot() {
     return;
   }
   std::fprintf(stderr, "tessara: screenshot %s\n", path.c_str());
+  playView_->ShowCaption(UiText("画面を保存しました"), kScreenshotCaptionMs);
 }
 
 // The 640x480 picture is scaled onto the whole screen, so the window keeps
