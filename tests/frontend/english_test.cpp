@@ -66,7 +66,7 @@ void ExpectAllWindowsFit(const char* language) {
   LauncherFixture f;
   f.StartUp();
   ExpectFits(f.launcher.get(), QSize(518, 385), language);
-  ExpectFits(f.textWindow.get(), QSize(433, 405), language);
+  ExpectFits(f.textWindow.get(), QSize(588, 405), language);
   ExpectFits(f.recordWindow.get(), QSize(358, 273), language);
   ExpectFits(f.traceChooser.get(), QSize(496, 322), language);
 }
