@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QVBoxLayout>
 
 #include "frontend/ui_text.h"
 #include "game/game.h"
@@ -94,7 +93,9 @@ std::optional<int> ButtonCode(const std::string& name) {
 OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g) {
   setObjectName("OptionsWindow");
   setWindowTitle(UiText("Tessaraの詳しい設定"));
-  auto* layout = new QVBoxLayout(this);
+  // Sound and screen on the left, the controls beside them: the window
+  // stays low enough for small screens.
+  auto* layout = new QGridLayout(this);
   BuildSoundGroup(this);
   BuildPictureGroup(this);
   BuildControlsGroup(this);
@@ -106,10 +107,11 @@ OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g) 
   cancel->setObjectName("CancelButton");
   connect(ok, &QPushButton::clicked, this, [this] { OkButtonClicked(); });
   connect(cancel, &QPushButton::clicked, this, [this] { CancelButtonClicked(); });
-  for (QObject* child : children()) {
-    if (auto* group = qobject_cast<QGroupBox*>(child)) layout->addWidget(group);
-  }
-  layout->addWidget(buttons);
+  layout->addWidget(findChild<QGroupBox*>("SoundGroup"), 0, 0);
+  layout->addWidget(findChild<QGroupBox*>("PictureGroup"), 1, 0);
+  layout->addWidget(findChild<QGroupBox*>("ControlsGroup"), 0, 1, 3, 1);
+  layout->setRowStretch(2, 1);
+  layout->addWidget(buttons, 3, 0, 1, 2);
   for (QSlider* slider : {MusicVolumeSlider, EffectsVolumeSlider, StereoWidthSlider}) {
     connect(slider, &QSlider::valueChanged, this, [this] { HearSliders(); });
   }
