@@ -63,6 +63,28 @@ QSlider* MakeSlider(QWidget* parent, const char* name) {
   return slider;
 }
 
+// A titled group of the window with a grid of its own.
+QGridLayout* MakeGroup(QWidget* parent, const char* name, const char* title) {
+  auto* group = new QGroupBox(UiText(title), parent);
+  group->setObjectName(name);
+  return new QGridLayout(group);
+}
+
+QCheckBox* MakeSwitch(QGridLayout* grid, int row, const char* name, const char* caption,
+                      const char* hint) {
+  auto* box = new QCheckBox(UiText(caption), grid->parentWidget());
+  box->setObjectName(name);
+  if (hint != nullptr) box->setToolTip(UiText(hint));
+  grid->addWidget(box, row, 0, 1, 2);
+  return box;
+}
+
+// A captioned row of a group.
+void AddRow(QGridLayout* grid, int row, const char* caption, QWidget* widget) {
+  grid->addWidget(new QLabel(UiText(caption), widget->parentWidget()), row, 0);
+  grid->addWidget(widget, row, 1);
+}
+
 // What is stored for a key the file does not set: the game's default.
 std::string Stored(const IniValues& values, const std::string& key, const std::string& fallback) {
   return IniValue(values, key, fallback);
@@ -118,49 +140,34 @@ OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : QDialog(parent), g_(g) 
 }
 
 void OptionsWindow::BuildSoundGroup(QWidget* parent) {
-  auto* group = new QGroupBox(UiText("音"), parent);
-  group->setObjectName("SoundGroup");
-  auto* grid = new QGridLayout(group);
+  QGridLayout* grid = MakeGroup(parent, "SoundGroup", "音");
+  QWidget* group = grid->parentWidget();
   MusicVolumeSlider = MakeSlider(group, "MusicVolumeSlider");
   EffectsVolumeSlider = MakeSlider(group, "EffectsVolumeSlider");
   StereoWidthSlider = MakeSlider(group, "StereoWidthSlider");
   StereoWidthSlider->setToolTip(UiText("100で効果音の左右はそのまま、0で真ん中（モノラル）です。"));
-  grid->addWidget(new QLabel(UiText("音楽の音量"), group), 0, 0);
-  grid->addWidget(MusicVolumeSlider, 0, 1);
-  grid->addWidget(new QLabel(UiText("効果音の音量"), group), 1, 0);
-  grid->addWidget(EffectsVolumeSlider, 1, 1);
-  grid->addWidget(new QLabel(UiText("左右の広がり"), group), 2, 0);
-  grid->addWidget(StereoWidthSlider, 2, 1);
-  MusicOffBox = new QCheckBox(UiText("ＢＧＭをＯＦＦにする"), group);
-  MusicOffBox->setObjectName("MusicOffBox");
-  MusicOffBox->setToolTip(UiText("サウンドボードの関係でエラーが出る場合など"));
-  grid->addWidget(MusicOffBox, 3, 0, 1, 2);
+  AddRow(grid, 0, "音楽の音量", MusicVolumeSlider);
+  AddRow(grid, 1, "効果音の音量", EffectsVolumeSlider);
+  AddRow(grid, 2, "左右の広がり", StereoWidthSlider);
+  MusicOffBox = MakeSwitch(grid, 3, "MusicOffBox", "ＢＧＭをＯＦＦにする",
+                           "サウンドボードの関係でエラーが出る場合など");
 }
 
 void OptionsWindow::BuildPictureGroup(QWidget* parent) {
-  auto* group = new QGroupBox(UiText("画面"), parent);
-  group->setObjectName("PictureGroup");
-  auto* grid = new QGridLayout(group);
+  QGridLayout* grid = MakeGroup(parent, "PictureGroup", "画面");
+  QWidget* group = grid->parentWidget();
   ScaleBox = MakeChoiceBox(group, "ScaleBox", kScaleChoices);
   LanguageBox = MakeChoiceBox(group, "LanguageBox", kLanguageChoices);
-  grid->addWidget(new QLabel(UiText("拡大の仕方"), group), 0, 0);
-  grid->addWidget(ScaleBox, 0, 1);
-  grid->addWidget(new QLabel(UiText("言語（次の起動から）"), group), 1, 0);
-  grid->addWidget(LanguageBox, 1, 1);
-  FullScreenBox = new QCheckBox(UiText("全画面で遊ぶ"), group);
-  FullScreenBox->setObjectName("FullScreenBox");
-  ReduceFlashesBox = new QCheckBox(UiText("点滅を抑える"), group);
-  ReduceFlashesBox->setObjectName("ReduceFlashesBox");
-  ReduceFlashesBox->setToolTip(
-      UiText("画面全体が白く光る場面を暗くし、自機の爆発の光を一度にします。"));
-  grid->addWidget(FullScreenBox, 2, 0, 1, 2);
-  grid->addWidget(ReduceFlashesBox, 3, 0, 1, 2);
+  AddRow(grid, 0, "拡大の仕方", ScaleBox);
+  AddRow(grid, 1, "言語（次の起動から）", LanguageBox);
+  FullScreenBox = MakeSwitch(grid, 2, "FullScreenBox", "全画面で遊ぶ", nullptr);
+  ReduceFlashesBox = MakeSwitch(grid, 3, "ReduceFlashesBox", "点滅を抑える",
+                                "画面全体が白く光る場面を暗くし、自機の爆発の光を一度にします。");
 }
 
 void OptionsWindow::BuildControlsGroup(QWidget* parent) {
-  auto* group = new QGroupBox(UiText("操作"), parent);
-  group->setObjectName("ControlsGroup");
-  auto* grid = new QGridLayout(group);
+  QGridLayout* grid = MakeGroup(parent, "ControlsGroup", "操作");
+  QWidget* group = grid->parentWidget();
   AutofireBox = MakeChoiceBox(group, "AutofireBox", kAutofireChoices);
   AutofireBox->setToolTip(
       UiText("発射を押し続けると通常弾を連射します。溜め撃ちは溜め撃ちのキーで。"));

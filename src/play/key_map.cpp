@@ -13,28 +13,14 @@ bool Holds(const std::vector<int>& keys, int key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// The key each action's own handling reads; fire reads the autofire code
+// while autofire is on.
+constexpr int kOwnKeys[kActionCount] = {kVkUp,    kVkDown, kVkLeft,   kVkRight, kVkSpace,
+                                        kVkSpace, kVkS,    kVkEscape, kVkReturn};
+
 int OwnKeyOf(Action action, bool autofire) {
-  switch (action) {
-    case Action::Up:
-      return kVkUp;
-    case Action::Down:
-      return kVkDown;
-    case Action::Left:
-      return kVkLeft;
-    case Action::Right:
-      return kVkRight;
-    case Action::Fire:
-      return autofire ? kVkAutoFire : kVkSpace;
-    case Action::Charge:
-      return kVkSpace;
-    case Action::Pause:
-      return kVkS;
-    case Action::Stop:
-      return kVkEscape;
-    case Action::Restart:
-      return kVkReturn;
-  }
-  return 0;
+  if (action == Action::Fire && autofire) return kVkAutoFire;
+  return kOwnKeys[static_cast<size_t>(action)];
 }
 
 bool IsDefaultKey(int key) {

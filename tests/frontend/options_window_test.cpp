@@ -10,12 +10,12 @@
 #include <QSlider>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "frontend/frontend_fixture.h"
 #include "frontend/options_window.h"
 #include "frontend/play_view.h"
 #include "ports/volume_control.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ class RecordingVolumes : public VolumeControl {
   void SetStereoWidth(int percent) override { width = percent; }
   int effects = -1, music = -1, width = -1;
 };
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class OptionsWindowTest : public ::testing::Test {
  protected:

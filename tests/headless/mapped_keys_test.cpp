@@ -3,20 +3,12 @@
 
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "support/headless_program.h"
 #include "support/test_support.h"
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string ClearStageScript() {
   return ReadText(std::string(TESSARA_SOURCE_DIR) + "/tests/data/clear_stage.keys");

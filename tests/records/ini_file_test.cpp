@@ -42,11 +42,6 @@ TEST_F(IniFileTest, MissingOversizedOrSpecialFilesGiveNoValues) {
   EXPECT_EQ(IniValue(ReadIniFile("edge.ini"), "Key", ""), "Value");
 }
 
-std::string ReadText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherLine) {
   WriteText("tessara.ini",
             "# comment\r\nScale=sharp\r\nFullScreen=1\n\nNewsPage=x\nFullScreen=1\n");
