@@ -161,6 +161,36 @@ TEST_F(SdlJoystickTest, StartIsTakenOncePerPressAndPausesAsSDoes) {
   EXPECT_EQ(game->s.PauseRequested, 0);
 }
 
+TEST_F(SdlJoystickTest, ThePlayersButtonsFireStopAndRestart) {
+  VirtualDevice pad(kController, 6, 15, 0);
+  ControlSettings& controls = game->controls;
+  controls.buttons[static_cast<size_t>(Action::Fire)] = {ParseButtonName("rightshoulder")};
+  controls.buttons[static_cast<size_t>(Action::Charge)] = {};
+  controls.buttons[static_cast<size_t>(Action::Stop)] = {ParseButtonName("back")};
+  controls.buttons[static_cast<size_t>(Action::Restart)] = {ParseButtonName("y")};
+  pad.Button(0, true);  // a no longer fires
+  Poll();
+  EXPECT_EQ(buttons_, 0);
+  pad.Button(10, true);
+  Poll();
+  EXPECT_EQ(buttons_, 1 << 10);
+
+  game->s.JoystickEnabled = 1;
+  game->s.PlayRunning = 1;
+  pad.Button(3, true);
+  PollPadButtons(*game);
+  EXPECT_EQ(game->s.RestartRequested, 1);
+  EXPECT_FALSE(game->s.StopPlay);
+  pad.Button(4, true);
+  PollPadButtons(*game);
+  EXPECT_TRUE(game->s.StopPlay);
+  // Start pauses no more once the player took it off.
+  controls.buttons[static_cast<size_t>(Action::Pause)] = {};
+  pad.Button(6, true);
+  PollPadButtons(*game);
+  EXPECT_EQ(game->s.PauseRequested, 0);
+}
+
 TEST_F(SdlJoystickTest, UnpluggedStickLeavesNothingHeldAndComesBackWhenPluggedAgain) {
   auto pad = std::make_unique<VirtualDevice>(kController, 2, 2, 0);
   pad->Button(0, true);
