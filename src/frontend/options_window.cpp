@@ -16,7 +16,6 @@
 #include "ports/launcher_window.h"
 #include "ports/volume_control.h"
 #include "records/data_file.h"
-#include "records/key_names.h"
 #include "records/sound_settings.h"
 #include "sound/music.h"
 
@@ -85,29 +84,10 @@ void AddRow(QGridLayout* grid, int row, const char* caption, QWidget* widget) {
   grid->addWidget(widget, row, 1);
 }
 
-// What is stored for a key the file does not set: the game's default.
-std::string Stored(const IniValues& values, const std::string& key, const std::string& fallback) {
-  return IniValue(values, key, fallback);
-}
-
-// The names of one box: one or two, comma-separated; empty only where allowed.
-template <typename Parse>
-bool ParseBox(const QLineEdit* box, Parse parse, bool mayBeEmpty, std::vector<int>& codes) {
-  codes.clear();
-  const QStringList words = box->text().split(QLatin1Char(','), Qt::SkipEmptyParts);
-  if (words.isEmpty()) return mayBeEmpty;
-  if (words.size() > 2) return false;
-  for (const QString& word : words) {
-    const std::optional<int> code = parse(word.trimmed().toStdString());
-    if (!code) return false;
-    codes.push_back(*code);
-  }
-  return true;
-}
-
-std::optional<int> ButtonCode(const std::string& name) {
-  const int code = ParseButtonName(name);
-  return code < 0 ? std::nullopt : std::optional<int>(code);
+// The codes a box names, or nothing when they cannot be used.
+std::optional<std::vector<int>> ParseBox(const QLineEdit* box, bool buttons) {
+  const std::string text = box->text().toStdString();
+  return buttons ? ParseButtonList(text) : ParseKeyList(text);
 }
 
 }  // namespace
@@ -206,9 +186,9 @@ void OptionsWindow::Fill(const IniValues& settings) {
   EffectsVolumeSlider->setValue(sound.EffectsVolume);
   StereoWidthSlider->setValue(sound.StereoWidth);
   MusicOffBox->setChecked(g_.launcher && g_.launcher->IsChecked(LauncherControl::CheckBox6));
-  Choose(ScaleBox, Stored(settings, "Scale", "aspect"));
-  FullScreenBox->setChecked(Stored(settings, "FullScreen", "1") != "0");
-  Choose(LanguageBox, Stored(settings, "Language", ""));
+  Choose(ScaleBox, IniValue(settings, "Scale", "aspect"));
+  FullScreenBox->setChecked(IniValue(settings, "FullScreen", "1") != "0");
+  Choose(LanguageBox, IniValue(settings, "Language", ""));
   ReduceFlashesBox->setChecked(g_.controls.ReduceFlashes);
   Choose(AutofireBox, std::to_string(g_.controls.Autofire));
   const IniValues controls = ControlValues(g_.controls);
@@ -252,14 +232,19 @@ bool OptionsWindow::ReadMapping(ControlSettings& controls, std::string& error) c
   controls = g_.controls;
   for (int a = 0; a < kActionCount; ++a) {
     const auto action = static_cast<Action>(a);
-    if (!ParseBox(KeyBoxes[a], ParseKeyName, false, controls.keys[a])) {
+    const auto keys = ParseBox(KeyBoxes[a], false);
+    if (!keys) {
       error = KeySetting(action) + "=" + KeyBoxes[a]->text().toStdString();
       return false;
     }
-    if (PadBoxes[a] && !ParseBox(PadBoxes[a], ButtonCode, true, controls.buttons[a])) {
+    controls.keys[a] = *keys;
+    if (!PadBoxes[a]) continue;
+    const auto buttons = ParseBox(PadBoxes[a], true);
+    if (!buttons) {
       error = PadSetting(action) + "=" + PadBoxes[a]->text().toStdString();
       return false;
     }
+    controls.buttons[a] = *buttons;
   }
   error = MappingConflict(controls);
   return error.empty();

@@ -107,12 +107,13 @@ std::optional<int> ButtonCode(const std::string& word) {
   return code < 0 ? std::nullopt : std::optional<int>(code);
 }
 
-template <typename Parse>
-void ReadList(const IniValues& values, const std::string& key, Parse parse, bool mayBeEmpty,
+using ListParser = std::optional<std::vector<int>> (*)(const std::string&);
+
+void ReadList(const IniValues& values, const std::string& key, ListParser parse,
               std::vector<int>& codes) {
   const auto found = values.find(key);
   if (found == values.end()) return;
-  if (auto parsed = ParseList(found->second, parse, mayBeEmpty)) {
+  if (auto parsed = parse(found->second)) {
     codes = *parsed;
   } else {
     WarnIniValue(key, found->second, "one or two names are needed; the default is kept");
@@ -217,6 +218,14 @@ int ParseButtonName(const std::string& name) {
   return -1;
 }
 
+std::optional<std::vector<int>> ParseKeyList(const std::string& text) {
+  return ParseList(text, ParseKeyName, false);
+}
+
+std::optional<std::vector<int>> ParseButtonList(const std::string& text) {
+  return ParseList(text, ButtonCode, true);
+}
+
 std::string MappingConflict(const ControlSettings& controls) {
   for (const std::string& conflict :
        {SharedCode(controls.keys, 0, KeySetting, KeyName), OwnKeyConflict(controls),
@@ -230,9 +239,9 @@ std::string MappingConflict(const ControlSettings& controls) {
 ControlSettings ReadControlSettings(const IniValues& values) {
   ControlSettings c = DefaultControls();
   for (int a = 0; a < kActionCount; ++a) {
-    ReadList(values, KeySetting(ActionAt(a)), ParseKeyName, false, c.keys[Index(ActionAt(a))]);
+    ReadList(values, KeySetting(ActionAt(a)), ParseKeyList, c.keys[Index(ActionAt(a))]);
     if (IsPadAction(ActionAt(a))) {
-      ReadList(values, PadSetting(ActionAt(a)), ButtonCode, true, c.buttons[Index(ActionAt(a))]);
+      ReadList(values, PadSetting(ActionAt(a)), ParseButtonList, c.buttons[Index(ActionAt(a))]);
     }
   }
   if (const std::string conflict = MappingConflict(c); !conflict.empty()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ std::string PadSetting(Action a);
 // SDL's name of controller button n ("a", "start") and back; empty or -1 when unknown.
 std::string ButtonName(int button);
 int ParseButtonName(const std::string& name);
+
+// One or two key names, comma-separated; one or two button names, or none
+// (empty). Nothing when a name is unknown or there are more than two.
+std::optional<std::vector<int>> ParseKeyList(const std::string& text);
+std::optional<std::vector<int>> ParseButtonList(const std::string& text);
 
 // Reads the settings; an unusable value keeps its default with one line on
 // standard error. A mapping that binds a key or button to two actions, or a

@@ -137,7 +137,9 @@ TEST_F(CraftFireTest, AutofireShootsANormalShotEveryNFramesWhileHeldAndNeverChar
       EXPECT_EQ((shots[i].first - kFirst) % period, 0) << period << " " << shots[i].first;
       EXPECT_LE(shots[i].first, kPressFrame + 30) << period;
       // The first five leave on consecutive requests.
-      if (i < 5) EXPECT_EQ(shots[i].first, kFirst + period * static_cast<int32_t>(i)) << period;
+      if (i < 5) {
+        EXPECT_EQ(shots[i].first, kFirst + period * static_cast<int32_t>(i)) << period;
+      }
     }
     EXPECT_EQ(Count(EffectEvent::Kind::Play, "tame.wav"), tameBefore) << period;
   }
