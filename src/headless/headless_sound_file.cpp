@@ -31,7 +31,7 @@ bool HeadlessSoundFile::Open(Game& g, const std::string& path, std::string& erro
     return false;
   }
   std::string warning;
-  const SoundSettings settings = LoadSoundSettings();
+  const SoundSettings settings = ReadSoundSettings(ReadGameSettings(g.records));
   sound_ = std::make_unique<OfflineSound>(g, FindSoundfont(settings.SoundFont), warning);
   if (!warning.empty()) std::fprintf(stderr, "tessara: %s; the music is off\n", warning.c_str());
   ApplySoundSettings(g.sound.volumes, *g.launcher, g.s.MusicOff, settings);
