@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 class RankingStore;
@@ -11,7 +12,12 @@ struct ServiceLimits {
   int replayWorkers = 2;
   int replayQueue = 4;          // waiting replays beyond the running ones
   int postsPerAddress = 30;     // per minute
-  int postsPerIdentifier = 10;  // per minute (an entry's identifier, a trace's entry)
+  int postsPerIdentifier = 10;  // per minute and address (an entry's identifier, a trace's entry)
+  int connectionsPerAddress = 32;
+  int requestSeconds = 5;       // to send a whole request
+  int replaySeconds = 10;       // of a replay worker's time for one trace
+  // Proxies whose X-Forwarded-For names the address the limits count.
+  std::set<std::string> trustedProxies;
 };
 
 constexpr size_t kFormBodyBytes = 16 * 1024;

@@ -8,6 +8,7 @@
 
 #include "ranking/ranking_client.h"
 #include "ranking/ranking_store.h"
+#include "ranking/schema.h"
 #include "ranking/service_process.h"
 
 namespace {
@@ -37,7 +38,8 @@ TEST(PostgresService, SeveralProcessesStartingAtOnceMigrateOnce) {
   for (auto& s : services) ASSERT_GT(s->port(), 0) << s->Log();
   pqxx::connection check(url);
   pqxx::nontransaction run(check);
-  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM schema_migrations")[0][0].as<int>(), 1);
+  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM schema_migrations")[0][0].as<size_t>(),
+            RankingMigrations().size());
   EXPECT_EQ(run.exec("SELECT COUNT(*) FROM service_keys")[0][0].as<int>(), 1);
   for (auto& s : services) EXPECT_EQ(s->Stop(), 0);
 }

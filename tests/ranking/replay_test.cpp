@@ -16,7 +16,7 @@ TEST(TraceReplay, APlayOfTheGameReplaysToItsScore) {
   ASSERT_EQ(play.trace.size(), static_cast<size_t>(kTraceFileBytes));
   ASSERT_GT(play.score, 0);
   const ReplayOutcome outcome = ReplayTraceHeadless(AsTrace(play.trace));
-  ASSERT_TRUE(outcome.ran);
+  ASSERT_TRUE(outcome.ran());
   EXPECT_EQ(outcome.score, play.score);
   EXPECT_GT(outcome.frames, 500);
   EXPECT_LE(outcome.frames, kReplayFrameLimit);
@@ -47,7 +47,7 @@ TEST(TraceReplay, ReplaysAreTheSameOnAnyThreadAndNeverRunPastTheLimit) {
   EXPECT_EQ(first.score, play.score);
   EXPECT_EQ(again.score, play.score);
   EXPECT_EQ(again.frames, first.frames);
-  EXPECT_TRUE(other.ran);
+  EXPECT_TRUE(other.ran());
   EXPECT_NE(other.frames, first.frames);
   EXPECT_LE(other.frames, kReplayFrameLimit);
 }
