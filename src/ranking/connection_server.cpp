@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -61,7 +61,8 @@ std::optional<std::string_view> HeaderValue(std::string_view head, std::string_v
         std::equal(name.begin(), name.end(), line.begin(),
                    [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
       std::string_view value = line.substr(name.size() + 1);
-      while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+      while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
       while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) {
         value.remove_suffix(1);
       }
@@ -162,7 +163,8 @@ class ConnectionServer::RequestStream : public httplib::Stream {
   bool Fill() {
     if (offset_ >= limit_) return false;
     for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
       if (left.count() <= 0) return false;
       pollfd wait{c_.fd, POLLIN, 0};
       const int ready = poll(&wait, 1, static_cast<int>(left.count()));
@@ -234,8 +236,7 @@ bool ConnectionServer::process_and_close_socket(socket_t sock) {
   c->since = Clock::now();
   const bool known = PeerOf(sock, c->address, c->port);
   std::unique_lock lock(mutex_);
-  if (stopping_ || !known ||
-      open_.size() >= static_cast<size_t>(limits_.total) ||
+  if (stopping_ || !known || open_.size() >= static_cast<size_t>(limits_.total) ||
       (!limits_.uncapped.contains(c->address) && perAddress_[c->address] >= limits_.perAddress)) {
     lock.unlock();
     close(sock);

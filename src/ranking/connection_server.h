@@ -14,14 +14,14 @@
 #include <vector>
 
 struct ConnectionLimits {
-  int workers = 16;               // threads that answer complete requests
-  int perAddress = 32;            // open connections of one address
-  int total = 2048;               // open connections in all
-  int requestSeconds = 5;         // to send a whole request, head and body
-  int idleSeconds = 10;           // a kept-alive connection between requests
-  size_t headBytes = 16 * 1024;   // request line and headers together
-  int headLines = 64;             // header lines
-  size_t bodyBytes = 16 * 1024;   // the largest body a route takes
+  int workers = 16;              // threads that answer complete requests
+  int perAddress = 32;           // open connections of one address
+  int total = 2048;              // open connections in all
+  int requestSeconds = 5;        // to send a whole request, head and body
+  int idleSeconds = 10;          // a kept-alive connection between requests
+  size_t headBytes = 16 * 1024;  // request line and headers together
+  int headLines = 64;            // header lines
+  size_t bodyBytes = 16 * 1024;  // the largest body a route takes
   int requestsPerConnection = 1000;
   std::set<std::string> uncapped;  // addresses the per-address cap leaves alone
 };

@@ -9,8 +9,8 @@
 #include "ranking/entry_check.h"
 #include "ranking/form_fields.h"
 #include "ranking/keyed_hash.h"
-#include "ranking/ranking_json.h"
 #include "ranking/ranking_cache.h"
+#include "ranking/ranking_json.h"
 #include "ranking/ranking_pages.h"
 #include "ranking/ranking_store.h"
 #include "ranking/rate_limiter.h"
@@ -248,7 +248,11 @@ bool RankingServer::Parts::Allowed(const httplib::Request& req, const std::strin
                                    httplib::Response& res) {
   const std::string address = ClientAddress(req);
   const int64_t now = NowSeconds();
-  if (byAddress.Allow(address, now) && byIdentifier.Allow(address + " " + key, now)) return true;
+  const std::string own = address + " " + key;
+  if (byAddress.Left(address, now) && byIdentifier.Left(own, now) &&
+      byAddress.Allow(address, now) && byIdentifier.Allow(own, now)) {
+    return true;
+  }
   Refuse(res, 429, refusals::kTooMany);
   return false;
 }

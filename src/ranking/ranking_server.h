@@ -14,8 +14,8 @@ struct ServiceLimits {
   int postsPerAddress = 30;     // per minute
   int postsPerIdentifier = 10;  // per minute and address (an entry's identifier, a trace's entry)
   int connectionsPerAddress = 32;
-  int requestSeconds = 5;       // to send a whole request
-  int replaySeconds = 10;       // of a replay worker's time for one trace
+  int requestSeconds = 5;  // to send a whole request
+  int replaySeconds = 10;  // of a replay worker's time for one trace
   // Proxies whose X-Forwarded-For names the address the limits count.
   std::set<std::string> trustedProxies;
 };

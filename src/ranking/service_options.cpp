@@ -103,8 +103,10 @@ std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>
        [&](const std::string& v) { return ParseCount(v, o.limits.connectionsPerAddress); }},
       {"--request-seconds",
        [&](const std::string& v) { return ParseCount(v, o.limits.requestSeconds); }},
-      {"--replay-seconds", [&](const std::string& v) { return ParseCount(v, o.limits.replaySeconds); }},
-      {"--trust-proxy", [&](const std::string& v) { return ParseProxies(v, o.limits.trustedProxies); }},
+      {"--replay-seconds",
+       [&](const std::string& v) { return ParseCount(v, o.limits.replaySeconds); }},
+      {"--trust-proxy",
+       [&](const std::string& v) { return ParseProxies(v, o.limits.trustedProxies); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {

@@ -117,10 +117,12 @@ class SqlRankingStore : public RankingStore {
     const std::string entry = std::to_string(entryNo);
     bool taken = false;
     writer_.Run([&](SqlConnection& c) {
-      c.Run("INSERT INTO trace_digests (digest, entry_no) VALUES ($1, $2)"
-            " ON CONFLICT (digest) DO NOTHING",
-            {traceDigest, entry});
-      const auto owner = c.Run("SELECT entry_no FROM trace_digests WHERE digest = $1", {traceDigest});
+      c.Run(
+          "INSERT INTO trace_digests (digest, entry_no) VALUES ($1, $2)"
+          " ON CONFLICT (digest) DO NOTHING",
+          {traceDigest, entry});
+      const auto owner =
+          c.Run("SELECT entry_no FROM trace_digests WHERE digest = $1", {traceDigest});
       taken = !owner.empty() && Number(owner[0].at(0)) == entryNo;
       if (!taken) return;
       c.Run("UPDATE entries SET verified = 1 WHERE entry_no = $1", {entry});
@@ -148,9 +150,10 @@ class SqlRankingStore : public RankingStore {
   bool Healthy() override {
     try {
       writer_.Run([](SqlConnection& c) {
-        c.Run("INSERT INTO service_health (name, checked_at) VALUES ('service', $1)"
-              " ON CONFLICT (name) DO UPDATE SET checked_at = excluded.checked_at",
-              {std::to_string(std::time(nullptr))});
+        c.Run(
+            "INSERT INTO service_health (name, checked_at) VALUES ('service', $1)"
+            " ON CONFLICT (name) DO UPDATE SET checked_at = excluded.checked_at",
+            {std::to_string(std::time(nullptr))});
       });
       return true;
     } catch (const StoreError&) {

@@ -22,7 +22,7 @@ struct ReplayOutcome {
   ReplayEnd end = ReplayEnd::MissingData;
   int32_t score = 0;
   int32_t frames = 0;
-  bool invincible = false;  // invincibility was on in some frame
+  bool invincible = false;   // invincibility was on in some frame
   bool easySetting = false;  // the play ran in the easy setting
   // SHA-256 of the inputs of the frames the replay read: equal for two
   // uploads of one play, whatever the bytes it left unread.
