@@ -1,7 +1,12 @@
 #!/bin/bash
-# Figures for the ranking service: entries per second and latency with 100
-# concurrent clients on SQLite and on PostgreSQL (a throwaway cluster), and
-# replay verifications per second.
+# Figures for the ranking service, each beside a minimal cpp-httplib server
+# that stores one SQLite row per request (bench/ranking/reference_server.cpp)
+# measured in the same run, with wrk:
+#   - one connection: latency of POST /score, GET / and GET /api/ranking;
+#   - 100 connections posting entries: SQLite (service and reference), and
+#     PostgreSQL (a throwaway cluster, fsync on);
+#   - replay verifications per second and worker, against the time the same
+#     trace takes to replay inside one process.
 # Usage: bench/ranking/run_ranking_bench.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -9,44 +14,89 @@ build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-10}
 game=$build/game
 load=$build/bench/ranking/ranking_load
+reference=$build/bench/ranking/ranking_reference_server
+post=$root/bench/ranking/post_entries.lua
 work=$(mktemp -d /tmp/tessara_rankbench_XXXXXX)
-service_pid=
-stop_service() {
-  if [ -n "$service_pid" ]; then kill -TERM "$service_pid"; wait "$service_pid" || true; fi
-  service_pid=
+server_pid=
+stop_server() {
+  if [ -n "$server_pid" ]; then kill -TERM "$server_pid"; wait "$server_pid" || true; fi
+  server_pid=
 }
-trap 'stop_service; rm -rf "$work"' EXIT
+trap 'stop_server; rm -rf "$work"' EXIT
 
-# Starts the service on a free port with limits no load client reaches; sets $port.
+# Waits for the "listening on http://HOST:PORT/" line of a started server; sets $port.
+await_port() {
+  for _ in $(seq 200); do grep -q '/$' "$work/server.out" 2>/dev/null && break; sleep 0.05; done
+  port=$(sed -n 's|.*:\([0-9]*\)/$|\1|p' "$work/server.out")
+  [ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
+}
+
+# The service on a free port with limits no load client reaches.
 start_service() {
-  "$game/tessara-ranking" --listen 127.0.0.1:0 --game-dir "$game" --threads 128 \
-    --posts-per-address 100000000 --posts-per-identifier 100000000 "$@" \
-    >"$work/service.out" 2>"$work/service.log" &
-  service_pid=$!
-  for _ in $(seq 200); do grep -q '/$' "$work/service.out" 2>/dev/null && break; sleep 0.05; done
-  port=$(sed -n 's|.*:\([0-9]*\)/$|\1|p' "$work/service.out")
-  [ -n "$port" ] || { cat "$work/service.log" >&2; exit 1; }
+  "$game/tessara-ranking" --listen 127.0.0.1:0 --game-dir "$game" \
+    --posts-per-address 100000000 --posts-per-identifier 100000000 \
+    --connections-per-address 100000 "$@" >"$work/server.out" 2>"$work/server.log" &
+  server_pid=$!
+  await_port
 }
 
-echo "== SQLite ($work/ranking.db)"
-start_service --database "sqlite:$work/ranking.db"
-"$load" --port "$port" --clients 100 --seconds "$seconds"
-stop_service
+start_reference() {
+  local free
+  free=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+  "$reference" "$free" "$work/reference.db" >"$work/server.out" 2>"$work/server.log" &
+  server_pid=$!
+  await_port
+}
 
-echo "== PostgreSQL (throwaway cluster, fsync on)"
-export -f start_service stop_service
-export game load work seconds
+# wrk against $port: LABEL CONNECTIONS PATH [post]; one line: rate, p50, p99, non-2xx.
+measure() {
+  local label=$1 connections=$2 path=$3 script=()
+  [ "${4:-}" = post ] && script=(-s "$post")
+  local threads=$(( connections < 4 ? connections : 4 ))
+  BODIES=$work/bodies.txt wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency \
+    "${script[@]}" "http://127.0.0.1:$port$path" >"$work/wrk.out"
+  awk -v label="$label" '
+    function ms(v) { if (v ~ /us$/) return v / 1000; if (v ~ /ms$/) return v + 0;
+                     if (v ~ /s$/) return v * 1000; return v }
+    $1 == "50%" { p50 = ms($2) } $1 == "99%" { p99 = ms($2) }
+    /^Requests\/sec:/ { rate = $2 } /Non-2xx/ { bad = $NF } /Socket errors/ { errors = $0 }
+    END { printf "%-44s %9.0f/s  p50 %7.3f ms  p99 %7.3f ms  non-2xx %d %s\n",
+                 label, rate, p50, p99, bad, errors }' "$work/wrk.out"
+}
+
+"$load" --bodies 10000 >"$work/bodies.txt"
+
+echo "== One connection (SQLite, $seconds s each)"
+start_service --database "sqlite:$work/ranking.db"
+measure "service POST /score" 1 / post
+measure "service GET /" 1 /
+measure "service GET /api/ranking" 1 /api/ranking
+stop_server
+start_reference
+measure "reference (one insert per request)" 1 / post
+stop_server
+
+echo "== 100 connections posting entries"
+start_service --database "sqlite:$work/ranking100.db"
+measure "service, SQLite" 100 / post
+stop_server
+start_reference
+measure "reference, SQLite" 100 / post
+stop_server
+export -f start_service stop_server await_port measure
+export game load work seconds post port server_pid
 PG_FSYNC=on "$root/tests/ranking/with_postgres.sh" bash -c '
   start_service --database "$TESSARA_TEST_POSTGRES_URL"
-  "$load" --port "$port" --clients 100 --seconds "$seconds"
-  stop_service'
+  measure "service, PostgreSQL" 100 / post
+  stop_server'
 
 workers=$(( $(nproc) < 6 ? $(nproc) : 6 ))
 echo "== Replay verifications ($workers workers; a play of the game and its trace)"
 grep -v ' down m shift ctrl$' "$root/tests/data/clear_stage.keys" >"$work/plain.keys"
 score=$("$game/tessara" --headless --data "$game" --keys "$work/plain.keys" \
   --save-trace "$work/plain.tr" | sed -n 's/.* score=\([0-9]*\) .*/\1/p')
+(cd "$game" && "$load" --replay "$work/plain.tr" --seconds "$seconds")
 start_service --database "sqlite:$work/verify.db" --replay-workers "$workers" --replay-queue 64
 "$load" --port "$port" --clients "$workers" --seconds "$seconds" --trace "$work/plain.tr" \
-  --entry-score "$score"
-stop_service
+  --entry-score "$score" --per-worker "$workers"
+stop_server
