@@ -156,8 +156,9 @@ int TimeReplays(const Options& o) {
   }
   const double eachMs =
       std::chrono::duration<double, std::milli>(Clock::now() - start).count() / count;
-  std::printf("replay in one process: %d frames, score %d: first %.1f ms, then %.1f ms each (%ld)\n",
-              first.frames, first.score, firstMs, eachMs, count);
+  std::printf(
+      "replay in one process: %d frames, score %d: first %.1f ms, then %.1f ms each (%ld)\n",
+      first.frames, first.score, firstMs, eachMs, count);
   return first.ran() ? 0 : 1;
 }
 
@@ -201,8 +202,8 @@ int main(int argc, char** argv) {
       Percentile(tally.latenciesMs, 0.99),
       tally.latenciesMs.empty() ? 0.0 : tally.latenciesMs.back());
   if (o.perWorker > 0 && tally.ok > 0) {
-    std::printf("verifications per worker: %.1f/s, %.1f ms each\n", tally.ok / elapsed / o.perWorker,
-                1000.0 * elapsed * o.perWorker / tally.ok);
+    std::printf("verifications per worker: %.1f/s, %.1f ms each\n",
+                tally.ok / elapsed / o.perWorker, 1000.0 * elapsed * o.perWorker / tally.ok);
   }
   return tally.failed == 0 ? 0 : 1;
 }

@@ -23,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kReceiveChunk = 16 * 1024;
 constexpr size_t kFlushBytes = 64 * 1024;
 constexpr int kWriteTimeoutMs = 10000;
+constexpr int kOn = 1;
 
 // The listener hands each accepted socket over at once: serving it never blocks.
 class HandOver : public httplib::TaskQueue {
@@ -230,8 +231,7 @@ void ConnectionServer::CloseConnections() {
 bool ConnectionServer::process_and_close_socket(socket_t sock) {
   auto c = std::make_shared<Connection>();
   c->fd = sock;
-  const int on = 1;
-  setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
   fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK);
   c->since = Clock::now();
   const bool known = PeerOf(sock, c->address, c->port);
@@ -295,6 +295,9 @@ void ConnectionServer::Receive(const std::shared_ptr<Connection>& c) {
       SendAll(c->fd, headRefusal_);
       return Close(c);
     case Head::Partial:
+      // A client that sends its head and body in two writes holds the body
+      // back until the head is acknowledged: acknowledge it now, not 40 ms later.
+      setsockopt(c->fd, IPPROTO_TCP, TCP_QUICKACK, &kOn, sizeof kOn);
       return Park(c);
   }
 }

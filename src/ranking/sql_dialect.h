@@ -11,6 +11,7 @@
 struct SqlDialect {
   std::function<std::unique_ptr<SqlConnection>()> connect;
   std::string serialKey;  // e.g. "INTEGER PRIMARY KEY"
+  int writers = 1;        // connections that write at once
 };
 
 // "sqlite:PATH": one file, write-ahead logging, waits up to five seconds for the write lock.

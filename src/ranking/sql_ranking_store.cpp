@@ -51,7 +51,7 @@ void Migrate(SqlConnection& c, const std::string& serialKey) {
 class SqlRankingStore : public RankingStore {
  public:
   SqlRankingStore(const SqlDialect& dialect, int connections)
-      : pool_(dialect.connect, connections), writer_(dialect.connect) {
+      : pool_(dialect.connect, connections), writer_(dialect.connect, dialect.writers) {
     pool_.With([&](SqlConnection& c) { Migrate(c, dialect.serialKey); });
   }
 

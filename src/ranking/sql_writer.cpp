@@ -1,7 +1,10 @@
 #include "ranking/sql_writer.h"
 
-SqlWriter::SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, size_t batchLimit)
-    : connect_(std::move(connect)), batchLimit_(batchLimit), thread_([this] { Work(); }) {}
+SqlWriter::SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, int threads,
+                     size_t batchLimit)
+    : connect_(std::move(connect)), batchLimit_(batchLimit) {
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+}
 
 SqlWriter::~SqlWriter() {
   {
@@ -9,7 +12,7 @@ SqlWriter::~SqlWriter() {
     stopping_ = true;
   }
   queued_.notify_all();
-  thread_.join();
+  for (auto& thread : threads_) thread.join();
 }
 
 void SqlWriter::Run(Job job) {
@@ -24,6 +27,7 @@ void SqlWriter::Run(Job job) {
 }
 
 void SqlWriter::Work() {
+  std::unique_ptr<SqlConnection> connection;
   for (;;) {
     std::deque<Pending> batch;
     {
@@ -35,19 +39,15 @@ void SqlWriter::Work() {
         queue_.pop_front();
       }
     }
-    Commit(batch);
+    Commit(connection, batch);
   }
 }
 
 // A broken connection is replaced before the next transaction.
-SqlConnection& SqlWriter::Connection() {
-  if (!connection_ || !connection_->Usable()) connection_ = connect_();
-  return *connection_;
-}
-
-void SqlWriter::Commit(std::deque<Pending>& batch) {
+void SqlWriter::Commit(std::unique_ptr<SqlConnection>& connection, std::deque<Pending>& batch) {
   try {
-    SqlConnection& c = Connection();
+    if (!connection || !connection->Usable()) connection = connect_();
+    SqlConnection& c = *connection;
     try {
       c.Begin();
       for (Pending& p : batch) p.job(c);
@@ -61,14 +61,14 @@ void SqlWriter::Commit(std::deque<Pending>& batch) {
       batch.front().done.set_exception(std::current_exception());
       return;
     }
-    for (Pending& p : batch) RunAlone(p);
+    for (Pending& p : batch) RunAlone(connection, p);
     return;
   }
   for (Pending& p : batch) p.done.set_value();
 }
 
-void SqlWriter::RunAlone(Pending& pending) {
+void SqlWriter::RunAlone(std::unique_ptr<SqlConnection>& connection, Pending& pending) {
   std::deque<Pending> one;
   one.push_back(std::move(pending));
-  Commit(one);
+  Commit(connection, one);
 }

@@ -8,11 +8,14 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ranking/sql_connection.h"
 
-// The one thread of the process that writes: jobs queued while a commit is
-// under way go into the next transaction together (group commit), so many
+// The threads of the process that write, each with a connection of its own
+// (one for SQLite, which lets one writer in at a time; a few for PostgreSQL,
+// which commits concurrent transactions together): jobs queued while a commit
+// is under way go into the next transaction together (group commit), so many
 // entries share one sync of the log. A job's future is ready only after the
 // transaction that holds it has committed, so an answered entry is on disk.
 // A batch that fails is run again one job to a transaction, so one job's
@@ -21,7 +24,8 @@ class SqlWriter {
  public:
   using Job = std::function<void(SqlConnection&)>;
 
-  SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, size_t batchLimit = 512);
+  SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, int threads,
+            size_t batchLimit = 512);
   // Commits what is queued, then stops.
   ~SqlWriter();
 
@@ -35,16 +39,14 @@ class SqlWriter {
   };
 
   void Work();
-  void Commit(std::deque<Pending>& batch);
-  void RunAlone(Pending& pending);
-  SqlConnection& Connection();
+  void Commit(std::unique_ptr<SqlConnection>& connection, std::deque<Pending>& batch);
+  void RunAlone(std::unique_ptr<SqlConnection>& connection, Pending& pending);
 
   std::function<std::unique_ptr<SqlConnection>()> connect_;
-  std::unique_ptr<SqlConnection> connection_;
   const size_t batchLimit_;
   std::mutex mutex_;
   std::condition_variable queued_;
   std::deque<Pending> queue_;
   bool stopping_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
