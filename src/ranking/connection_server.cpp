@@ -24,6 +24,7 @@ constexpr size_t kReceiveChunk = 16 * 1024;
 constexpr size_t kFlushBytes = 64 * 1024;
 constexpr int kWriteTimeoutMs = 10000;
 constexpr int kOn = 1;
+constexpr int kLingerMs = 1;
 
 // The listener hands each accepted socket over at once: serving it never blocks.
 class HandOver : public httplib::TaskQueue {
@@ -368,7 +369,8 @@ void ConnectionServer::Serve(const std::shared_ptr<Connection>& c) {
     c->in.erase(0, stream.Read());
     c->since = Clock::now();
     c->started = !c->in.empty();
-    const Head next = Examine(*c);
+    Head next = Examine(*c);
+    if (next == Head::Partial && Linger(*c)) next = Examine(*c);
     if (next == Head::Complete) continue;
     if (next == Head::Refused) {
       SendAll(c->fd, headRefusal_);
@@ -376,6 +378,24 @@ void ConnectionServer::Serve(const std::shared_ptr<Connection>& c) {
     }
     return Park(c);
   }
+}
+
+// A client that sends its next request at once (most do, on a kept-alive
+// connection) is answered by the same thread without a trip through the
+// gathering thread, as long as no other request is waiting for a worker.
+bool ConnectionServer::Linger(Connection& c) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!ready_.empty() || stopping_) return false;
+  }
+  pollfd wait{c.fd, POLLIN, 0};
+  if (poll(&wait, 1, kLingerMs) <= 0) return false;
+  char chunk[kReceiveChunk];
+  const ssize_t got = recv(c.fd, chunk, sizeof chunk, 0);
+  if (got <= 0) return false;  // the gathering thread sees the close
+  c.in.append(chunk, static_cast<size_t>(got));
+  c.started = true;
+  return true;
 }
 
 void ConnectionServer::Park(const std::shared_ptr<Connection>& c) {

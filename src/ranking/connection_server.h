@@ -55,6 +55,7 @@ class ConnectionServer : public httplib::Server {
   void Dispatch(const std::shared_ptr<Connection>& c);
   void Answer();
   void Serve(const std::shared_ptr<Connection>& c);
+  bool Linger(Connection& c);
   void Park(const std::shared_ptr<Connection>& c);
   void Close(const std::shared_ptr<Connection>& c);
   void Expire(Time now);

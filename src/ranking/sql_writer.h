@@ -4,49 +4,45 @@
 #include <deque>
 #include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "ranking/sql_connection.h"
 
-// The threads of the process that write, each with a connection of its own
-// (one for SQLite, which lets one writer in at a time; a few for PostgreSQL,
-// which commits concurrent transactions together): jobs queued while a commit
-// is under way go into the next transaction together (group commit), so many
-// entries share one sync of the log. A job's future is ready only after the
+// Group commit: jobs that arrive while a commit is under way go into the next
+// transaction together, so many entries share one sync of the log. There is
+// no writer thread to hand work to: a caller that finds a write connection
+// free commits everything queued, its own job and those of the callers
+// waiting, and wakes them when it is on disk. A job returns only after the
 // transaction that holds it has committed, so an answered entry is on disk.
 // A batch that fails is run again one job to a transaction, so one job's
-// error reaches that job alone.
+// error reaches that job alone. SQLite takes one write connection (it lets
+// one writer in at a time), PostgreSQL a few (it commits concurrent
+// transactions together).
 class SqlWriter {
  public:
   using Job = std::function<void(SqlConnection&)>;
 
-  SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, int threads,
+  SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, int connections,
             size_t batchLimit = 512);
-  // Commits what is queued, then stops.
-  ~SqlWriter();
 
   // Runs `job` inside a write transaction; throws what the job or the commit threw.
   void Run(Job job);
 
  private:
   struct Pending {
-    Job job;
-    std::promise<void> done;
+    Job* job;
+    std::exception_ptr error;
+    bool done = false;
   };
 
-  void Work();
-  void Commit(std::unique_ptr<SqlConnection>& connection, std::deque<Pending>& batch);
-  void RunAlone(std::unique_ptr<SqlConnection>& connection, Pending& pending);
+  void Commit(std::unique_ptr<SqlConnection>& connection, const std::vector<Pending*>& batch);
 
   std::function<std::unique_ptr<SqlConnection>()> connect_;
   const size_t batchLimit_;
   std::mutex mutex_;
-  std::condition_variable queued_;
-  std::deque<Pending> queue_;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  std::condition_variable settled_;
+  std::deque<Pending*> queue_;
+  std::vector<std::unique_ptr<SqlConnection>> free_;  // null: not opened yet
 };
