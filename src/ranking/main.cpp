@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -21,6 +22,7 @@ namespace {
 // database. Every answered entry is already on disk, so when that takes longer
 // than kStopSeconds the process ends anyway and loses nothing it promised.
 constexpr int kStopSeconds = 3;
+constexpr int kReadConnections = 16;
 
 sigset_t StopSignals() {
   sigset_t signals;
@@ -50,7 +52,10 @@ int Serve(const ServiceOptions& options, RequestLog& log) {
   if (!EnterGameFolder(options.gameDir, log)) return 1;
   std::unique_ptr<RankingStore> store;
   try {
-    const int connections = options.limits.httpThreads + options.limits.replayWorkers;
+    // Readers are few once the ranking is cached: the database's connections
+    // are not spent one to a request thread.
+    const int connections =
+        std::min(options.limits.httpThreads, kReadConnections) + options.limits.replayWorkers;
     store = OpenRankingStore(options.database, connections);
   } catch (const StoreError& error) {
     log.Note(error.what());

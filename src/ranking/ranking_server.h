@@ -8,7 +8,10 @@ class RankingStore;
 class RequestLog;
 
 struct ServiceLimits {
-  int httpThreads = 16;
+  // Threads answering whole requests. Slow or idle connections hold none; an
+  // entry holds one until its group is on disk, so enough of them keep the
+  // groups large under load.
+  int httpThreads = 64;
   int replayWorkers = 2;
   int replayQueue = 4;          // waiting replays beyond the running ones
   int postsPerAddress = 30;     // per minute

@@ -17,7 +17,7 @@ const char* const kServiceUsage =
     "  --database URL       sqlite:PATH (default sqlite:ranking.db) or postgresql://...\n"
     "  --game-dir DIR       the game folder whose data files replays read (default: beside\n"
     "                       this program)\n"
-    "  --threads N          request threads (default 16)\n"
+    "  --threads N          threads answering requests (default 64)\n"
     "  --replay-workers N   traces replayed at once (default 2)\n"
     "  --replay-queue N     traces waiting beyond those (default 4)\n"
     "  --posts-per-address N, --posts-per-identifier N\n"

@@ -48,10 +48,32 @@ void Migrate(SqlConnection& c, const std::string& serialKey) {
   c.Commit();
 }
 
+const std::string kInsertEntry =
+    "INSERT INTO entries (id_key, name, message, score, entered_at)"
+    " VALUES ($1, $2, $3, $4, $5) RETURNING entry_no";
+// The conflict clause settles two entries of one identifier racing each
+// other; an unverified entry never displaces a verified best.
+const std::string kRaiseBest =
+    "INSERT INTO best_scores (id_key, entry_no, score) VALUES ($1, $2, $3)"
+    " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
+    " score = excluded.score"
+    " WHERE best_scores.verified = 0 AND excluded.score > best_scores.score";
+// Both in one statement, one trip to the server.
+const std::string kAddEntryAtOnce =
+    "WITH e AS (" + kInsertEntry +
+    "), b AS (INSERT INTO best_scores (id_key, entry_no, score)"
+    " SELECT $1, entry_no, CAST($4 AS INTEGER) FROM e"
+    " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
+    " score = excluded.score"
+    " WHERE best_scores.verified = 0 AND excluded.score > best_scores.score)"
+    " SELECT entry_no FROM e";
+
 class SqlRankingStore : public RankingStore {
  public:
   SqlRankingStore(const SqlDialect& dialect, int connections)
-      : pool_(dialect.connect, connections), writer_(dialect.connect, dialect.writers) {
+      : pool_(dialect.connect, connections),
+        writer_(dialect.connect, dialect.writers),
+        writingWith_(dialect.writingWith) {
     pool_.With([&](SqlConnection& c) { Migrate(c, dialect.serialKey); });
   }
 
@@ -67,22 +89,18 @@ class SqlRankingStore : public RankingStore {
 
   int64_t AddEntry(const RankingEntry& e) override {
     int64_t entryNo = 0;
-    const std::string score = std::to_string(e.score);
-    writer_.Run([&](SqlConnection& c) {
-      const auto rows = c.Run(
-          "INSERT INTO entries (id_key, name, message, score, entered_at)"
-          " VALUES ($1, $2, $3, $4, $5) RETURNING entry_no",
-          {e.idKey, e.name, e.message, score, std::to_string(e.enteredAt)});
-      entryNo = Number(rows.at(0).at(0));
-      // The conflict clause settles two entries of one identifier racing each
-      // other; an unverified entry never displaces a verified best.
-      c.Run(
-          "INSERT INTO best_scores (id_key, entry_no, score) VALUES ($1, $2, $3)"
-          " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
-          " score = excluded.score"
-          " WHERE best_scores.verified = 0 AND excluded.score > best_scores.score",
-          {e.idKey, std::to_string(entryNo), score});
-    });
+    const std::vector<std::string> values = {e.idKey, e.name, e.message, std::to_string(e.score),
+                                             std::to_string(e.enteredAt)};
+    writer_.Run(
+        [&](SqlConnection& c) {
+          if (writingWith_) {
+            entryNo = Number(c.Run(kAddEntryAtOnce, values).at(0).at(0));
+            return;
+          }
+          entryNo = Number(c.Run(kInsertEntry, values).at(0).at(0));
+          c.Run(kRaiseBest, {e.idKey, std::to_string(entryNo), values[3]});
+        },
+        e.idKey);
     return entryNo;
   }
 
@@ -164,6 +182,7 @@ class SqlRankingStore : public RankingStore {
  private:
   ConnectionPool pool_;
   SqlWriter writer_;
+  const bool writingWith_;
 };
 
 }  // namespace

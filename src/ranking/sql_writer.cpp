@@ -1,18 +1,20 @@
 #include "ranking/sql_writer.h"
 
+#include <algorithm>
+
 SqlWriter::SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, int connections,
                      size_t batchLimit)
     : connect_(std::move(connect)), batchLimit_(batchLimit) {
   free_.resize(static_cast<size_t>(connections));
 }
 
-void SqlWriter::Run(Job job) {
-  Pending mine{&job, nullptr, false};
+void SqlWriter::Run(Job job, const std::string& lockOrder) {
+  Pending mine{&job, &lockOrder, nullptr, false, {}};
   std::unique_lock lock(mutex_);
   queue_.push_back(&mine);
   while (!mine.done) {
     if (free_.empty() || queue_.empty()) {
-      settled_.wait(lock);
+      mine.wake.wait(lock);
       continue;
     }
     std::unique_ptr<SqlConnection> connection = std::move(free_.back());
@@ -23,12 +25,20 @@ void SqlWriter::Run(Job job) {
       queue_.pop_front();
     }
     lock.unlock();
+    std::stable_sort(batch.begin(), batch.end(), [](const Pending* a, const Pending* b) {
+      return *a->lockOrder < *b->lockOrder;
+    });
     Commit(connection, batch);
     lock.lock();
-    for (Pending* p : batch) p->done = true;
     free_.push_back(std::move(connection));
-    settled_.notify_all();
+    // Each waiter is woken alone: its job is on disk, or it leads the next group.
+    for (Pending* p : batch) {
+      p->done = true;
+      p->wake.notify_one();
+    }
+    if (!queue_.empty()) queue_.front()->wake.notify_one();
   }
+  lock.unlock();
   if (mine.error) std::rethrow_exception(mine.error);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "ranking/sql_connection.h"
@@ -27,14 +28,19 @@ class SqlWriter {
   SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, int connections,
             size_t batchLimit = 512);
 
-  // Runs `job` inside a write transaction; throws what the job or the commit threw.
-  void Run(Job job);
+  // Runs `job` inside a write transaction; throws what the job or the commit
+  // threw. The jobs of one transaction run in the order of `lockOrder` (the
+  // key of the row they lock first), so that two transactions of PostgreSQL
+  // never wait on each other's rows.
+  void Run(Job job, const std::string& lockOrder = {});
 
  private:
   struct Pending {
     Job* job;
+    const std::string* lockOrder;
     std::exception_ptr error;
     bool done = false;
+    std::condition_variable wake;  // done, or a write connection is free to lead with
   };
 
   void Commit(std::unique_ptr<SqlConnection>& connection, const std::vector<Pending*>& batch);
@@ -42,7 +48,6 @@ class SqlWriter {
   std::function<std::unique_ptr<SqlConnection>()> connect_;
   const size_t batchLimit_;
   std::mutex mutex_;
-  std::condition_variable settled_;
   std::deque<Pending*> queue_;
   std::vector<std::unique_ptr<SqlConnection>> free_;  // null: not opened yet
 };
