@@ -296,9 +296,6 @@ void ConnectionServer::Receive(const std::shared_ptr<Connection>& c) {
       SendAll(c->fd, headRefusal_);
       return Close(c);
     case Head::Partial:
-      // A client that sends its head and body in two writes holds the body
-      // back until the head is acknowledged: acknowledge it now, not 40 ms later.
-      setsockopt(c->fd, IPPROTO_TCP, TCP_QUICKACK, &kOn, sizeof kOn);
       return Park(c);
   }
 }
@@ -399,6 +396,9 @@ bool ConnectionServer::Linger(Connection& c) {
 }
 
 void ConnectionServer::Park(const std::shared_ptr<Connection>& c) {
+  // A client that sends its head and body in two writes holds the body back
+  // until the head is acknowledged: acknowledge it now, not 40 ms later.
+  if (c->started) setsockopt(c->fd, IPPROTO_TCP, TCP_QUICKACK, &kOn, sizeof kOn);
   std::lock_guard lock(mutex_);
   c->busy = false;
   if (c->closed) return;
