@@ -60,8 +60,10 @@ std::optional<std::string_view> HeaderValue(std::string_view head, std::string_v
     const size_t end = head.find('\n', at + 1);
     std::string_view line = head.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
     if (line.size() > name.size() && line[name.size()] == ':' &&
-        std::equal(name.begin(), name.end(), line.begin(),
-                   [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+        std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        })) {
       std::string_view value = line.substr(name.size() + 1);
       while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
         value.remove_prefix(1);
