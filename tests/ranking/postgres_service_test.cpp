@@ -138,8 +138,9 @@ TEST(PostgresService, HealthzReportsADatabaseThatRefusesWrites) {
     run.exec(
         "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS"
         " $$ BEGIN RAISE EXCEPTION 'could not extend file: No space left on device'; END $$");
-    run.exec("CREATE TRIGGER refuse BEFORE UPDATE ON service_health"
-             " FOR EACH ROW EXECUTE FUNCTION refuse()");
+    run.exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON service_health"
+        " FOR EACH ROW EXECUTE FUNCTION refuse()");
   }
   EXPECT_EQ(client.Get("/api/ranking")->status, 200);
   EXPECT_EQ(client.Get("/healthz")->status, 503);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <thread>
@@ -8,6 +7,7 @@
 #include "ranking/ranking_client.h"
 #include "ranking/refusals.h"
 #include "ranking/service_process.h"
+#include "ranking/sqlite_file.h"
 
 namespace {
 
@@ -15,22 +15,6 @@ using Clock = std::chrono::steady_clock;
 
 const std::vector<std::string> kHighLimits = {"--posts-per-address", "100000",
                                               "--posts-per-identifier", "100000"};
-
-int64_t CountRows(const std::string& url, const std::string& table) {
-  sqlite3* db = nullptr;
-  int64_t count = -1;
-  if (sqlite3_open_v2(url.substr(7).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    const std::string sql = "SELECT COUNT(*) FROM " + table;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      count = sqlite3_column_int64(statement, 0);
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return count;
-}
 
 // Each upload names a fresh entry of the score it claims; the refusal page
 // says why, and the entry stays unverified.
