@@ -164,8 +164,9 @@ class ConnectionServer::RequestStream : public httplib::Stream {
   bool failed = false;
 
  private:
+  // What was written goes first: the client may wait for it (100 Continue).
   bool Fill() {
-    if (offset_ >= limit_) return false;
+    if (offset_ >= limit_ || !Flush()) return false;
     for (;;) {
       const auto left =
           std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
@@ -314,15 +315,17 @@ ConnectionServer::Head ConnectionServer::Examine(Connection& c) const {
   if (head.size() > limits_.headBytes || lines > limits_.headLines + 2) return Head::Refused;
   if (end == std::string_view::npos) return Head::Partial;
   c.expected = 0;
-  const auto length = HeaderValue(head, "Content-Length");
-  if (HeaderValue(head, "Transfer-Encoding")) return Head::Complete;  // read by the worker, bounded
+  // A body of unknown length is read by the worker, within the request's bounds.
+  if (HeaderValue(head, "Transfer-Encoding")) return Head::Complete;
   size_t body = 0;
-  if (length) {
+  if (const auto length = HeaderValue(head, "Content-Length")) {
     const auto [p, error] = std::from_chars(length->data(), length->data() + length->size(), body);
     if (error != std::errc() || p != length->data() + length->size()) return Head::Complete;
     if (body > limits_.bodyBytes) return Head::Complete;  // refused by the library unread
   }
   c.expected = end + body;
+  // A client that sends its body only once told to go on is told so by the worker.
+  if (HeaderValue(head, "Expect")) return Head::Complete;
   return bytes.size() >= c.expected ? Head::Complete : Head::Partial;
 }
 

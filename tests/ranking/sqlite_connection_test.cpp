@@ -113,6 +113,34 @@ TEST(SqliteConnections, OneAddressHoldsAtMostItsShareOfConnections) {
   for (int fd : idle) close(fd);
 }
 
+// curl and other clients send a larger body only once told to go on.
+TEST(SqliteConnections, AClientWaitingToSendItsBodyIsToldToGoOn) {
+  ServiceProcess service(SqliteUrl());
+  ASSERT_GT(service.port(), 0) << service.Log();
+  const int fd = Connect(service.port());
+  const std::string body = EncodeForm(PageEntry(33, "expecting", "まつ"));
+  const std::string head =
+      "POST /score HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n";
+  send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+  char answer[4096] = {};
+  pollfd p{fd, POLLIN, 0};
+  ASSERT_GT(poll(&p, 1, 2000), 0);
+  ASSERT_GT(recv(fd, answer, sizeof answer - 1, 0), 0);
+  EXPECT_TRUE(std::string(answer).starts_with("HTTP/1.1 100 Continue")) << answer;
+  send(fd, body.data(), body.size(), MSG_NOSIGNAL);
+  std::string taken;
+  while (taken.find("登録しました") == std::string::npos && poll(&p, 1, 2000) > 0) {
+    const ssize_t got = recv(fd, answer, sizeof answer, 0);
+    if (got <= 0) break;
+    taken.append(answer, static_cast<size_t>(got));
+  }
+  EXPECT_NE(taken.find("HTTP/1.1 200"), std::string::npos) << taken;
+  close(fd);
+}
+
 // Sends `head`, then `line` again and again until the service stops reading
 // or `most` bytes have gone; returns what the service answered.
 std::string Flood(int port, const std::string& head, const std::string& line, size_t most) {
