@@ -66,6 +66,21 @@ measure() {
 
 "$load" --bodies 10000 >"$work/bodies.txt"
 
+# An answered entry is on disk, so no post can beat one sync of the disk.
+python3 - "$work/sync.bin" <<'PY'
+import os, statistics, sys, time
+fd = os.open(sys.argv[1], os.O_WRONLY | os.O_CREAT)
+times = []
+for i in range(200):
+    os.pwrite(fd, b"x" * 4096, (i % 16) * 4096)
+    start = time.monotonic()
+    os.fdatasync(fd)
+    times.append((time.monotonic() - start) * 1000)
+times.sort()
+print("== Disk: one 4 kB write and fdatasync: p50 %.3f ms, p99 %.3f ms"
+      % (times[100], times[197]))
+PY
+
 echo "== One connection (SQLite, $seconds s each)"
 start_service --database "sqlite:$work/ranking.db"
 measure "service POST /score" 1 / post
