@@ -106,12 +106,16 @@ PG_FSYNC=on "$root/tests/ranking/with_postgres.sh" bash -c '
   stop_server'
 
 workers=$(( $(nproc) < 6 ? $(nproc) : 6 ))
-echo "== Replay verifications ($workers workers; a play of the game and its trace)"
+echo "== Replay verifications (1 and $workers workers; a play of the game and its trace)"
 grep -v ' down m shift ctrl$' "$root/tests/data/clear_stage.keys" >"$work/plain.keys"
 score=$("$game/tessara" --headless --data "$game" --keys "$work/plain.keys" \
   --save-trace "$work/plain.tr" | sed -n 's/.* score=\([0-9]*\) .*/\1/p')
 (cd "$game" && "$load" --replay "$work/plain.tr" --seconds "$seconds")
-start_service --database "sqlite:$work/verify.db" --replay-workers "$workers" --replay-queue 64
-"$load" --port "$port" --clients "$workers" --seconds "$seconds" --trace "$work/plain.tr" \
-  --entry-score "$score" --per-worker "$workers"
-stop_server
+# One worker alone, then as many as the machine gives (they share its cores with the bench).
+for count in 1 "$workers"; do
+  rm -f "$work"/verify.db*
+  start_service --database "sqlite:$work/verify.db" --replay-workers "$count" --replay-queue 64
+  "$load" --port "$port" --clients "$count" --seconds "$seconds" --trace "$work/plain.tr" \
+    --entry-score "$score" --per-worker "$count"
+  stop_server
+done
