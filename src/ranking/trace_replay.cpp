@@ -95,7 +95,7 @@ ReplayOutcome ReplayTraceHeadless(const TraceBytes& trace, const ReplayBudget& b
   g.s.ReplayMode = 1;
   ReplayOutcome outcome;
   try {
-    LoadStageScript(g);
+    LoadStageScript(g.world, g);
     Button4Click(g);
     outcome.end = ReplayEnd::Finished;
   } catch (const ProcessEnded&) {
@@ -104,7 +104,7 @@ ReplayOutcome ReplayTraceHeadless(const TraceBytes& trace, const ReplayBudget& b
   } catch (const BudgetSpent& spent) {
     outcome.end = spent.end;
   }
-  outcome.score = g.s.Score;
+  outcome.score = g.world.Score;
   outcome.frames = watch.frames;
   outcome.invincible = watch.invincible;
   outcome.easySetting = watch.easySetting;
