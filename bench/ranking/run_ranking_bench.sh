@@ -1,10 +1,10 @@
 #!/bin/bash
 # Figures for the ranking service, each beside a minimal cpp-httplib server
 # that stores one SQLite row per request (bench/ranking/reference_server.cpp)
-# measured in the same run, with wrk:
+# measured in the same run, with wrk (posts in three rounds, taking turns):
 #   - one connection: latency of POST /score, GET / and GET /api/ranking;
 #   - 100 connections posting entries: SQLite (service and reference), and
-#     PostgreSQL (a throwaway cluster, fsync on);
+#     PostgreSQL (a throwaway cluster, fsync on) against SQLite;
 #   - replay verifications per second and worker, against the time the same
 #     trace takes to replay inside one process.
 # Usage: bench/ranking/run_ranking_bench.sh [BUILD_DIR] [SECONDS]
@@ -17,51 +17,65 @@ load=$build/bench/ranking/ranking_load
 reference=$build/bench/ranking/ranking_reference_server
 post=$root/bench/ranking/post_entries.lua
 work=$(mktemp -d /tmp/tessara_rankbench_XXXXXX)
-server_pid=
-stop_server() {
-  if [ -n "$server_pid" ]; then kill -TERM "$server_pid"; wait "$server_pid" || true; fi
-  server_pid=
+pids=()
+stop_all() {
+  for pid in "${pids[@]}"; do kill -TERM "$pid"; wait "$pid" || true; done
+  pids=()
 }
-trap 'stop_server; rm -rf "$work"' EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 
-# Waits for the "listening on http://HOST:PORT/" line of a started server; sets $port.
+# Waits for the "listening on http://HOST:PORT/" line of server NAME; sets NAME_port.
 await_port() {
-  for _ in $(seq 200); do grep -q '/$' "$work/server.out" 2>/dev/null && break; sleep 0.05; done
-  port=$(sed -n 's|.*:\([0-9]*\)/$|\1|p' "$work/server.out")
-  [ -n "$port" ] || { cat "$work/server.log" >&2; exit 1; }
+  local name=$1 found=
+  for _ in $(seq 200); do grep -q '/$' "$work/$name.out" 2>/dev/null && break; sleep 0.05; done
+  found=$(sed -n 's|.*:\([0-9]*\)/$|\1|p' "$work/$name.out")
+  [ -n "$found" ] || { cat "$work/$name.log" >&2; exit 1; }
+  printf -v "${name}_port" '%s' "$found"
 }
 
-# The service on a free port with limits no load client reaches.
+# start_service NAME ARGS...: the service on a free port with limits no load client reaches.
 start_service() {
+  local name=$1
+  shift
   "$game/tessara-ranking" --listen 127.0.0.1:0 --game-dir "$game" \
     --posts-per-address 100000000 --posts-per-identifier 100000000 \
-    --connections-per-address 100000 "$@" >"$work/server.out" 2>"$work/server.log" &
-  server_pid=$!
-  await_port
+    --connections-per-address 100000 "$@" >"$work/$name.out" 2>"$work/$name.log" &
+  pids+=($!)
+  await_port "$name"
 }
 
 start_reference() {
   local free
   free=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-  "$reference" "$free" "$work/reference.db" >"$work/server.out" 2>"$work/server.log" &
-  server_pid=$!
-  await_port
+  "$reference" "$free" "$work/reference.db" >"$work/reference.out" 2>"$work/reference.log" &
+  pids+=($!)
+  await_port reference
 }
 
-# wrk against $port: LABEL CONNECTIONS PATH [post]; one line: rate, p50, p99, non-2xx.
+# measure LABEL PORT CONNECTIONS PATH SECONDS [post]: one line of wrk's figures.
 measure() {
-  local label=$1 connections=$2 path=$3 script=()
-  [ "${4:-}" = post ] && script=(-s "$post")
+  local label=$1 at=$2 connections=$3 path=$4 duration=$5 script=()
+  [ "${6:-}" = post ] && script=(-s "$post")
   local threads=$(( connections < 4 ? connections : 4 ))
-  BODIES=$work/bodies.txt wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency \
-    "${script[@]}" "http://127.0.0.1:$port$path" >"$work/wrk.out"
+  BODIES=$work/bodies.txt wrk -t"$threads" -c"$connections" -d"${duration}s" --latency \
+    "${script[@]}" "http://127.0.0.1:$at$path" >"$work/wrk.out"
   awk -v label="$label" '
     function ms(v) { if (v ~ /us$/) return v / 1000; if (v ~ /ms$/) return v + 0;
                      if (v ~ /s$/) return v * 1000; return v }
     $1 == "50%" { p50 = ms($2) } $1 == "99%" { p99 = ms($2) }
     /^Requests\/sec:/ { rate = $2 } /Non-2xx/ { bad = $NF } /Socket errors/ { errors = $0 }
-    END { printf "%-44s %9.0f/s  p50 %7.3f ms  p99 %7.3f ms  non-2xx %d %s\n",
+    END { printf "%-40s %9.0f/s  p50 %7.3f ms  p99 %7.3f ms  non-2xx %d %s\n",
                  label, rate, p50, p99, bad, errors }' "$work/wrk.out"
+}
+
+# side_by_side CONNECTIONS LABEL PORT LABEL PORT: posts to each in turn, three
+# rounds, so that a disk or a machine whose speed changes meanwhile weighs on both.
+side_by_side() {
+  local connections=$1 round
+  for round in 1 2 3; do
+    measure "$2 ($round)" "$3" "$connections" / "$(( (seconds + 2) / 3 ))" post
+    measure "$4 ($round)" "$5" "$connections" / "$(( (seconds + 2) / 3 ))" post
+  done
 }
 
 "$load" --bodies 10000 >"$work/bodies.txt"
@@ -81,29 +95,27 @@ print("== Disk: one 4 kB write and fdatasync: p50 %.3f ms, p99 %.3f ms"
       % (times[100], times[197]))
 PY
 
-echo "== One connection (SQLite, $seconds s each)"
-start_service --database "sqlite:$work/ranking.db"
-measure "service POST /score" 1 / post
-measure "service GET /" 1 /
-measure "service GET /api/ranking" 1 /api/ranking
-stop_server
+echo "== One connection (SQLite)"
+start_service one --database "sqlite:$work/ranking.db"
 start_reference
-measure "reference (one insert per request)" 1 / post
-stop_server
+side_by_side 1 "service POST /score" "$one_port" "reference" "$reference_port"
+measure "service GET /" "$one_port" 1 / "$seconds"
+measure "service GET /api/ranking" "$one_port" 1 /api/ranking "$seconds"
+stop_all
 
 echo "== 100 connections posting entries"
-start_service --database "sqlite:$work/ranking100.db"
-measure "service, SQLite" 100 / post
-stop_server
+rm -f "$work"/reference.db*
+start_service sqlite --database "sqlite:$work/ranking100.db"
 start_reference
-measure "reference, SQLite" 100 / post
-stop_server
-export -f start_service stop_server await_port measure
-export game load work seconds post port server_pid
+side_by_side 100 "service, SQLite" "$sqlite_port" "reference, SQLite" "$reference_port"
+export -f start_service await_port measure side_by_side
+export game load work seconds post sqlite_port
 PG_FSYNC=on "$root/tests/ranking/with_postgres.sh" bash -c '
-  start_service --database "$TESSARA_TEST_POSTGRES_URL"
-  measure "service, PostgreSQL" 100 / post
-  stop_server'
+  pids=()
+  start_service postgres --database "$TESSARA_TEST_POSTGRES_URL"
+  side_by_side 100 "service, PostgreSQL" "$postgres_port" "service, SQLite" "$sqlite_port"
+  kill -TERM "${pids[@]}"; wait'
+stop_all
 
 workers=$(( $(nproc) < 6 ? $(nproc) : 6 ))
 echo "== Replay verifications (1 and $workers workers; a play of the game and its trace)"
@@ -114,8 +126,9 @@ score=$("$game/tessara" --headless --data "$game" --keys "$work/plain.keys" \
 # One worker alone, then as many as the machine gives (they share its cores with the bench).
 for count in 1 "$workers"; do
   rm -f "$work"/verify.db*
-  start_service --database "sqlite:$work/verify.db" --replay-workers "$count" --replay-queue 64
-  "$load" --port "$port" --clients "$count" --seconds "$seconds" --trace "$work/plain.tr" \
+  start_service verify --database "sqlite:$work/verify.db" --replay-workers "$count" \
+    --replay-queue 64
+  "$load" --port "$verify_port" --clients "$count" --seconds "$seconds" --trace "$work/plain.tr" \
     --entry-score "$score" --per-worker "$count"
-  stop_server
+  stop_all
 done
