@@ -277,8 +277,13 @@ void ConnectionServer::Gather() {
   }
 }
 
+// The most a request may bring: its head, and a body with its chunk framing.
+size_t ConnectionServer::GatherLimit() const {
+  return limits_.headBytes + 2 * limits_.bodyBytes + kReceiveChunk;
+}
+
 void ConnectionServer::Receive(const std::shared_ptr<Connection>& c) {
-  const size_t most = limits_.headBytes + limits_.bodyBytes + kReceiveChunk;
+  const size_t most = GatherLimit();
   char chunk[kReceiveChunk];
   while (c->in.size() < most) {
     const ssize_t got = recv(c->fd, chunk, sizeof chunk, 0);
@@ -315,8 +320,14 @@ ConnectionServer::Head ConnectionServer::Examine(Connection& c) const {
   if (head.size() > limits_.headBytes || lines > limits_.headLines + 2) return Head::Refused;
   if (end == std::string_view::npos) return Head::Partial;
   c.expected = 0;
-  // A body of unknown length is read by the worker, within the request's bounds.
-  if (HeaderValue(head, "Transfer-Encoding")) return Head::Complete;
+  // A body in chunks is gathered too, up to its last chunk or until it is
+  // more than a body may be (the worker then refuses it).
+  if (HeaderValue(head, "Transfer-Encoding")) {
+    const std::string_view chunks = bytes.substr(end);
+    const bool last =
+        chunks.starts_with("0\r\n\r\n") || chunks.find("\r\n0\r\n\r\n") != std::string_view::npos;
+    return last || bytes.size() >= GatherLimit() ? Head::Complete : Head::Partial;
+  }
   size_t body = 0;
   if (const auto length = HeaderValue(head, "Content-Length")) {
     const auto [p, error] = std::from_chars(length->data(), length->data() + length->size(), body);
@@ -354,7 +365,7 @@ void ConnectionServer::Answer() {
 
 void ConnectionServer::Serve(const std::shared_ptr<Connection>& c) {
   for (;;) {
-    const size_t limit = limits_.headBytes + 2 * limits_.bodyBytes + kReceiveChunk;
+    const size_t limit = GatherLimit();
     RequestStream stream(*c, c->since + std::chrono::seconds(limits_.requestSeconds), limit);
     bool stopping = false;
     {

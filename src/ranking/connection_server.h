@@ -52,6 +52,7 @@ class ConnectionServer : public httplib::Server {
   void Receive(const std::shared_ptr<Connection>& c);
   enum class Head { Partial, Complete, Refused };
   Head Examine(Connection& c) const;
+  size_t GatherLimit() const;
   void Dispatch(const std::shared_ptr<Connection>& c);
   void Answer();
   void Serve(const std::shared_ptr<Connection>& c);

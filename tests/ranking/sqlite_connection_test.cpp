@@ -61,15 +61,18 @@ bool Healthy(int port) {
   return res && res->status == 200;
 }
 
-// Clients that send a request one byte at a time, for as long as the test runs.
+// Clients that send `start` at once, then `drip` one byte at a time, for as
+// long as the test runs.
 class SlowClients {
  public:
-  SlowClients(int port, int count) {
-    for (int i = 0; i < count; ++i) fds_.push_back(Connect(port));
-    thread_ = std::thread([this] {
-      const std::string request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+  SlowClients(int port, int count, const std::string& start, const std::string& drip) {
+    for (int i = 0; i < count; ++i) {
+      fds_.push_back(Connect(port));
+      send(fds_.back(), start.data(), start.size(), MSG_NOSIGNAL);
+    }
+    thread_ = std::thread([this, drip] {
       for (size_t at = 0; !done_; ++at) {
-        for (int fd : fds_) send(fd, &request[at % request.size()], 1, MSG_NOSIGNAL);
+        for (int fd : fds_) send(fd, &drip[at % drip.size()], 1, MSG_NOSIGNAL);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
       }
     });
@@ -87,14 +90,21 @@ class SlowClients {
   std::thread thread_;
 };
 
+// Heads sent a byte at a time, and bodies sent a chunk of one byte at a time.
 TEST(SqliteConnections, SlowClientsHoldNoRequestThread) {
   ServiceProcess service(SqliteUrl(), {"--threads", "4", "--request-seconds", "2"});
   ASSERT_GT(service.port(), 0) << service.Log();
-  SlowClients slow(service.port(), 12);
+  SlowClients heads(service.port(), 12, "", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+  SlowClients bodies(service.port(), 12,
+                     "POST /score HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\n\r\n",
+                     "1\r\na\r\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Healthy(service.port())) << i;
   // A request that has not arrived in its time is dropped.
-  for (int fd : slow.fds()) EXPECT_TRUE(ClosedWithin(fd, std::chrono::seconds(4)));
+  for (const SlowClients* slow : {&heads, &bodies}) {
+    for (int fd : slow->fds()) EXPECT_TRUE(ClosedWithin(fd, std::chrono::seconds(4)));
+  }
 }
 
 TEST(SqliteConnections, OneAddressHoldsAtMostItsShareOfConnections) {
