@@ -29,6 +29,9 @@ const std::vector<Migration>& RankingMigrations() {
        " digest TEXT PRIMARY KEY,"
        " entry_no BIGINT NOT NULL REFERENCES entries (entry_no));"
        "CREATE TABLE service_health (name TEXT PRIMARY KEY, checked_at BIGINT NOT NULL);"},
+      // No query looks entries up by identifier (best_scores does), and every
+      // entry paid for the index with a page of its own in each commit.
+      {3, "DROP INDEX entries_by_id;"},
   };
   return migrations;
 }
