@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/game.h"
-#include "headless/headless_host.h"
 #include "play/driver.h"
 #include "ports/frame_observer.h"
 #include "ranking/keyed_hash.h"
 #include "records/trace_file.h"
+#include "replay_host/headless_host.h"
 #include "world/stage_script.h"
 
 namespace {
