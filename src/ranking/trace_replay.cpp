@@ -9,6 +9,7 @@
 #include "play/driver.h"
 #include "ports/frame_observer.h"
 #include "ranking/keyed_hash.h"
+#include "records/kept_replay_keys.h"
 #include "records/trace_file.h"
 #include "replay_host/headless_host.h"
 #include "world/stage_script.h"
@@ -92,6 +93,10 @@ ReplayOutcome ReplayTraceHeadless(const TraceBytes& trace, const ReplayBudget& b
   g.trace.TraceBuffer = trace;
   // An upload is always a whole file, so a valid replay block makes the replay exact.
   UnpackTraceFile(g.trace, g.replay.channels, true);
+  // What the block says of its pass counts as well as what the replay shows.
+  const std::optional<PassLog>& block = g.replay.channels;
+  const bool blockInvincible = block && PassUsedInvincibility(*block);
+  const bool blockEasy = block && PassInEasySetting(*block);
   g.s.ReplayMode = 1;
   ReplayOutcome outcome;
   try {
@@ -106,8 +111,8 @@ ReplayOutcome ReplayTraceHeadless(const TraceBytes& trace, const ReplayBudget& b
   }
   outcome.score = g.world.Score;
   outcome.frames = watch.frames;
-  outcome.invincible = watch.invincible;
-  outcome.easySetting = watch.easySetting;
+  outcome.invincible = watch.invincible || blockInvincible;
+  outcome.easySetting = watch.easySetting || blockEasy;
   outcome.inputDigest = Sha256Hex(watch.inputs);
   return outcome;
 }
