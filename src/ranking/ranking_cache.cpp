@@ -20,8 +20,9 @@ std::shared_ptr<const RankingCache::View> RankingCache::Current() {
   // Made outside the lock: readers meanwhile keep the old view or make their own.
   auto view = std::make_shared<View>();
   view->top = store_.Top(kRankingRows);
-  view->page = RankingPage(view->top);
-  view->json = RankingJson(view->top);
+  const TraceLinks links = links_();
+  view->page = RankingPage(view->top, links);
+  view->json = RankingJson(view->top, links);
   std::lock_guard lock(mutex_);
   if (generation == generation_) {
     view_ = view;

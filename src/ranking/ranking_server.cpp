@@ -17,6 +17,9 @@
 #include "ranking/refusals.h"
 #include "ranking/replay_pool.h"
 #include "ranking/request_log.h"
+#include "ranking/trace_keeper.h"
+#include "ranking/watch_links.h"
+#include "ranking/web_edition.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ struct RankingServer::Parts {
         byAddress(l.postsPerAddress),
         byIdentifier(l.postsPerIdentifier),
         replays(l.replayWorkers, l.replayQueue, BudgetOf(l)),
-        ranking(s),
+        ranking(s, [this] { return Links(); }),
         http(ConnectionsOf(l), HeadRefusal()) {}
 
   void Route();
@@ -101,6 +104,8 @@ struct RankingServer::Parts {
               httplib::Response& res);
   std::string ClientAddress(const httplib::Request& req) const;
   bool Allowed(const httplib::Request& req, const std::string& key, httplib::Response& res);
+  void SendTrace(const httplib::Request& req, httplib::Response& res);
+  TraceLinks Links() const;
 
   RankingStore& store;
   ServiceLimits limits;
@@ -109,6 +114,8 @@ struct RankingServer::Parts {
   RateLimiter byAddress;
   RateLimiter byIdentifier;
   ReplayPool replays;
+  std::unique_ptr<TraceKeeper> traces = std::make_unique<TraceKeeper>("");
+  bool webEdition = false;
   RankingCache ranking;
   ConnectionServer http;
 };
@@ -132,6 +139,15 @@ int RankingServer::Bind(const std::string& host, int port) {
                               : (parts_->http.bind_to_port(host, port) ? port : -1);
   if (bound > 0 && listening >= 0) ::listen(listening, SOMAXCONN);
   return bound;
+}
+
+void RankingServer::KeepTraces(const std::string& folder) {
+  parts_->traces = std::make_unique<TraceKeeper>(folder);
+}
+
+bool RankingServer::ServeWebEdition(const std::string& folder) {
+  parts_->webEdition = ::ServeWebEdition(parts_->http, folder);
+  return parts_->webEdition;
 }
 
 // Once the listener has stopped, replays still running are cancelled (their
@@ -207,9 +223,11 @@ void RankingServer::Parts::Route() {
     const size_t rows = static_cast<size_t>(limit);
     res.set_content(rows >= view->top.size()
                         ? view->json
-                        : RankingJson({view->top.begin(), view->top.begin() + rows}),
+                        : RankingJson({view->top.begin(), view->top.begin() + rows}, Links()),
                     "application/json; charset=utf-8");
   });
+  http.Get(R"(/trace/(\d{1,18}))",
+           [this](const httplib::Request& req, httplib::Response& res) { SendTrace(req, res); });
   http.Post("/score",
             [this](const httplib::Request& req, httplib::Response& res,
                    const httplib::ContentReader& reader) { TakeScore(req, res, reader); });
@@ -219,6 +237,22 @@ void RankingServer::Parts::Route() {
 
 void RankingServer::Parts::ShowRanking(httplib::Response& res) {
   res.set_content(ranking.Current()->page, kHtml);
+}
+
+TraceLinks RankingServer::Parts::Links() const {
+  TraceLinks links;
+  if (traces->Keeps()) links.kept = [this](int64_t entryNo) { return traces->Has(entryNo); };
+  links.watchable = webEdition;
+  return links;
+}
+
+void RankingServer::Parts::SendTrace(const httplib::Request& req, httplib::Response& res) {
+  const int64_t entryNo = DecimalValue(req.matches[1], 18);
+  const auto bytes = traces->Read(entryNo);
+  if (!bytes) return Refuse(res, 404, refusals::kNotFound);
+  res.set_header("Content-Disposition",
+                 "attachment; filename=\"tessara-" + std::to_string(entryNo) + ".tr\"");
+  res.set_content(*bytes, "application/octet-stream");
 }
 
 // The peer, unless it is a trusted proxy: then the last address its
@@ -316,6 +350,9 @@ void RankingServer::Parts::Verify(int64_t entryNo, int32_t entryScore, const std
   const bool reproduced = outcome.score == entryScore;
   if (reproduced && !store.MarkVerified(entryNo, outcome.inputDigest)) {
     return Refuse(res, 409, refusals::kTraceTaken);
+  }
+  if (reproduced && traces->Keeps() && !traces->Keep(entryNo, bytes)) {
+    log.Note("the trace of entry " + std::to_string(entryNo) + " could not be kept");
   }
   ranking.Invalidate();
   res.status = reproduced ? 200 : 422;
