@@ -13,7 +13,7 @@ pid=
 stop() { if [ -n "$pid" ]; then kill -TERM "$pid" 2>/dev/null; wait "$pid" || true; fi; pid=; }
 trap 'stop; rm -rf "$work"' EXIT
 start() {
-  rm -f "$work"/ranking.db*
+  rm -rf "$work"/ranking.db*
   "$build/game/tessara-ranking" --listen 127.0.0.1:0 --database "sqlite:$work/ranking.db" \
     --game-dir "$build/game" >"$work/out" 2>"$work/log" &
   pid=$!

@@ -104,7 +104,7 @@ measure "service GET /api/ranking" "$one_port" 1 /api/ranking "$seconds"
 stop_all
 
 echo "== 100 connections posting entries"
-rm -f "$work"/reference.db*
+rm -rf "$work"/reference.db*
 start_service sqlite --database "sqlite:$work/ranking100.db"
 start_reference
 side_by_side 100 "service, SQLite" "$sqlite_port" "reference, SQLite" "$reference_port"
@@ -125,7 +125,7 @@ score=$("$game/tessara" --headless --data "$game" --keys "$work/plain.keys" \
 (cd "$game" && "$load" --replay "$work/plain.tr" --seconds "$seconds")
 # One worker alone, then as many as the machine gives (they share its cores with the bench).
 for count in 1 "$workers"; do
-  rm -f "$work"/verify.db*
+  rm -rf "$work"/verify.db*
   start_service verify --database "sqlite:$work/verify.db" --replay-workers "$count" \
     --replay-queue 64
   "$load" --port "$verify_port" --clients "$count" --seconds "$seconds" --trace "$work/plain.tr" \
