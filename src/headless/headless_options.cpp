@@ -69,6 +69,12 @@ const std::vector<Spec>& HeadlessOptionTable() {
        [](HeadlessOptions& o, Value v) {
          return ParseCount(v, 1, o.videoScale) && o.videoScale <= 4;
        }},
+      {"--training", "", "a training play: Backspace held rewinds, Tab slows, H shows hit cells",
+       [](HeadlessOptions& o, Value) { return o.training = true; }},
+      {"--take-over", "N", "with --trace: the trace drives frames up to N, the key script after",
+       [](HeadlessOptions& o, Value v) {
+         return ParseWholeNumber(v, o.takeOver) && o.takeOver >= -49 && o.takeOver <= 99999;
+       }},
       {"--practice", "", "play in the easy setting",
        [](HeadlessOptions& o, Value) { return o.practice = true; }},
       {"--export-ranking", "", "no play: write the ranking page score.htm and print its path",

@@ -26,6 +26,7 @@
 #include "platform/instance_lock.h"
 #include "platform/progress_bar.h"
 #include "play/driver.h"
+#include "play/training.h"
 #include "ports/page_opener.h"
 #include "records/record_file.h"
 #include "records/replay_check.h"
@@ -317,6 +318,15 @@ int RunHeadless(int argc, char** argv) {
                  options->verify ? "--verify" : "--video");
     return 2;
   }
+  const bool takesOver = options->takeOver != LONG_MIN;
+  if (takesOver && options->traceFile.empty()) {
+    std::fprintf(stderr, "tessara: --take-over needs --trace FILE\n");
+    return 2;
+  }
+  if ((takesOver || options->training) && (options->verify || !options->videoFile.empty())) {
+    std::fprintf(stderr, "tessara: a training play cannot be verified or rendered\n");
+    return 2;
+  }
   if (!options->videoFile.empty()) return RenderVideo(*game, *options);
   // A run that would write a record or the ranking page leaves a folder that
   // another copy holds; a run that only plays goes on, but leaves that copy's
@@ -339,6 +349,11 @@ int RunHeadless(int argc, char** argv) {
   game->host = &host;
   game->launcher = &stored;
   game->observer = &recorder;
+  std::optional<Training> training;
+  if (takesOver || options->training) {
+    training.emplace(takesOver ? static_cast<int32_t>(options->takeOver) : Training::kNoTakeOver);
+    game->training = &*training;
+  }
   if (options->exportRanking) {
     game->s.StartupDone = 1;
     return ExportRankingPage(*game);

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/number_text.h"
 #include "play/key_handlers.h"
+#include "play/training.h"
 #include "ports/file_io.h"
 #include "ports/host.h"
 #include "records/text_util.h"
@@ -19,11 +20,12 @@ constexpr size_t kKeyScriptFileLimit = 16 * 1024 * 1024;
 
 const std::map<std::string, int>& KeyNames() {
   static const std::map<std::string, int> names = {
-      {"left", kVkLeft},    {"right", kVkRight},  {"up", kVkUp},
-      {"down", kVkDown},    {"space", kVkSpace},  {"shift", kVkShift},
-      {"ctrl", kVkControl}, {"enter", kVkReturn}, {"escape", kVkEscape},
-      {"kp2", kVkNumpad2},  {"kp4", kVkNumpad4},  {"kp6", kVkNumpad6},
-      {"kp8", kVkNumpad8},  {"kpplus", kVkAdd},   {"kpminus", kVkSubtract},
+      {"left", kVkLeft},      {"right", kVkRight},  {"up", kVkUp},
+      {"down", kVkDown},      {"space", kVkSpace},  {"shift", kVkShift},
+      {"ctrl", kVkControl},   {"enter", kVkReturn}, {"escape", kVkEscape},
+      {"kp2", kVkNumpad2},    {"kp4", kVkNumpad4},  {"kp6", kVkNumpad6},
+      {"kp8", kVkNumpad8},    {"kpplus", kVkAdd},   {"kpminus", kVkSubtract},
+      {"backspace", kVkBack}, {"tab", kVkTab},
   };
   return names;
 }
@@ -135,5 +137,7 @@ void KeyScriptFeeder::Pump() {
     Deliver(script_[next_++]);
     return;
   }
-  while (!Finished() && script_[next_].frame <= g_.s.FrameNo) Deliver(script_[next_++]);
+  // A training play counts the frames it shows: FrameNo repeats after a rewind.
+  const int32_t now = g_.training ? g_.training->ScriptFrame() : g_.s.FrameNo;
+  while (!Finished() && script_[next_].frame <= now) Deliver(script_[next_++]);
 }

@@ -21,7 +21,7 @@ struct ScriptedKey {
 
 // KEY as a script names it: a virtual-key code of two or three digits, one of
 // the names left right up down space shift ctrl enter escape kp2 kp4 kp6 kp8
-// kpplus kpminus, or a single letter or digit. Nothing for anything else.
+// kpplus kpminus backspace tab, or a single letter or digit. Nothing for anything else.
 std::optional<int> ParseKeyName(const std::string& word);
 
 // Reads a whole script; `#` lines and blank lines are skipped. On a malformed
