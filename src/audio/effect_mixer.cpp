@@ -1,8 +1,8 @@
-#include "platform/effect_mixer.h"
+#include "audio/effect_mixer.h"
 
 #include <algorithm>
 
-#include "platform/effect_resampler.h"
+#include "audio/effect_resampler.h"
 
 namespace {
 

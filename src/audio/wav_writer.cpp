@@ -1,4 +1,4 @@
-#include "platform/wav_writer.h"
+#include "audio/wav_writer.h"
 
 #include <array>
 #include <vector>

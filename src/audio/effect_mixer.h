@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/attenuation.h"
-#include "platform/audio_lock.h"
+#include "audio/attenuation.h"
+#include "audio/audio_lock.h"
 #include "ports/effect_voices.h"
 
 // The effect voices of the game, mixed into interleaved stereo float output

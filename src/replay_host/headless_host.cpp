@@ -1,4 +1,4 @@
-#include "headless/headless_host.h"
+#include "replay_host/headless_host.h"
 
 #include <chrono>
 #include <cstdio>

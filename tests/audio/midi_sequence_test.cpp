@@ -1,24 +1,15 @@
-#include "platform/midi_sequence.h"
+#include "audio/midi_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/midi_bytes.h"
+
 namespace {
 
 constexpr int kRate = 48000;
-
-// A format-0 file of one track at 480 ticks a beat.
-std::vector<uint8_t> OneTrack(const std::vector<uint8_t>& events, uint8_t divisionHigh = 0x01,
-                              uint8_t divisionLow = 0xE0) {
-  const std::string header = std::string("MThd") + std::string{0, 0, 0, 6, 0, 0, 0, 1} +
-                             static_cast<char>(divisionHigh) + static_cast<char>(divisionLow) +
-                             "MTrk" + std::string{0, 0, 0} + static_cast<char>(events.size());
-  std::vector<uint8_t> file(header.begin(), header.end());
-  for (uint8_t byte : events) file.push_back(byte);
-  return file;
-}
 
 TEST(MidiSequenceTest, TicksBecomeFramesThroughTempoChangesAndRunningStatus) {
   const auto file = OneTrack({

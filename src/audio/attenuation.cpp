@@ -1,4 +1,4 @@
-#include "platform/attenuation.h"
+#include "audio/attenuation.h"
 
 #include <algorithm>
 #include <cmath>

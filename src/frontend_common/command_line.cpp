@@ -1,8 +1,8 @@
-#include "headless/command_line.h"
+#include "frontend_common/command_line.h"
 
 #include <algorithm>
 
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 
 #ifndef TESSARA_VERSION
 #error "TESSARA_VERSION comes from the build"

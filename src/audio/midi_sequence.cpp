@@ -1,4 +1,4 @@
-#include "platform/midi_sequence.h"
+#include "audio/midi_sequence.h"
 
 #include <algorithm>
 

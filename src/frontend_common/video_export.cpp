@@ -1,4 +1,4 @@
-#include "headless/video_export.h"
+#include "frontend_common/video_export.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "game/game.h"
-#include "headless/headless_host.h"
 #include "platform/offline_sound.h"
 #include "platform/soundfont.h"
 #include "play/driver.h"
 #include "ports/frame_observer.h"
 #include "records/sound_settings.h"
 #include "records/trace_file.h"
+#include "replay_host/headless_host.h"
 #include "sound/effect_sound.h"
 #include "world/stage_script.h"
 

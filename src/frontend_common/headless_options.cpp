@@ -1,4 +1,4 @@
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "platform/master_bus.h"
+#include "audio/master_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/soft_limiter.h"
+#include "audio/soft_limiter.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ class MasterBusTest : public ::testing::Test {
   }
 
   NoAudioLock lock;
-  std::string musicError;
-  MasterBus bus{lock, kRate, "", musicError};
+  MasterBus bus{lock, kRate};
 };
 
 TEST_F(MasterBusTest, EffectsStartingOnTheSameSampleStayUnderTheCeiling) {

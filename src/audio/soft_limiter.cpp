@@ -1,4 +1,4 @@
-#include "platform/soft_limiter.h"
+#include "audio/soft_limiter.h"
 
 #include <algorithm>
 #include <cmath>

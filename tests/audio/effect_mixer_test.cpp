@@ -1,4 +1,4 @@
-#include "platform/effect_mixer.h"
+#include "audio/effect_mixer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The program's command line as a user meets it: help, version, errors with
 // the usage line and status 2 in both modes, and no display, all without one.
-#include "headless/command_line.h"
+#include "frontend_common/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/effect_resampler.h"
+#include "audio/effect_resampler.h"
 
 #include <samplerate.h>
 

@@ -1,7 +1,7 @@
 // Videos of replays: the lossless one decoded and compared pixel for pixel with
 // the frames --png writes, every container's streams and length, and the ways
 // an export can fail without leaving a file behind.
-#include "headless/video_export.h"
+#include "frontend_common/video_export.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/sound_measure.h"
+#include "audio/sound_measure.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
 
-#include "platform/soft_limiter.h"
+#include "audio/soft_limiter.h"
 
 namespace {
 
