@@ -159,8 +159,10 @@ std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
   return options;
 }
 
-// A trace to verify must be a whole trace file with a readable replay block.
-bool CanVerify(const TraceRead& read, const std::string& file) {
+// A trace to verify must be a whole trace file with a readable replay block,
+// and no training play's.
+bool CanVerify(const TraceRead& read, const std::optional<PassLog>& block,
+               const std::string& file) {
   if (read.size != kTraceFileBytes) {
     std::fprintf(stderr,
                  "tessara: not verified: the trace %s is %s than the 10000 bytes of a trace\n",
@@ -170,6 +172,11 @@ bool CanVerify(const TraceRead& read, const std::string& file) {
   if (read.block != BlockStatus::Valid) {
     std::fprintf(stderr, "tessara: not verified: %s: %s\n", file.c_str(),
                  BlockStatusText(read.block));
+    return false;
+  }
+  if (block && block->training) {
+    std::fprintf(stderr, "tessara: not verified: %s is the trace of a training play\n",
+                 file.c_str());
     return false;
   }
   return true;
@@ -240,7 +247,8 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
-  if (options.verify && !CanVerify(input.traceRead(), options.traceFile)) return 1;
+  if (options.verify && !CanVerify(input.traceRead(), g.replay.channels, options.traceFile))
+    return 1;
   Button4Click(g);
   for (const std::string& keys : options.nextKeysFiles) {
     if (!input.NextScript(g, host, keys, true, error)) {

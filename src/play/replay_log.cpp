@@ -173,6 +173,7 @@ void BeginPassLog(Game& g) {
   if (r.following) PutCarried(g, r.following->start);
   r.current = PassLog{};
   r.current.start = TakeCarried(g);
+  r.current.training = g.training != nullptr;
   r.passRunning = true;
   r.PassFrames = 0;
   r.nextKey = 0;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "headless/key_script.h"
+#include "support/headless_program.h"
 #include "support/run_headless.h"
 #include "support/test_support.h"
 
@@ -149,6 +151,64 @@ TEST_F(TrainingTest, SlowMotionAndHitCellsNeverReachThePlay) {
       RunTessara({"--training", "--keys", File("tools.keys"), "--state-log", File("tools.csv")}),
       0);
   EXPECT_EQ(FirstDifference(LogLines(File("tools.csv")), live), "");
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::vector<unsigned char>> FolderBytes(const std::string& folder) {
+  std::map<std::string, std::vector<unsigned char>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path().string());
+  }
+  return files;
+}
+
+// The names of the files one folder state has and the other lacks or holds otherwise.
+std::string ChangedFiles(const std::map<std::string, std::vector<unsigned char>>& a,
+                         const std::map<std::string, std::vector<unsigned char>>& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a) {
+    if (!b.contains(name) || b.at(name) != bytes) names += name + " ";
+  }
+  for (const auto& [name, bytes] : b) {
+    if (!a.contains(name)) names += name + " ";
+  }
+  return names;
+}
+
+TEST_F(TrainingTest, TrainingPlaysLeaveTheRecordsAloneAndTheirTracesAreRefused) {
+  // The clearing keys without invincibility: a play that earns a record.
+  std::string plain;
+  for (const ScriptedKey& e : clearing) {
+    if (e.key != kVkM) plain += EventLine(e.frame, e);
+  }
+  WriteText("plain.keys", plain);
+  const std::string keys = " --keys " + File("plain.keys");
+  const std::string elsewhere = FolderWithout("");
+  ASSERT_EQ(RunHeadlessProgram(elsewhere, keys + " --save-trace " + File("plain.tr")).status, 0);
+
+  const std::string folder = FolderWithout("");
+  // A record table to keep: a short play's entry under another name.
+  const RunResult first = RunHeadlessProgram(folder, "--frames 600 --name まえ");
+  ASSERT_EQ(first.status, 0) << first.output;
+  const auto before = FolderBytes(folder);
+  const std::string plays[] = {
+      "--training" + keys,
+      "--trace " + File("plain.tr") + " --take-over 500" + keys,
+  };
+  for (const std::string& play : plays) {
+    const std::string trace = File("training.tr");
+    const RunResult run =
+        RunHeadlessProgram(folder, play + " --name れんしゅう --save-trace " + trace);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ChangedFiles(FolderBytes(folder), before), "") << play;
+    const RunResult verify = RunHeadlessProgram(folder, "--trace " + trace + " --verify");
+    EXPECT_EQ(verify.status, 1) << play;
+    EXPECT_NE(verify.output.find("is the trace of a training play"), std::string::npos)
+        << verify.output;
+  }
+  // The same play as a normal one does enter the table.
+  ASSERT_EQ(RunHeadlessProgram(folder, "--name れんしゅう" + keys).status, 0);
+  EXPECT_NE(ChangedFiles(FolderBytes(folder), before), "");
 }
 
 struct BadTraining {

@@ -80,10 +80,11 @@ std::string ServiceProcess::Log() const {
 
 namespace {
 
-GamePlay Play(const std::string& keysFile) {
+GamePlay Play(const std::string& keysFile, const std::string& options = "") {
   const std::string folder = MakeTempDir();
   const std::string command = GameFile("tessara") + " --headless --data " + TESSARA_GAME_DIR +
-                              " --keys " + keysFile + " --save-trace " + folder + "/play.tr";
+                              " --keys " + keysFile + " --save-trace " + folder + "/play.tr" +
+                              options;
   GamePlay play;
   const CommandResult ran = RunCommand(command);
   if (ran.status != 0) return play;
@@ -100,6 +101,11 @@ const std::string kClearingKeys = std::string(TESSARA_SOURCE_DIR) + "/tests/data
 
 const GamePlay& ClearingPlay() {
   static const GamePlay play = Play(kClearingKeys);
+  return play;
+}
+
+const GamePlay& TrainingClearingPlay() {
+  static const GamePlay play = Play(kClearingKeys, " --training");
   return play;
 }
 
