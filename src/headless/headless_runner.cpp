@@ -18,6 +18,8 @@
 #include "game/game.h"
 #include "headless/headless_play_input.h"
 #include "headless/headless_sound_file.h"
+#include "headless/state_log_line.h"
+#include "headless/trace_compare.h"
 #include "launcher/launcher.h"
 #include "launcher/ranking_button.h"
 #include "launcher/record_registration.h"
@@ -41,8 +43,7 @@ class FrameRecorder : public FrameObserver {
   explicit FrameRecorder(const HeadlessOptions& options) : options_(options) {
     if (!options.stateLog.empty()) {
       log_.open(options.stateLog, std::ios::trunc);
-      log_ << "FrameNo,CraftX,CraftY,Score,Phase,Section,Dying,LiveEnemyCount,TiltFrame,"
-              "ChargeLevel,Hash\n";
+      log_ << kStateLogHeader << '\n';
     }
   }
 
@@ -65,14 +66,7 @@ class FrameRecorder : public FrameObserver {
   }
 
  private:
-  void WriteLogLine(const Game& g) {
-    const PlayState& s = g.s;
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016" PRIx64, FrameHash(g.display));
-    log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << g.world.Score << ','
-         << g.world.Phase << ',' << s.Section << ',' << s.Dying << ',' << g.world.LiveEnemyCount
-         << ',' << s.TiltFrame << ',' << s.ChargeLevel << ',' << hash << '\n';
-  }
+  void WriteLogLine(const Game& g) { log_ << StateLogLine(g) << '\n'; }
 
   void SavePng(const Game& g) {
     char name[32];
@@ -192,6 +186,19 @@ int ReportVerification(const Game& g) {
   }
   std::printf("verified score=%d frames=%d\n", recorded.score, ShownFrames(recorded));
   return 0;
+}
+
+int Compare(const Game& g, const HeadlessOptions& o) {
+  CompareJob job;
+  job.fileA = o.compareFiles[0];
+  job.fileB = o.compareFiles[1];
+  job.programDir = g.records.ProgramDir;
+  job.dataDir = g.records.DataDir;
+  job.practice = o.practice;
+  job.videoFile = o.videoFile;
+  job.frameTimeMs = o.speed;
+  job.videoScale = static_cast<int>(o.videoScale);
+  return CompareTraces(job);
 }
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -325,6 +332,7 @@ int RunHeadless(int argc, char** argv) {
   auto game = std::make_unique<Game>();
   const auto options = StartRun(*game, argc, argv);
   if (!options) return 2;
+  if (!options->compareFiles.empty()) return Compare(*game, *options);
   if ((options->verify || !options->videoFile.empty()) && options->traceFile.empty()) {
     std::fprintf(stderr, "tessara: %s needs --trace FILE\n",
                  options->verify ? "--verify" : "--video");

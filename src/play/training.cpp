@@ -55,10 +55,16 @@ size_t Training::KeptBytes() const {
 }
 
 // From here the live input drives the pass: the replay's keys and its recorded
-// inputs are no longer followed.
+// inputs are no longer followed. The keys it gave so far join the pass's log,
+// so the pass's trace replays the part before the take-over too.
 void Training::TakeOver(Game& g) {
   tookOver_ = true;
-  putBackSwitches_ = g.replay.following.has_value();
+  ReplayLog& r = g.replay;
+  putBackSwitches_ = r.following.has_value();
+  if (r.following) {
+    const auto& given = r.following->keys;
+    r.current.keys.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(r.nextKey));
+  }
   g.s.ReplayMode = 0;
   g.replay.following.reset();
 }
