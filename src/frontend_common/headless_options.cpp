@@ -69,7 +69,7 @@ const std::vector<Spec>& HeadlessOptionTable() {
        [](HeadlessOptions& o, Value v) {
          return ParseCount(v, 1, o.videoScale) && o.videoScale <= 4;
        }},
-      {"--compare", "A B", "replay two traces and tell the first frame where they differ",
+      {"--compare", "A", "and a trace B after it: replay both, tell the first frame they differ",
        [](HeadlessOptions& o, Value v) {
          o.compareFiles.push_back(v);
          return o.compareFiles.size() <= 2;
