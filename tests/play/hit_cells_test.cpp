@@ -73,13 +73,13 @@ struct HitCellProbe : FrameObserver {
   }
 };
 
-TEST(HitCells, AreOutlinedOnTheScreenOnlyAndOnlyWhereTheCellsAreMarked) {
+// An invincible flight of 1250 frames, the hit cells shown or not, checked at every frame.
+void FlyChecked(bool showHits, HitCellProbe& probe) {
   TestGame game;
   CapturedScreen screen;
-  HitCellProbe probe;
   probe.screen = &screen;
   Training training;
-  ASSERT_TRUE(training.KeyDown(kVkH, kNoShift));
+  if (showHits) training.KeyDown(kVkH, kNoShift);
   game->training = &training;
   game->observer = &probe;
   game->display.Screen = &screen;
@@ -87,25 +87,20 @@ TEST(HitCells, AreOutlinedOnTheScreenOnlyAndOnlyWhereTheCellsAreMarked) {
   game.launcher.SetChecked(LauncherControl::RadioButton4, true);
   LoadStageScript(game->world, *game);
   Button4Click(*game);
+}
+
+TEST(HitCells, AreOutlinedOnTheScreenOnlyAndOnlyWhereTheCellsAreMarked) {
+  HitCellProbe probe;
+  FlyChecked(true, probe);
   EXPECT_EQ(probe.frames, 1250);
   EXPECT_EQ(probe.strayPixels, 0);
   EXPECT_GT(probe.framesWithDanger, 50);
 }
 
 TEST(HitCells, WithoutTheToggleTheScreenShowsTheFrameAsDrawn) {
-  TestGame game;
-  CapturedScreen screen;
   HitCellProbe probe;
-  probe.screen = &screen;
-  Training training;
-  game->training = &training;
-  game->observer = &probe;
-  game->display.Screen = &screen;
-  game->s.StartupDone = 1;
-  game.launcher.SetChecked(LauncherControl::RadioButton4, true);
-  LoadStageScript(game->world, *game);
-  Button4Click(*game);
-  EXPECT_GT(probe.frames, 1000);
+  FlyChecked(false, probe);
+  EXPECT_EQ(probe.frames, 1250);
   EXPECT_EQ(probe.outlinedPixels + probe.strayPixels, 0);
 }
 
