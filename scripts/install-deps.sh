@@ -18,6 +18,7 @@ PACKAGES=(
   libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql chromium
   desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
   xvfb xauth xdotool x11-utils imagemagick xdg-user-dirs wrk
+  emscripten
 )
 
 missing=()

@@ -22,6 +22,8 @@ case "$mode" in
     stage "format" bash scripts/check-format.sh
     stage "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     stage "build" cmake --build build
+    # The web edition, which the tests of label "web" open in Chromium.
+    bash scripts/web.sh
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)"
     bash scripts/libcxx_build.sh

@@ -39,9 +39,16 @@ void FrameRecorder::NoteRecordEntry(const Game& g) {
   enteredScore_ = g.world.Score;
 }
 
+std::string FrameRecorder::SummaryLine(const Game& g) const {
+  char line[128];
+  std::snprintf(line, sizeof line, "passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64,
+                passes_, frames_, enteredScore_.value_or(g.world.Score), g.world.Phase,
+                FrameHash(lastFrame_));
+  return line;
+}
+
 void FrameRecorder::PrintSummary(const Game& g) const {
-  std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
-              enteredScore_.value_or(g.world.Score), g.world.Phase, FrameHash(lastFrame_));
+  std::printf("%s\n", SummaryLine(g).c_str());
 }
 
 bool FrameRecorder::Finish(std::string& error) {

@@ -26,6 +26,8 @@ class FrameRecorder : public FrameObserver {
   // still tells the score the play ended with.
   void NoteRecordEntry(const Game& g);
 
+  // `passes=… frames=… score=… phase=… hash=…`, without the line's end.
+  std::string SummaryLine(const Game& g) const;
   void PrintSummary(const Game& g) const;
 
   // Completes the state log; false with a message in `error` when an output

@@ -15,6 +15,7 @@
 #include "headless/headless_play_input.h"
 #include "headless/headless_sound_file.h"
 #include "headless/interruption.h"
+#include "headless/scripted_play.h"
 #include "headless/trace_compare.h"
 #include "launcher/launcher.h"
 #include "launcher/ranking_button.h"
@@ -102,39 +103,12 @@ std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
   return options;
 }
 
-// A trace to verify must be a whole trace file with a readable replay block,
-// and no training play's.
-bool CanVerify(const TraceRead& read, const std::optional<PassLog>& block,
-               const std::string& file) {
-  if (read.size != kTraceFileBytes) {
-    std::fprintf(stderr,
-                 "tessara: not verified: the trace %s is %s than the 10000 bytes of a trace\n",
-                 file.c_str(), read.size > kTraceFileBytes ? "longer" : "shorter");
-    return false;
-  }
-  if (read.block != BlockStatus::Valid) {
-    std::fprintf(stderr, "tessara: not verified: %s: %s\n", file.c_str(),
-                 BlockStatusText(read.block));
-    return false;
-  }
-  if (block && block->training) {
-    std::fprintf(stderr, "tessara: not verified: %s is the trace of a training play\n",
-                 file.c_str());
-    return false;
-  }
-  return true;
-}
-
 // The replayed pass against the block it followed.
 int ReportVerification(const Game& g) {
-  const PassLog& recorded = *g.replay.channels;
-  std::string difference;
-  if (!CompareReplay(recorded, g.replay.current, difference)) {
-    std::fprintf(stderr, "tessara: not verified: %s\n", difference.c_str());
-    return 1;
-  }
-  std::printf("verified score=%d frames=%d\n", recorded.score, ShownFrames(recorded));
-  return 0;
+  const PlayReport report = Verification(g);
+  if (report.status != 0) std::fprintf(stderr, "tessara: %s\n", report.error.c_str());
+  if (!report.line.empty()) std::printf("%s\n", report.line.c_str());
+  return report.status;
 }
 
 int Compare(const Game& g, const HeadlessOptions& o) {
@@ -205,8 +179,11 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
-  if (options.verify && !CanVerify(input.traceRead(), g.replay.channels, options.traceFile))
+  if (options.verify &&
+      !CanVerify(input.traceRead(), g.replay.channels, options.traceFile, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 1;
+  }
   Button4Click(g);
   for (const std::string& keys : options.nextKeysFiles) {
     if (Interrupted()) break;
@@ -252,17 +229,6 @@ int CloseSoundFile(HeadlessSoundFile& file, const HeadlessOptions& options, int 
   if (file.Close(error)) return status;
   std::fprintf(stderr, "tessara: %s\n", error.c_str());
   return status == 0 ? 2 : status;
-}
-
-// The boxes the command line sets take the place of the stored ones for the
-// play: the handlers of those that differ run, as if the player had clicked them.
-void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
-                   HeadlessLauncher& play) {
-  play.SetChecked(LauncherControl::RadioButton4, true);
-  g.launcher = &play;
-  for (LauncherControl box : {LauncherControl::CheckBox1, LauncherControl::CheckBox4}) {
-    if (stored.IsChecked(box) != play.IsChecked(box)) launcher.BoxClicked(box);
-  }
 }
 
 // The plays between the launcher's start-up and its shutdown; the exit status.

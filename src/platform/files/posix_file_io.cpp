@@ -212,7 +212,15 @@ bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size) {
 }
 
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
   return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  // The browser's file system has no renameat2, and only the one page's game
+  // in it: nothing can take the name between the look and the rename.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) return false;
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#endif
 }
 
 bool UpdateFileLocked(const std::string& name, size_t limit, const FileChange& change) {
