@@ -128,7 +128,8 @@ void KeyScriptFeeder::Pump() {
   if (waiting_ && !g_.replay.passRunning) return;
   waiting_ = false;
   // PauseWait holds exactly this state while it pumps.
-  const bool paused = g_.s.PauseRequested == 1 && g_.s.PauseEnd == 0;
+  const bool paused =
+      (g_.s.PauseRequested == 1 && g_.s.PauseEnd == 0) || (g_.training && g_.training->Paused());
   if (paused) {
     if (Finished()) {
       std::fprintf(stderr, "tessara: the key script ends while the game is paused\n");

@@ -40,6 +40,8 @@
 
 namespace {
 
+constexpr int kPausedNapMs = 10;
+
 void HideCursor(Game& g) {
   while (g.host->ShowCursor(false) >= 0) {
   }
@@ -173,10 +175,9 @@ void NudgeCursor(Game& g) {
   g.host->SetCursorPos(x, y);
 }
 
-// Slow motion shows every frame for twice the chosen time.
+// Slow motion shows every frame for twice the chosen time; a replay goes at its chosen speed.
 int64_t ShownFrameTime(const Game& g) {
-  const bool slow = g.training && g.training->SlowMotion();
-  return int64_t{g.s.FrameTime} * (slow ? 2 : 1);
+  return g.training ? g.training->FrameTimeOf(g.s.FrameTime) : g.s.FrameTime;
 }
 
 // The frame time has passed once the tick is FrameTime away from the frame's
@@ -217,6 +218,15 @@ void ShowFrame(Game& g) {
   }
 }
 
+// A paused replay waits here for its controls; one frame on lets the next frame run.
+void HoldWhilePaused(Game& g) {
+  while (g.training->Paused() && !g.s.StopPlay) {
+    g.host->WaitForEvents(kPausedNapMs);
+    g.host->ProcessMessages();
+  }
+  g.training->StepTaken();
+}
+
 // Steps 46 to 50, after the frame is shown: pacing and the once-per-frame pump.
 void FrameShownTail(Game& g) {
   if (g.observer) g.observer->FramePresented(g);
@@ -224,11 +234,19 @@ void FrameShownTail(Game& g) {
   g.driver.FrameStartTick = g.host->GetTickCount();
   if (g.s.PauseRequested == 1) PauseWait(g);  // 48
   g.host->ProcessMessages();
+  if (g.training) HoldWhilePaused(g);
   ++g.s.FramesDrawn;
 }
 
 // Steps 44 to 50: presentation, pacing and the once-per-frame pump.
 void FinishFrame(Game& g) {
+  if (g.training && g.training->Seeking(g)) {
+    // On the way to a seek's target the frame runs unseen, as fast as it can.
+    TakeCheckpoint(g);
+    g.training->FrameRunUnseen(g);
+    ++g.s.FramesDrawn;
+    return;
+  }
   ShowFrame(g);
   TakeCheckpoint(g);
   if (g.training) g.training->FrameShown(g);
@@ -237,11 +255,15 @@ void FinishFrame(Game& g) {
 
 // A frame of a rewind: the one before the frame showing comes back and is
 // shown again, and the loop goes on from it.
-void RewindFrame(Game& g) {
-  g.training->StepBack(g);
+void ShowAgain(Game& g) {
   ShowFrame(g);
   g.training->RewoundFrameShown();
   FrameShownTail(g);
+}
+
+void RewindFrame(Game& g) {
+  g.training->StepBack(g);
+  ShowAgain(g);
 }
 
 // One frame in the fixed order of the loop; the numbers are the frame's steps.
@@ -309,7 +331,9 @@ void RunFrameLoop(Game& g) {
   for (;;) {
     ReplayKeysBeforeFrame(g);
     if (g.s.StopPlay || g.driver.LoopEnded) return;
-    if (g.training && g.training->Rewinding()) {
+    if (g.training && g.training->SeekPending()) {
+      if (g.training->StartSeek(g)) ShowAgain(g);
+    } else if (g.training && g.training->Rewinding()) {
       RewindFrame(g);
     } else if (!RunFrame(g)) {
       return;

@@ -88,7 +88,10 @@ void HandleHeldKeys(PlayState& s, int key) {
 
 void FormKeyDown(Game& g, int& Key, ShiftState Shift) {
   PlayState& s = g.s;
-  if (g.training && s.PlayRunning == 1 && g.training->KeyDown(Key, Shift)) return;
+  if (g.training && s.PlayRunning == 1 &&
+      (g.training->KeyDown(Key, Shift) || g.training->ReplayKeyDown(g, Key, Shift))) {
+    return;
+  }
   NoteKeyDown(g, Key, Shift);
   HandleExitKeys(g, Key, Shift);
   if (Key == kVkC && Shift == kShiftCtrl) {

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "play/play_snapshot.h"
+#include "play/seek_marks.h"
 #include "ports/virtual_keys.h"
 
 struct Game;
@@ -26,6 +28,26 @@ class Training {
   // True when the key is one of the training keys and so is no key of the play.
   bool KeyDown(int key, ShiftState shift);
   bool KeyUp(int key);
+  // The replay's controls, while a replay plays: Space pauses and resumes,
+  // the full stop shows one frame on, 1 2 3 4 set the speed x1 x2 x4 x8 and 0
+  // x1/2, Left and Right jump 5 s back and on, Home goes to the pass's start,
+  // Page Up and Page Down to the section's start before and after, F takes over.
+  bool ReplayKeyDown(Game& g, int key, ShiftState shift);
+
+  // Asked after a frame is shown: a paused replay waits here.
+  bool Paused() const { return paused_ && !stepOnce_ && !seekTarget_; }
+  void StepTaken() { stepOnce_ = false; }
+  // True while the frames before a seek's target run unseen.
+  bool Seeking(const Game& g) const;
+  // Starts a pending seek: the frame it needs comes back and the frames up to
+  // the target run. True when the frame that came back is the target itself.
+  bool StartSeek(Game& g);
+  bool SeekPending() const { return seekTarget_.has_value() && !seekStarted_; }
+  // A frame that ran unseen on the way to a seek's target.
+  void FrameRunUnseen(const Game& g);
+  // The frame time in use: slow motion twice it, the replay speed as chosen.
+  int64_t FrameTimeOf(int32_t chosen) const;
+  int SpeedPercent() const { return speedPercent_; }
 
   // The start of every pass: a rewind never goes back past it.
   void PassStarted();
@@ -60,4 +82,10 @@ class Training {
   bool showHits_ = false;
   int64_t shownFrames_ = 0;
   std::deque<PlaySnapshot> kept_;
+  SeekMarks marks_;
+  bool paused_ = false;
+  bool stepOnce_ = false;
+  int speedPercent_ = 100;
+  std::optional<int32_t> seekTarget_;
+  bool seekStarted_ = false;
 };

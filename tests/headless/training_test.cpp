@@ -153,6 +153,32 @@ TEST_F(TrainingTest, SlowMotionAndHitCellsNeverReachThePlay) {
   EXPECT_EQ(FirstDifference(LogLines(File("tools.csv")), live), "");
 }
 
+TEST_F(TrainingTest, ReplaySeeksLandExactlyOnTheFramesAStraightReplayShows) {
+  // Clock, key (right, home, page down, left, page up; speed keys between).
+  WriteText("seek.keys",
+            "100 down 52\n300 down right\n400 down 36\n420 down 48\n450 down 34\n460 down 34\n"
+            "470 down left\n480 down 33\n500 down 49\n900 down right\n");
+  ASSERT_EQ(RunTessara({"--training", "--trace", straightDir + "/clear.tr", "--keys",
+                        File("seek.keys"), "--state-log", File("seek.csv")}),
+            0);
+  std::map<int32_t, std::string> replayAt;
+  for (const std::string& line : replayed) replayAt[FrameOf(line)] = line;
+  const std::vector<std::string> lines = LogLines(File("seek.csv"));
+  std::vector<std::pair<int32_t, int32_t>> jumps;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i], replayAt[FrameOf(lines[i])]) << "line " << i;
+    if (i > 0 && FrameOf(lines[i]) != FrameOf(lines[i - 1]) + 1) {
+      jumps.emplace_back(FrameOf(lines[i - 1]), FrameOf(lines[i]));
+    }
+  }
+  // 111 frames are 5 s at 45 ms; sections start at 801, 1201 and 2281; the
+  // play runs on to the replay's last frame.
+  const std::vector<std::pair<int32_t, int32_t>> expected = {
+      {300, 411}, {510, -49}, {0, 801}, {810, 1201}, {1210, 1099}, {1108, 801}, {1220, 1331}};
+  EXPECT_EQ(jumps, expected);
+  EXPECT_EQ(lines.back(), replayed.back());
+}
+
 // Every file of a folder with its bytes.
 std::map<std::string, std::vector<unsigned char>> FolderBytes(const std::string& folder) {
   std::map<std::string, std::vector<unsigned char>> files;
