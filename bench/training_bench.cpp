@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <memory>
-
+#include "bench_game.h"
 #include "game/game.h"
 #include "play/driver.h"
 #include "play/training.h"
 #include "ports/frame_observer.h"
-#include "replay_host/headless_host.h"
 #include "world/stage_script.h"
 
 namespace {
@@ -27,20 +24,11 @@ struct BusyFlight : FrameObserver {
 // the snapshots taken, and what the kept frames hold once the window is full
 // (per frame, and per second at the standard 45 ms frame time).
 void BM_TrainingKeep(benchmark::State& state) {
-  if (chdir(TESSARA_GAME_DIR) != 0) {
-    state.SkipWithError("game folder missing");
-    return;
-  }
-  auto g = std::make_unique<Game>();
-  HeadlessHost host;
-  HeadlessLauncher launcher;
-  launcher.SetChecked(LauncherControl::RadioButton4, true);
   BusyFlight flight;
   flight.limit = state.range(0);
-  g->host = &host;
-  g->launcher = &launcher;
-  g->observer = &flight;
-  g->s.StartupDone = 1;
+  BenchGame bench;
+  if (!bench.Prepare(state, flight)) return;
+  Game* g = bench.g.get();
   LoadStageScript(g->world, *g);
   long total = 0;
   double keptBytes = 0, keptFrames = 0;
