@@ -24,7 +24,7 @@ struct WorldScene {
 
 std::unique_ptr<Game> BusyWorld(WorldScene& scene) {
   auto g = std::make_unique<Game>();
-  BuildPolarTables(*g);
+  BuildPolarTables(g->world);
   BuildFrameTables(g->frames);
   for (PixelPlane& sheet : g->display.Sheets) {
     for (int i = 0; i < kScreenPixels; ++i) sheet[i] = static_cast<uint8_t>(i % 7);
@@ -37,22 +37,23 @@ std::unique_ptr<Game> BusyWorld(WorldScene& scene) {
   for (int i = 0; i < 60; ++i) {
     const int kind = i % 10 + 1;
     const int timer = kind == 10 ? 1740 : 0;
-    SpawnEnemy(*g, kind, 200 + (i * 37) % 420, 20 + (i * 53) % 420, 180, 10, 0, timer, 0, 0, 20,
-               i % 3);
+    SpawnEnemy(g->world, kind, 200 + (i * 37) % 420, 20 + (i * 53) % 420, 180, 10, 0, timer, 0, 0,
+               20, i % 3);
   }
   for (int i = 0; i < kEnemyShotSlots; ++i) {
-    FireEnemyShot(*g, 1, 400 + 40 * i, 100 + 30 * i, 170 + i % 20, 40, i % 6 + 1);
+    FireEnemyShot(g->world, *g, 1, 400 + 40 * i, 100 + 30 * i, 170 + i % 20, 40, i % 6 + 1);
   }
   for (int i = 1; i <= kShotSlots; ++i) {
-    g->shots.ShotTable[i] = PlayerShot{150 + 20 * i,
-                                       30 * i,
-                                       35,
-                                       i > 5 ? (i % 2 ? 4 : -4) : 0,
-                                       i % 4 == 0 ? kShotCharged : kShotNormal,
-                                       5};
+    g->world.shots.ShotTable[i] = PlayerShot{150 + 20 * i,
+                                             30 * i,
+                                             35,
+                                             i > 5 ? (i % 2 ? 4 : -4) : 0,
+                                             i % 4 == 0 ? kShotCharged : kShotNormal,
+                                             5};
   }
-  for (int i = 0; i < 5; ++i) SpawnSparks(*g, 100 + 80 * i, 240, 20, i % 4 + 1);
-  scene = WorldScene{g->enemies, g->shots.ShotTable, g->enemyShots, g->sparks};
+  for (int i = 0; i < 5; ++i) SpawnSparks(g->world, 100 + 80 * i, 240, 20, i % 4 + 1);
+  scene =
+      WorldScene{g->world.enemies, g->world.shots.ShotTable, g->world.enemyShots, g->world.sparks};
   return g;
 }
 
@@ -62,15 +63,15 @@ void BM_WorldFrame(benchmark::State& state) {
   WorldScene scene;
   auto g = BusyWorld(scene);
   for (auto _ : state) {
-    g->enemies = scene.enemies;
-    g->shots.ShotTable = scene.shots;
-    g->enemyShots = scene.enemyShots;
-    g->sparks = scene.sparks;
-    ClearGrids(*g);
-    UpdateShots(*g);
-    UpdateEnemies(*g);
-    UpdateEnemyShots(*g);
-    UpdateSparks(*g, 1);
+    g->world.enemies = scene.enemies;
+    g->world.shots.ShotTable = scene.shots;
+    g->world.enemyShots = scene.enemyShots;
+    g->world.sparks = scene.sparks;
+    ClearGrids(g->world);
+    UpdateShots(g->world, *g);
+    UpdateEnemies(g->world, *g);
+    UpdateEnemyShots(g->world, *g);
+    UpdateSparks(g->world, *g, 1);
     benchmark::DoNotOptimize(g->display.BackBuffer.data());
   }
   state.counters["frames_per_second"] =

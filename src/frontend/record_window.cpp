@@ -105,17 +105,18 @@ void RecordWindow::Fill() {
   TablePanel->show();
   BlinkTimer.start();
   for (QLabel* row : RowLabels) SetTextColour(row, kWhite);
-  if (s.Score <= g_.records.FifthPlaceScore) {
+  if (g_.world.Score <= g_.records.FifthPlaceScore) {
     CloseButton->show();
     EntryPanel->hide();
   } else {
     CloseButton->hide();
     EntryPanel->show();
     NameBox->setFocus();
-    ProofLabel->setText(QString::fromStdString(ProofSymbol(s.PracticeMode, s.Score, s.DrawRate)));
+    ProofLabel->setText(
+        QString::fromStdString(ProofSymbol(s.PracticeMode, g_.world.Score, s.DrawRate)));
     ProofLabel->adjustSize();
   }
-  ScoreLabel->setText(ScoreCaption(s.Score));
+  ScoreLabel->setText(ScoreCaption(g_.world.Score));
   ScoreLabel->adjustSize();
   for (int i = 0; i < 5; ++i) {
     const std::string row = Utf8FromCp932(g_.records.Table.RowText(i + 1));

@@ -7,19 +7,14 @@
 #include "game/play_state.h"
 #include "game/scenery_table.h"
 #include "ports/data_files.h"
+#include "ports/host.h"
 #include "records/data_file.h"
 #include "records/records_state.h"
 #include "records/replay_log.h"
 #include "records/trace_channels.h"
 #include "sound/sound_system.h"
-#include "world/boss.h"
-#include "world/enemy_shots.h"
-#include "world/enemy_table.h"
-#include "world/player_shots.h"
-#include "world/polar_tables.h"
-#include "world/random.h"
-#include "world/sparks.h"
-#include "world/stage_script.h"
+#include "world/world.h"
+#include "world/world_port.h"
 
 class FrameObserver;
 class Host;
@@ -28,11 +23,12 @@ class LauncherWindow;
 
 // Subsystem headers are included here in the order of their members below.
 
-// Everything one running game owns: the play state, every fixed table of the
-// world, the display, and the platform it talks to. One instance lives for the
+// Everything one running game owns: the play state, the world, the display,
+// and the platform it talks to. One instance lives for the
 // whole process (it is large: allocate it on the heap). It finds the data
-// files and ends the game for the subsystems that read them.
-struct Game final : DataFiles {
+// files and ends the game for the subsystems that read them, and is the
+// world's way out to the play, the screen and the sound.
+struct Game final : WorldPort {
   // --- play
   PlayState s;
   DriverState driver;
@@ -42,14 +38,7 @@ struct Game final : DataFiles {
   EndingState ending;
 
   // --- world
-  RandomGenerator random;
-  PolarTables polar;
-  SparkTable sparks;
-  EnemyTable enemies;
-  ShotTables shots;
-  EnemyShotTable enemyShots;
-  StageScript script;
-  BossState boss;
+  World world;
 
   // --- display
   Display display;
@@ -72,8 +61,18 @@ struct Game final : DataFiles {
   [[noreturn]] void EndGameWithMessage(const std::string& text) override {
     ::EndGameWithMessage(display, launcher, host, text);
   }
-};
 
-inline int32_t RandomBelow(Game& g, int32_t n) {
-  return g.random.Below(n);
-}
+  int32_t CraftX() const override { return s.CraftX; }
+  int32_t CraftY() const override { return s.CraftY; }
+  int32_t Dying() const override { return s.Dying; }
+  int32_t Cycle2() const override { return s.Cycle2; }
+  int32_t Section() const override { return s.Section; }
+  int32_t WipeWidth() const override { return s.WipeWidth; }
+  int32_t PracticeMode() const override { return s.PracticeMode; }
+  int32_t MusicOff() const override { return s.MusicOff; }
+  void SetFrameNo(int32_t frameNo) override { s.FrameNo = frameNo; }
+  Display& Screen() override { return display; }
+  const FrameTables& Frames() const override { return frames; }
+  SoundSystem& Sound() override { return sound; }
+  void PumpMessages() override { host->ProcessMessages(); }
+};

@@ -4,7 +4,8 @@
 
 // The scalar variables through which the parts of a play cooperate, grouped
 // by how long a value lives. PlayState joins the four groups, so every field
-// is reached by its own name (g.s.Score).
+// is reached by its own name (g.s.FrameNo). The values the play shares with
+// the world (Score, Phase, CraftHit, ...) are the world's (g.world.Score).
 
 // Values that live as long as the program: the start-up, the records, the
 // start handler and the player's switches set them; the pass reset leaves
@@ -63,14 +64,13 @@ struct LiveInput {
 
 // What every pass reset gives its start values. A few are set at each frame
 // before they are read (VerticalMoved, IntroWindowStep, ProgressWidth), or by
-// the pass reset's own steps (LiveEnemyCount, PieceCount).
+// the pass reset's own steps (PieceCount).
 struct PassState {
   // Timeline
   int32_t FrameNo = -50;
   int32_t Section = 0;
   int32_t Section1Frame = 800;
   int32_t Section3Frame = 2280;
-  int32_t Phase = 0;
   int32_t Cycle2 = 0;
   int32_t FrameTime = 0;  // the play's ChosenFrameTime
 
@@ -82,21 +82,16 @@ struct PassState {
   int32_t VerticalMoved = 0;
   int32_t Invincible = 0;
   int32_t Dying = 0;
-  int32_t CraftHit = 0;
   int32_t BlastFrameA = -1;
   int32_t BlastFrameB = -1;
   int32_t BlastFrameC = -1;
   int32_t CurtainHeight = 0;
 
   // Fire and charge
-  int32_t FireCooldown = 0;
-  int32_t FireHeld = 0;
   int32_t ChargeCount = 0;
   int32_t ChargeLevel = 0;
 
-  // Score and rate; both are still read after the play (record entry, draw rate)
-  int32_t Score = 0;
-  int32_t LiveEnemyCount = 0;  // enemies alive in the table, kept up by the world
+  // The rate; still read after the play (draw rate)
   int32_t FramesDrawn = 0;
 
   // Opening, backdrop and status display

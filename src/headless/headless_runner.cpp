@@ -60,7 +60,7 @@ class FrameRecorder : public FrameObserver {
 
   void PrintSummary(const Game& g) const {
     std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
-                g.s.Score, g.s.Phase, FrameHash(lastFrame_));
+                g.world.Score, g.world.Phase, FrameHash(lastFrame_));
   }
 
  private:
@@ -68,9 +68,9 @@ class FrameRecorder : public FrameObserver {
     const PlayState& s = g.s;
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016" PRIx64, FrameHash(g.display));
-    log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << s.Score << ',' << s.Phase
-         << ',' << s.Section << ',' << s.Dying << ',' << s.LiveEnemyCount << ',' << s.TiltFrame
-         << ',' << s.ChargeLevel << ',' << hash << '\n';
+    log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << g.world.Score << ','
+         << g.world.Phase << ',' << s.Section << ',' << s.Dying << ',' << g.world.LiveEnemyCount
+         << ',' << s.TiltFrame << ',' << s.ChargeLevel << ',' << hash << '\n';
   }
 
   void SavePng(const Game& g) {

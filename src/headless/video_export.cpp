@@ -54,7 +54,7 @@ struct ReplayRun {
   }
 
   void Run() {
-    LoadStageScript(*game);
+    LoadStageScript(game->world, *game);
     Button4Click(*game);
   }
 };

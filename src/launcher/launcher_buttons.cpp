@@ -37,7 +37,7 @@ void Launcher::StartClicked() {
 
 // With Score 0 the record window only shows the table, never a name entry.
 void Launcher::RecordsClicked() {
-  g_.s.Score = 0;
+  g_.world.Score = 0;
   LoadRecords(g_.records, g_.s.PracticeMode);
   view_.ShowRecordWindow();
 }

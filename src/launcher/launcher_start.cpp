@@ -44,8 +44,8 @@ void Launcher::StartUp(const StartUpPlan& plan) {
   g_.records.RewardUnlocked = 0;
   g_.s.ReplayMode = 0;
   LoadRecords(g_.records, g_.s.PracticeMode);
-  g_.script.ScriptPos = 1;
-  LoadStageScript(g_);
+  g_.world.progress.ScriptPos = 1;
+  LoadStageScript(g_.world, g_);
   view_.PumpMessages();
   LoadSettings(view_, g_.s.MusicOff);
   ApplySoundSettings(g_.sound.volumes, view_, g_.s.MusicOff, LoadSoundSettings());

@@ -7,9 +7,9 @@
 #include "records/record_entry.h"
 
 int RegisterRecord(Game& g, const std::string& name) {
-  const RecordEntry entry = EnterRecord(g.records, g.s.PracticeMode, g.s.Score, name,
+  const RecordEntry entry = EnterRecord(g.records, g.s.PracticeMode, g.world.Score, name,
                                         [&] { return g.s.ReplayMode != 0 || SaveTrace(g); });
   if (!entry.kept) g.host->MessageBox(messages::kRecordNotKept, messages::kAppCaption);
-  g.s.Score = 0;
+  g.world.Score = 0;
   return entry.row;
 }

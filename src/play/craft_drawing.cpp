@@ -20,7 +20,7 @@ void SprayLowFlight(Game& g) {
   const PlayState& s = g.s;
   constexpr int32_t kSprayHeights[] = {410, 420, 430};
   for (int i = 0; i < 3; ++i) {
-    if (s.CraftY > kSprayHeights[i]) SpawnSparks(g, s.CraftX + s.CraftY - 405 - i, 470, 1, 4);
+    if (s.CraftY > kSprayHeights[i]) SpawnSparks(g.world, s.CraftX + s.CraftY - 405 - i, 470, 1, 4);
   }
 }
 

@@ -21,9 +21,9 @@ void SoundTheLoss(Game& g) {
 
 // Sparks fly from a random point of the wreck: the y offset is drawn first.
 void ThrowWreckSparks(Game& g) {
-  const int32_t a = RandomBelow(g, 40);
-  const int32_t b = RandomBelow(g, 40);
-  SpawnSparks(g, g.s.CraftX + b, g.s.CraftY + a, 15, 1);
+  const int32_t a = RandomBelow(g.world, 40);
+  const int32_t b = RandomBelow(g.world, 40);
+  SpawnSparks(g.world, g.s.CraftX + b, g.s.CraftY + a, 15, 1);
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ constexpr int32_t kFullCharge = 4;
 
 void ReleaseFire(Game& g) {
   PlayState& s = g.s;
-  s.FireHeld = 0;
+  g.world.FireHeld = 0;
   if (s.ChargeCount >= kChargeSoundCount) StopEffect(g, g.sound.SndTame);
   s.ChargeCount = 0;
-  if (s.ChargeLevel == kFullCharge && s.Dying == 0) FireShot(g, kShotCharged);
+  if (s.ChargeLevel == kFullCharge && s.Dying == 0) FireShot(g.world, g, kShotCharged);
   if ((s.ChargeLevel == 2 || s.ChargeLevel == 3) && s.Dying == 0) {
     s.ChargeCount = 0;
-    FireShot(g, kShotNormal);
+    FireShot(g.world, g, kShotNormal);
   }
   s.ChargeLevel = 0;
 }
@@ -37,6 +37,6 @@ void BuildCharge(Game& g) {
 
 void UpdateCharge(Game& g) {
   const PlayState& s = g.s;
-  if (s.HeldFire == 0 && s.StickButtons == 0 && s.Phase < 4) ReleaseFire(g);
-  if (s.FireHeld == 1 && s.Dying == 0) BuildCharge(g);
+  if (s.HeldFire == 0 && s.StickButtons == 0 && g.world.Phase < 4) ReleaseFire(g);
+  if (g.world.FireHeld == 1 && s.Dying == 0) BuildCharge(g);
 }

@@ -12,14 +12,14 @@ void TestDangerGrid(Game& g) {
   for (int64_t column = 2; column <= 4; ++column) {
     for (int64_t row = 0; row <= 2; ++row) {
       const int64_t cell = corner + column + row * CellGrid::kRowCells;
-      if (g.shots.DangerGrid.At(cell) != 0 && s.Invincible == 0) s.Dying = 1;
+      if (g.world.shots.DangerGrid.At(cell) != 0 && s.Invincible == 0) s.Dying = 1;
     }
   }
 }
 
 void TakeCraftHit(Game& g) {
   PlayState& s = g.s;
-  if (s.CraftHit <= 0) return;
-  s.CraftHit = 0;
+  if (g.world.CraftHit <= 0) return;
+  g.world.CraftHit = 0;
   s.Dying = 1;
 }

@@ -25,7 +25,7 @@ bool ReadJoystick(Game& g) {
       s.StickButtons = 0;
     }
     s.MoveCodeX = s.MoveCodeY = s.FireRequest = 0;
-    if (s.Phase >= 5 && s.StickButtons != 0) {
+    if (g.world.Phase >= 5 && s.StickButtons != 0) {
       PlayEffect(g, g.sound.SndFire);
       return false;
     }
@@ -67,7 +67,7 @@ bool ReadInput(Game& g) {
   if (!ReadJoystick(g)) return false;
   if (g.s.ReplayMode == 1) FeedReplay(g);
   if (ReplayFireEndsResult(g)) g.s.HeldFire = 1;
-  if (g.s.Phase >= 5 && g.s.HeldFire == 1) {
+  if (g.world.Phase >= 5 && g.s.HeldFire == 1) {
     PlayEffect(g, g.sound.SndFire);
     return false;
   }

@@ -52,7 +52,7 @@ void MoveVertically(PlayState& s) {
 
 void MoveCraft(Game& g) {
   PlayState& s = g.s;
-  if (s.Dying != 0 || s.FrameNo <= 42 || s.Phase >= 4) return;
+  if (s.Dying != 0 || s.FrameNo <= 42 || g.world.Phase >= 4) return;
   MoveHorizontally(s);
   MoveVertically(s);
 }
@@ -69,7 +69,7 @@ void LimitCraft(Game& g) {
   PlayState& s = g.s;
   s.CraftX = std::max(s.CraftX, 0);
   s.CraftY = std::max(s.CraftY, 0);
-  if (s.Phase < 3) s.CraftX = std::min(s.CraftX, kRightLimit);
+  if (g.world.Phase < 3) s.CraftX = std::min(s.CraftX, kRightLimit);
   s.CraftY = std::min(s.CraftY, kBottomLimit);
-  if (s.Phase == 4 && s.Dying == 0) s.CraftX += kFlyOffSpeed;
+  if (g.world.Phase == 4 && s.Dying == 0) s.CraftX += kFlyOffSpeed;
 }

@@ -17,6 +17,7 @@
 #include "play/ending.h"
 #include "play/key_handlers.h"
 #include "play/opening.h"
+#include "play/replay_keys.h"
 #include "play/replay_log.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
@@ -32,6 +33,7 @@
 #include "world/polar_tables.h"
 #include "world/sparks.h"
 #include "world/stage_script.h"
+#include "world/world.h"
 #include "world/world_sounds.h"
 
 namespace {
@@ -84,14 +86,14 @@ bool StartPlay(Game& g) {
   PlayMusic(g.sound, g, 0);
   if (s.StartupDone == 0) return false;
   g.driver.CursorNudgeCount = 0;
-  g.script.ScriptEnded = 0;
+  g.world.progress.ScriptEnded = 0;
   s.ShowScore = 0;
   if (s.PlayRunning == 1) return false;
   s.PlayRunning = 1;
   PlayEffect(g, g.sound.SndFire);
   WarmUpEffects(g.sound);
   HideCursor(g);
-  BuildPolarTables(g);
+  BuildPolarTables(g.world);
   s.JoystickEnabled = 0;
   BuildFrameTables(g.frames);
   ReadOptions(g);
@@ -115,17 +117,6 @@ bool StartPlay(Game& g) {
   return true;
 }
 
-// The other subsystems' values that a pass starts from.
-void ResetPassCounters(Game& g) {
-  g.boss.BossX = g.boss.BossY = 0;
-  g.boss.BossAngle = g.boss.BossSpeed = 0;
-  g.boss.BossVolley = 0;
-  g.enemies.WeakPointHit = 0;
-  g.trace.TraceFrame = 0;
-  g.script.ScriptEnded = 0;
-  g.script.ScriptPos = 1;
-}
-
 // Pass reset: the pass's start values, then the steps in the order that fixes
 // the sequence of random draws, sounds and ticks.
 void ResetPass(Game& g) {
@@ -133,20 +124,19 @@ void ResetPass(Game& g) {
   BeginPassLog(g);
   static_cast<PassState&>(s) = PassState{};
   static_cast<LiveInput&>(s) = LiveInput{};
+  StartWorldPass(g.world);
   s.FrameTime = s.ChosenFrameTime;
-  ResetPassCounters(g);
+  g.trace.TraceFrame = 0;
   LoadPalette(g.display, g, "pal256.pal");
   if (g.driver.FirstPassDone) PlayEffect(g, g.sound.SndFire);
   g.driver.FirstPassDone = true;
   PlayMusic(g.sound, g, 1);
   RewindBossMusic(g.sound);
-  ClearAllGridCells(g);
   BuildPieceTable(g);
-  ClearSparks(g);
+  ClearSparks(g.world);
   ClearScenery(g);
-  ClearShots(g);
-  SpawnSparks(g, 0, 0, 0, 0);
-  for (int i = 0; i < 50; ++i) UpdateSparks(g, -1);
+  SpawnSparks(g.world, 0, 0, 0, 0);
+  for (int i = 0; i < 50; ++i) UpdateSparks(g.world, g, -1);
   LoadPalette(g.display, g, "pal256.pal");
   g.host->SetCursorPos(g.host->ScreenWidth(), g.host->ScreenHeight());
   FullClip(g);
@@ -154,15 +144,13 @@ void ResetPass(Game& g) {
   PresentFrame(g.display);
   g.driver.RateStartTick = g.host->GetTickCount() + 500;
   ResetScenery(g);
-  ClearEnemies(g);
-  ClearEnemyShots(g);
   FullClip(g);
   if (s.SkipIntro == 1) {
     s.CraftY = 280;
     s.CraftX = 100;
     s.FrameNo = 40;
     g.trace.TraceFrame = 40;
-    ClearSparks(g);
+    ClearSparks(g.world);
   }
   LoadPalette(g.display, g, "pal256.pal");
   g.driver.FrameStartTick = g.host->GetTickCount();
@@ -227,10 +215,10 @@ void FinishFrame(Game& g) {
 // Returns false when the loop ends.
 bool RunFrame(Game& g) {
   PlayState& s = g.s;
-  if (!BeginFrame(g)) return false;                                 // 1-5
-  if (s.Phase < 3 && s.FrameNo > 40) RunStageScript(g, s.FrameNo);  // 6
-  ClearGrids(g);                                                    // 7
-  if (!ReadInput(g)) {                                              // 8
+  if (!BeginFrame(g)) return false;                                                // 1-5
+  if (g.world.Phase < 3 && s.FrameNo > 40) RunStageScript(g.world, g, s.FrameNo);  // 6
+  ClearGrids(g.world);                                                             // 7
+  if (!ReadInput(g)) {                                                             // 8
     g.driver.LoopEnded = true;
     return false;
   }
@@ -252,16 +240,17 @@ bool RunFrame(Game& g) {
   DrawLossFlash(g);                                                          // 23
   DrawCraftStep(g);                                                          // 24
   ExplodeCraft(g);                                                           // 25
-  if (s.FireCooldown > 0) --s.FireCooldown;                                  // 26
-  if (s.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && s.Phase < 4) FireShot(g, 1);
-  UpdateShots(g);                           // 27
-  UpdateEnemies(g);                         // 28
-  if (s.Phase < 4) UpdateEnemyShots(g);     // 29
-  if (s.FrameNo == 40) ClearSparks(g);      // 30
-  if (s.FrameNo > 41) UpdateSparks(g, 1);   // 31
-  TestDangerGrid(g);                        // 32
-  TakeCraftHit(g);                          // 33
-  if (s.ChargeLevel > 0 && s.Dying == 0) {  // 34
+  if (g.world.FireCooldown > 0) --g.world.FireCooldown;                      // 26
+  if (g.world.FireCooldown == 0 && s.FireRequest == 1 && s.Dying == 0 && g.world.Phase < 4)
+    FireShot(g.world, g, 1);
+  UpdateShots(g.world, g);                              // 27
+  UpdateEnemies(g.world, g);                            // 28
+  if (g.world.Phase < 4) UpdateEnemyShots(g.world, g);  // 29
+  if (s.FrameNo == 40) ClearSparks(g.world);            // 30
+  if (s.FrameNo > 41) UpdateSparks(g.world, g, 1);      // 31
+  TestDangerGrid(g);                                    // 32
+  TakeCraftHit(g);                                      // 33
+  if (s.ChargeLevel > 0 && s.Dying == 0) {              // 34
     DrawCharge(g, s.CraftX + 55, s.CraftY - 2, s.ChargeLevel);
   }
   ClipToOpeningWindow(g);                                           // 35
@@ -298,10 +287,11 @@ PassEnd PassEndOf(const Game& g) {
 }
 
 // What follows the end of a pass: true when a new pass begins.
-bool NextPassFollows(const PlayState& s, int32_t fifthPlaceScore) {
+bool NextPassFollows(const Game& g) {
+  const PlayState& s = g.s;
   if (s.RestartRequested != 0) return true;
   if (s.StopPlay) return false;
-  if (s.Score > fifthPlaceScore) return false;
+  if (g.world.Score > g.records.FifthPlaceScore) return false;
   if (s.ReplayMode == 1) return false;
   return s.ResultDone != 1;
 }
@@ -325,7 +315,7 @@ void EndPlay(Game& g) {
   g.launcher->ShowDrawRate(DrawRateText(s.DrawRate));
   if (s.Invincible == 1) s.StopPlay = true;
   ShowCursorAgain(g);
-  if (s.ReplayMode == 0 && !s.StopPlay && s.Score > g.records.FifthPlaceScore) {
+  if (s.ReplayMode == 0 && !s.StopPlay && g.world.Score > g.records.FifthPlaceScore) {
     g.launcher->ShowRecordWindow();
   }
   s.PlayRunning = 0;
@@ -344,6 +334,6 @@ void Button4Click(Game& g) {
     if (g.observer) g.observer->PassStarted(g);
     RunFrameLoop(g);
     EndPassLog(g, PassEndOf(g));
-  } while (NextPassFollows(g.s, g.records.FifthPlaceScore));
+  } while (NextPassFollows(g));
   EndPlay(g);
 }

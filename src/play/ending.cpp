@@ -31,8 +31,8 @@ int32_t StepToward(int32_t position, int32_t target, int32_t step, bool& moved) 
 // A ring of 36 shots bursting from the screen point (320, 200).
 void Fireworks(Game& g) {
   for (int32_t k = 1; k <= 18; ++k) {
-    FireEnemyShot(g, 1, 1280, 800, 20 * k, 50, 5);
-    FireEnemyShot(g, 1, 1280, 800, 20 * k - 10, 35, 1);
+    FireEnemyShot(g.world, g, 1, 1280, 800, 20 * k, 50, 5);
+    FireEnemyShot(g.world, g, 1, 1280, 800, 20 * k - 10, 35, 1);
   }
 }
 
@@ -45,9 +45,9 @@ bool ResultScreen(Game& g) {
   s.ScoreX = std::min(s.ScoreX + 20, 260);
   Blit(g.display, 4, kCaptionLeft, kCaptionTop - s.ResultRise, 6, 273, 251, 331, kBlitKeyed);
   Blit(g.display, 4, s.ScoreLabelX, 220, 270, 262, 492, 309, kBlitKeyed);
-  DrawFontNumber(g.display, s.ScoreX, 290, s.Score, 4);
+  DrawFontNumber(g.display, s.ScoreX, 290, g.world.Score, 4);
   if (s.ScoreX != 260) return true;
-  if ((s.Score > g.records.FifthPlaceScore || s.ReplayMode > 0) && s.FrameNo % 10 < 7) {
+  if ((g.world.Score > g.records.FifthPlaceScore || s.ReplayMode > 0) && s.FrameNo % 10 < 7) {
     Blit(g.display, 4, 210, 370, 254, 308, 505, 358, kBlitKeyed);
   }
   if (++s.ResultFrames > 100) {
@@ -67,10 +67,10 @@ void BuildPieceTable(Game& g) {
       ++n;
       e.PieceTargetX[n] = 8 * column;
       e.PieceTargetY[n] = 8 * row;
-      const int32_t a = RandomBelow(g, 360);
-      const int32_t r = RandomBelow(g, 50);
-      e.PieceX[n] = PolarX(g, a, r + 50) * 13;
-      e.PieceY[n] = PolarY(g, a, r + 50) * 13;
+      const int32_t a = RandomBelow(g.world, 360);
+      const int32_t r = RandomBelow(g.world, 50);
+      e.PieceX[n] = PolarX(g.world, a, r + 50) * 13;
+      e.PieceY[n] = PolarY(g.world, a, r + 50) * 13;
       e.PieceStepX[n] = std::abs(e.PieceTargetX[n] - e.PieceX[n]) / 40 + 1;
       e.PieceStepY[n] = std::abs(e.PieceTargetY[n] - e.PieceY[n]) / 40 + 1;
     }
@@ -93,36 +93,36 @@ bool StepPieces(Game& g) {
 
 void StageClearTest(Game& g) {
   PlayState& s = g.s;
-  if (s.Phase != 3 || g.s.LiveEnemyCount != 0 || s.Dying != 0) return;
+  if (g.world.Phase != 3 || g.world.LiveEnemyCount != 0 || s.Dying != 0) return;
   PlayEffect(g, g.sound.SndTame);
   PlayMusic(g.sound, g, 3);
-  s.Phase = 4;
+  g.world.Phase = 4;
 }
 
 bool EndingStep(Game& g) {
   PlayState& s = g.s;
-  if (!((s.Phase >= 4 && g.s.LiveEnemyCount == 0) || s.Dying == 2)) return true;
-  if (s.Dying == 2 && s.Phase <= 3) {
+  if (!((g.world.Phase >= 4 && g.world.LiveEnemyCount == 0) || s.Dying == 2)) return true;
+  if (s.Dying == 2 && g.world.Phase <= 3) {
     // The craft was lost: the wipe closes at once over an empty field.
     s.WipeWidth = kWipeClosed;
     s.CraftX = 640;
-    ClearEnemyShots(g);
-    s.Phase = 4;
+    ClearEnemyShots(g.world);
+    g.world.Phase = 4;
   }
   if (s.WipeWidth < kWipeClosed) {
     s.WipeWidth += 30;
     if (s.WipeWidth > kWipeClosed) {
-      ClearEnemyShots(g);
+      ClearEnemyShots(g.world);
       s.WipeWidth = kWipeClosed;
     }
   }
   FillBox(g.display, kWipeClosed - s.WipeWidth, 0, 640, 479, 0);
-  UpdateEnemyShots(g);
+  UpdateEnemyShots(g.world, g);
   if (s.Dying == 0) DrawCraft(g);
   if (s.WipeWidth < kWipeClosed) return true;
-  if (s.Phase == 5) return ResultScreen(g);
-  if (s.Phase == 4 && !StepPieces(g)) {
-    s.Phase = 5;
+  if (g.world.Phase == 5) return ResultScreen(g);
+  if (g.world.Phase == 4 && !StepPieces(g)) {
+    g.world.Phase = 5;
     if (s.Dying == 0) Fireworks(g);
   }
   return true;

@@ -31,13 +31,13 @@ bool IsDownKey(int key) {
 void HandleExitKeys(Game& g, int key, ShiftState shift) {
   PlayState& s = g.s;
   if (key == kVkE && shift == kCtrlDown) {
-    s.Score = 0;
+    g.world.Score = 0;
     s.StopPlay = true;
   }
   if (key == kVk1 && shift == kShiftDown) EmergencyExit(g);
   if (key == kVkEscape) {
     s.StopPlay = true;
-    s.Score = 0;
+    g.world.Score = 0;
   }
   if (key == kVkReturn) s.RestartRequested = 1;
 }

@@ -22,7 +22,7 @@ const FrameRow& FlyInRow(const Game& g, int32_t row) {
 void DrawWarpParticles(Game& g) {
   if (g.s.FrameNo >= kOpeningEnd) return;
   FillBox(g.display, 0, 0, 639, 479, 0);
-  UpdateSparks(g, 0);
+  UpdateSparks(g.world, g, 0);
 }
 
 void GrowOpeningWindow(Game& g) {

@@ -1,7 +1,6 @@
 #include "play/replay_log.h"
 
 #include "game/game.h"
-#include "play/key_handlers.h"
 #include "records/crc32.h"
 
 namespace {
@@ -26,12 +25,15 @@ class HashInput {
   std::vector<uint8_t> bytes_;
 };
 
-void AddPlayState(HashInput& h, const PlayState& s) {
-  h.Add(s.FrameNo, s.Section, s.Section1Frame, s.Section3Frame, s.Phase, s.Cycle2, s.SkipIntro);
-  h.Add(s.CraftX, s.CraftY, s.CraftSpeed, s.TiltFrame, s.Invincible, s.Dying, s.CraftHit);
+void AddPlayState(HashInput& h, const Game& g) {
+  const PlayState& s = g.s;
+  h.Add(s.FrameNo, s.Section, s.Section1Frame, s.Section3Frame, g.world.Phase, s.Cycle2,
+        s.SkipIntro);
+  h.Add(s.CraftX, s.CraftY, s.CraftSpeed, s.TiltFrame, s.Invincible, s.Dying, g.world.CraftHit);
   h.Add(s.BlastFrameA, s.BlastFrameB, s.BlastFrameC, s.CurtainHeight);
-  h.Add(s.FireCooldown, s.FireHeld, s.ChargeCount, s.ChargeLevel);
-  h.Add(s.Score, s.LiveEnemyCount, s.FramesDrawn, s.PracticeMode, s.FullBackground, s.MusicOff);
+  h.Add(g.world.FireCooldown, g.world.FireHeld, s.ChargeCount, s.ChargeLevel);
+  h.Add(g.world.Score, g.world.LiveEnemyCount, s.FramesDrawn, s.PracticeMode, s.FullBackground,
+        s.MusicOff);
   h.Add(s.IntroLeft, s.IntroTop, s.IntroRight, s.IntroBottom, s.LogoScale, s.LogoShift, s.LogoY);
   h.Add(s.LogoFall, s.LogoShrinkStep, s.DepthOffset, s.DepthSpeed, s.DepthCount);
   h.Add(s.SectionCaption, s.CaptionSlide, s.CaptionOffset, s.ShowSwatch, s.SwatchColour);
@@ -42,22 +44,22 @@ void AddPlayState(HashInput& h, const PlayState& s) {
 // Only the slots in use: free slots keep whatever earlier plays left in them.
 void AddTables(HashInput& h, const Game& g) {
   for (int i = 1; i <= kEnemySlots; ++i) {
-    const Enemy& e = g.enemies.Slot[i];
+    const Enemy& e = g.world.enemies.Slot[i];
     if (e.Kind == 0) continue;
     h.Add(i, e.X, e.Y, e.Kind, e.Angle, e.Frame, e.State, e.Flag, e.Scatter, e.Speed);
     h.Add(e.VX, e.VY, e.Age, e.Timer, e.Timer2, e.Counter, e.Link, e.Mode);
   }
-  h.Add(g.enemies.WeakPointHit);
+  h.Add(g.world.enemies.WeakPointHit);
   for (int i = 1; i <= kShotSlots; ++i) {
-    const PlayerShot& p = g.shots.ShotTable[i];
+    const PlayerShot& p = g.world.shots.ShotTable[i];
     if (p.Type != 0) h.Add(i, p.X, p.Y, p.DX, p.DY, p.Type, p.Age);
   }
   for (int i = 1; i <= kEnemyShotEntries; ++i) {
-    const EnemyShot& e = g.enemyShots.Slot[i];
+    const EnemyShot& e = g.world.enemyShots.Slot[i];
     if (e.Active != 0) h.Add(i, e.X, e.Y, e.Active, e.Angle, e.Frame, e.Type, e.Speed, e.Age);
   }
   for (int i = 1; i <= kSparkSlots; ++i) {
-    const Spark& p = g.sparks.Slot[i];
+    const Spark& p = g.world.sparks.Slot[i];
     if (p.On != 0) h.Add(i, p.X, p.Y, p.On, p.Angle, p.Speed, p.Life, p.Type);
   }
   for (int i = 1; i <= kScenerySlots; ++i) {
@@ -67,47 +69,47 @@ void AddTables(HashInput& h, const Game& g) {
 }
 
 void AddRest(HashInput& h, const Game& g) {
-  const BossState& b = g.boss;
+  const BossState& b = g.world.boss;
   h.Add(b.BossX, b.BossY, b.BossAngle, b.BossSpeed, b.BossVolley);
-  for (int j = 1; j <= kChargeMotes; ++j) h.Add(b.MoteRadius[j]);
+  for (int j = 1; j <= kChargeMotes; ++j) h.Add(g.world.MoteRadius[j]);
   const EndingState& e = g.ending;
   for (int i = 1; i <= kCaptionPieces; ++i) {
     h.Add(e.PieceX[i], e.PieceY[i], e.PieceStepX[i], e.PieceStepY[i]);
   }
   // The opening captions are left out: their positions are set on frame -49
   // before they are read, and a pass that skips the opening never reads them.
-  h.Add(g.script.ScriptPos, g.script.ScriptEnded);
+  h.Add(g.world.progress.ScriptPos, g.world.progress.ScriptEnded);
 }
 
 CarriedState TakeCarried(const Game& g) {
   CarriedState c;
-  c.Seed = g.random.Seed;
+  c.Seed = g.world.random.Seed;
   c.SkipIntro = g.s.SkipIntro;
   c.PracticeMode = g.s.PracticeMode;
   c.FullBackground = g.s.FullBackground;
   c.MusicOff = g.s.MusicOff;
   c.ShowSwatch = g.s.ShowSwatch;
   c.SwatchColour = g.s.SwatchColour;
-  for (int j = 0; j < kCarriedMotes; ++j) c.MoteRadius[j] = g.boss.MoteRadius[j + 1];
+  for (int j = 0; j < kCarriedMotes; ++j) c.MoteRadius[j] = g.world.MoteRadius[j + 1];
   for (int i = 0; i < kCarriedSparks; ++i) {
-    c.SparkLife[i] = g.sparks.Slot[i + 1].Life;
-    c.SparkType[i] = g.sparks.Slot[i + 1].Type;
+    c.SparkLife[i] = g.world.sparks.Slot[i + 1].Life;
+    c.SparkType[i] = g.world.sparks.Slot[i + 1].Type;
   }
   return c;
 }
 
 void PutCarried(Game& g, const CarriedState& c) {
-  g.random.Seed = c.Seed;
+  g.world.random.Seed = c.Seed;
   g.s.SkipIntro = c.SkipIntro;
   g.s.PracticeMode = c.PracticeMode;
   g.s.FullBackground = c.FullBackground;
   g.s.MusicOff = c.MusicOff;
   g.s.ShowSwatch = c.ShowSwatch;
   g.s.SwatchColour = c.SwatchColour;
-  for (int j = 0; j < kCarriedMotes; ++j) g.boss.MoteRadius[j + 1] = c.MoteRadius[j];
+  for (int j = 0; j < kCarriedMotes; ++j) g.world.MoteRadius[j + 1] = c.MoteRadius[j];
   for (int i = 0; i < kCarriedSparks; ++i) {
-    g.sparks.Slot[i + 1].Life = c.SparkLife[i];
-    g.sparks.Slot[i + 1].Type = c.SparkType[i];
+    g.world.sparks.Slot[i + 1].Life = c.SparkLife[i];
+    g.world.sparks.Slot[i + 1].Type = c.SparkType[i];
   }
 }
 
@@ -132,16 +134,12 @@ bool ChangesPass(int key, ShiftState shift) {
   }
 }
 
-bool EndsBeforeFrame(PassEnd end) {
-  return end == PassEnd::Stopped || end == PassEnd::Restarted || end == PassEnd::Saved;
-}
-
 }  // namespace
 
 uint32_t StateHash(const Game& g) {
   HashInput h;
-  h.Add(g.random.Seed);
-  AddPlayState(h, g.s);
+  h.Add(g.world.random.Seed);
+  AddPlayState(h, g);
   AddTables(h, g);
   AddRest(h, g);
   return h.Crc();
@@ -191,18 +189,6 @@ void NoteKeyDown(Game& g, int key, ShiftState shift) {
   r.current.keys.push_back({r.PassFrames, static_cast<uint8_t>(key), shift});
 }
 
-void ReplayKeysBeforeFrame(Game& g) {
-  ReplayLog& r = g.replay;
-  if (!r.following) return;
-  const PassLog& log = *r.following;
-  while (r.nextKey < log.keys.size() && log.keys[r.nextKey].frame <= r.PassFrames) {
-    int key = log.keys[r.nextKey].key;
-    FormKeyDown(g, key, log.keys[r.nextKey].shift);
-    ++r.nextKey;
-  }
-  if (r.PassFrames == log.frames && EndsBeforeFrame(log.end)) g.s.StopPlay = true;
-}
-
 bool ReplayFireEndsResult(const Game& g) {
   const ReplayLog& r = g.replay;
   return r.following && r.following->end == PassEnd::ResultFire &&
@@ -212,7 +198,7 @@ bool ReplayFireEndsResult(const Game& g) {
 void EndPassLog(Game& g, PassEnd end) {
   ReplayLog& r = g.replay;
   r.current.frames = r.PassFrames;
-  r.current.score = g.s.Score;
+  r.current.score = g.world.Score;
   r.current.lastHash = StateHash(g);
   r.current.end = end;
   r.passRunning = false;
@@ -224,7 +210,7 @@ std::optional<PassLog> LogForTrace(const Game& g) {
   if (!r.passRunning || g.s.ReplayMode != 0) return r.channels;
   PassLog log = r.current;
   log.frames = r.PassFrames;
-  log.score = g.s.Score;
+  log.score = g.world.Score;
   log.lastHash = StateHash(g);
   log.end = PassEnd::Saved;
   return log;

@@ -25,9 +25,6 @@ void CountPassFrame(Game& g);
 void TakeCheckpoint(Game& g);
 // Every key press reaches here first; the presses that change a live pass are kept.
 void NoteKeyDown(Game& g, int key, ShiftState shift);
-// Before each frame of an exact replay: the recorded presses of that point,
-// and the end of the pass where the recorded one ended.
-void ReplayKeysBeforeFrame(Game& g);
 // In the input step of an exact replay: fire ends the result screen here.
 bool ReplayFireEndsResult(const Game& g);
 // After the frame loop: closes the pass's log.

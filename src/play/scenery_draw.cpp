@@ -107,8 +107,8 @@ void DrawWaving(Game& g, const SceneryObject& o) {
   for (int32_t offset = 0; offset <= w.lastOffset; offset += w.height, ++k) {
     const int32_t a = ((g.s.FrameNo + w.frameStep * k + w.phase) * w.angleStep) % 360;
     const SheetRect& b = w.band.rect;
-    Blit(g.display, w.band.sheet, o.SceneryX + PolarX(g, a, w.radius), o.SceneryY + offset, b.Left,
-         b.Top + offset, b.Right, b.Bottom + offset, kBlitKeyed);
+    Blit(g.display, w.band.sheet, o.SceneryX + PolarX(g.world, a, w.radius), o.SceneryY + offset,
+         b.Left, b.Top + offset, b.Right, b.Bottom + offset, kBlitKeyed);
   }
 }
 
@@ -117,9 +117,9 @@ bool IsCloud(int32_t kind) {
 }
 
 void MakeRising(Game& g, SceneryObject& o) {
-  o.SceneryX = 100 + RandomBelow(g, 640);
-  o.SceneryY = 480 + RandomBelow(g, 100);
-  o.SceneryKind = 37 + RandomBelow(g, 3);
+  o.SceneryX = 100 + RandomBelow(g.world, 640);
+  o.SceneryY = 480 + RandomBelow(g.world, 100);
+  o.SceneryKind = 37 + RandomBelow(g.world, 3);
 }
 
 // At the start of section 3 the first entries become the rising objects and
@@ -128,8 +128,8 @@ void StartDescent(Game& g) {
   for (int n = 2; n <= 8; ++n) {
     SceneryObject& o = g.scenery.Entry[n];
     o.SceneryKind = 37 + n % 3;
-    o.SceneryX = RandomBelow(g, 700);
-    o.SceneryY = 479 + RandomBelow(g, 480);
+    o.SceneryX = RandomBelow(g.world, 700);
+    o.SceneryY = 479 + RandomBelow(g.world, 480);
     o.ScenerySpeed = -1;
   }
   g.scenery.Entry[1] = {940, 389, 32, 1};
@@ -158,7 +158,7 @@ void HandleRising(Game& g, SceneryObject& o, int entry) {
 void Wrap(Game& g, SceneryObject& o) {
   const int32_t kind = o.SceneryKind;
   if ((kind == 2 || kind == 3) && o.SceneryX < -60) {
-    o.SceneryX = 640 + RandomBelow(g, 300);
+    o.SceneryX = 640 + RandomBelow(g.world, 300);
     if (g.s.Section >= 1) o.SceneryKind = 0;
   } else if (kind == 4 && o.SceneryX < -456) {
     o.SceneryX += 1096;
@@ -170,9 +170,9 @@ void Wrap(Game& g, SceneryObject& o) {
   } else if (kind == 32 && o.SceneryX < -400) {
     o.SceneryKind = 0;
   } else if (kind >= 33 && kind <= 36 && o.SceneryX < -100) {
-    o.SceneryX = 640 + RandomBelow(g, 100);
-    if (kind == 35) o.SceneryY = 399 + RandomBelow(g, 30);
-    if (kind == 36) o.SceneryY = 389 + RandomBelow(g, 30);
+    o.SceneryX = 640 + RandomBelow(g.world, 100);
+    if (kind == 35) o.SceneryY = 399 + RandomBelow(g.world, 30);
+    if (kind == 36) o.SceneryY = 389 + RandomBelow(g.world, 30);
   }
 }
 

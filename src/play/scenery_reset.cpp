@@ -18,12 +18,12 @@ void ResetScenery(Game& g) {
   SceneryTable& t = g.scenery;
   Place(t, 1, 4, 570, 375, 1);
   for (int n = 4; n <= 6; ++n) {
-    const int32_t x = RandomBelow(g, 300) * 3 + 20 * n;
-    Place(t, n, 2, x, 380 + RandomBelow(g, 20), 3);
+    const int32_t x = RandomBelow(g.world, 300) * 3 + 20 * n;
+    Place(t, n, 2, x, 380 + RandomBelow(g.world, 20), 3);
   }
   for (int n = 7; n <= 11; ++n) {
-    const int32_t x = RandomBelow(g, 300) * 3 + 20 * n;
-    Place(t, n, 3, x, 340 + RandomBelow(g, 40), 7);
+    const int32_t x = RandomBelow(g.world, 300) * 3 + 20 * n;
+    Place(t, n, 3, x, 340 + RandomBelow(g.world, 40), 7);
   }
   Place(t, 21, 1, 0, 432, 20);
   Place(t, 22, 1, 450, 435, 20);
@@ -51,14 +51,14 @@ void ResetScenery(Game& g) {
   static constexpr int32_t kWaveKinds[3] = {35, 35, 36};
   static constexpr int32_t kWaveSpeeds[3] = {2, 2, 3};
   for (int i = 0; i < 3; ++i) {
-    const int32_t x = 1840 + RandomBelow(g, 640);
-    const int32_t y = (kWaveKinds[i] == 35 ? 399 : 389) + RandomBelow(g, 30);
+    const int32_t x = 1840 + RandomBelow(g.world, 640);
+    const int32_t y = (kWaveKinds[i] == 35 ? 399 : 389) + RandomBelow(g.world, 30);
     Place(t, 61 + i, kWaveKinds[i], x, y, kWaveSpeeds[i]);
   }
   static constexpr int32_t kRockKinds[5] = {33, 33, 33, 34, 34};
   static constexpr int32_t kRockSpeeds[5] = {5, 5, 5, 7, 7};
   for (int i = 0; i < 5; ++i) {
-    const int32_t x = 1840 + RandomBelow(g, 640);
-    Place(t, 65 + i, kRockKinds[i], x, 419 + RandomBelow(g, 30), kRockSpeeds[i]);
+    const int32_t x = 1840 + RandomBelow(g.world, 640);
+    Place(t, 65 + i, kRockKinds[i], x, 419 + RandomBelow(g.world, 30), kRockSpeeds[i]);
   }
 }

@@ -61,7 +61,7 @@ void DrawProgressBar(Game& g) {
 }  // namespace
 
 void DrawScore(Game& g) {
-  if (g.s.ShowScore == 1) DrawFontNumber(g.display, 10, 4, g.s.Score, 4);
+  if (g.s.ShowScore == 1) DrawFontNumber(g.display, 10, 4, g.world.Score, 4);
 }
 
 void DrawSectionDisplay(Game& g) {

@@ -47,13 +47,13 @@ ReplayOutcome ReplayTraceHeadless(const TraceBytes& trace) {
   g.s.ReplayMode = 1;
   ReplayOutcome outcome;
   try {
-    LoadStageScript(g);
+    LoadStageScript(g.world, g);
     Button4Click(g);
   } catch (const ProcessEnded&) {
     return outcome;
   }
   outcome.ran = true;
-  outcome.score = g.s.Score;
+  outcome.score = g.world.Score;
   outcome.frames = counter.frames;
   return outcome;
 }

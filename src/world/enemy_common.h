@@ -6,7 +6,8 @@
 #include "display/display.h"
 #include "world/enemy_table.h"
 
-struct Game;
+struct World;
+class WorldPort;
 
 // Terms every enemy behaviour shares. Positions of an enemy are quarter
 // pixels; "pixel" values below are X div 4 and Y div 4.
@@ -30,13 +31,13 @@ inline bool OnScreen(const Enemy& e) {
 int64_t EnemyCell(const Enemy& e, int32_t row, int32_t column);
 
 // Writes 1 into DangerGrid at a cell relative to the enemy.
-void MarkDanger(Game& g, const Enemy& e, int32_t row, int32_t column);
+void MarkDanger(World& w, const Enemy& e, int32_t row, int32_t column);
 // Rows 0 and 1 (Stamp2) or 0..2 (Stamp3) of column 0.
-void Stamp2(Game& g, const Enemy& e);
-void Stamp3(Game& g, const Enemy& e);
+void Stamp2(World& w, const Enemy& e);
+void Stamp3(World& w, const Enemy& e);
 
 // A sprite of sheet 5, colour-keyed, at the enemy's pixel position plus (dx, dy).
-void DrawEnemy(Game& g, const Enemy& e, int32_t dx, int32_t dy, const SheetRect& picture);
+void DrawEnemy(WorldPort& out, const Enemy& e, int32_t dx, int32_t dy, const SheetRect& picture);
 
 // The glow of an opening mouth on sheet 5: three growing frames, then two
 // that alternate.
@@ -49,8 +50,8 @@ inline constexpr std::array<SheetRect, 5> kGlowFrames{{
 }};
 
 // Heading from the enemy toward the craft.
-int32_t Aim(const Game& g, const Enemy& e);
+int32_t Aim(const WorldPort& out, const Enemy& e);
 // The common shot at the craft: small, speed 50, from 10 pixels below the enemy.
-void FireAimedShot(Game& g, const Enemy& e);
+void FireAimedShot(World& w, WorldPort& out, const Enemy& e);
 // Moves the enemy one step along its own heading at its own speed.
-void StepAlongHeading(const Game& g, Enemy& e);
+void StepAlongHeading(const World& w, Enemy& e);

@@ -5,28 +5,13 @@
 #include "world/enemy_table.h"
 #include "world/player_shots.h"
 
-struct Game;
+struct World;
+class WorldPort;
 
 // The hit test of one enemy against this frame's ShotGrid: 0 when no shot
 // counts, the number v of the shot that counts, or -v for a normal shot that
 // struck kind 7's front.
-int32_t TestEnemyHit(Game& g, int32_t slot);
+int32_t TestEnemyHit(World& w, int32_t slot);
 
 // What a hit does: destroys the enemy, knocks it down, or bends the shot away.
-void ResolveEnemyHit(Game& g, int32_t slot, int32_t hit);
-
-// Pieces shared by the hit rules of every kind.
-
-// The number of the shot in a cell if that shot is still flying, else 0.
-int32_t CountedShot(const Game& g, int64_t cell);
-// Examines rows first..last of a column relative to the enemy's cell; the
-// last counted cell sets hit.
-void ScanColumn(const Game& g, const Enemy& e, int32_t column, int32_t first, int32_t last,
-                int32_t& hit);
-// An armoured enemy turns a shot away: 10 pixels a frame right, and up when
-// the shot is above the enemy's pixel y plus d, else down.
-void DeflectShot(Game& g, const Enemy& e, PlayerShot& shot, int32_t d);
-// One point, and the blast starts at its first frame.
-void MarkDestroyed(Game& g, Enemy& e);
-// The two bursts and the heavy blast sound of an armoured enemy's destruction.
-void ThrowArmourBlast(Game& g, const Enemy& e, const PlayerShot& shot);
+void ResolveEnemyHit(World& w, WorldPort& out, int32_t slot, int32_t hit);

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-struct Game;
+struct World;
+class WorldPort;
 
 constexpr int kEnemyShotSlots = 50;
 // The pass reset clears entries 1..100, so the table holds that many.
@@ -27,12 +28,12 @@ struct EnemyShotTable {
 
 // Takes the first free slot 1..50; x, y in quarter pixels. A request at or
 // left of the left edge, above the top or in the bottom ten pixels is refused.
-void FireEnemyShot(Game& g, int32_t active, int32_t x, int32_t y, int32_t angle, int32_t speed,
-                   int32_t type);
+void FireEnemyShot(World& w, WorldPort& out, int32_t active, int32_t x, int32_t y, int32_t angle,
+                   int32_t speed, int32_t type);
 
 // Moves, draws and marks every enemy shot; shots leaving a margin around the
 // field are freed.
-void UpdateEnemyShots(Game& g);
+void UpdateEnemyShots(World& w, WorldPort& out);
 
 // The pass reset: entries 1..100 freed.
-void ClearEnemyShots(Game& g);
+void ClearEnemyShots(World& w);

@@ -1,8 +1,9 @@
 #include <array>
 
-#include "game/game.h"
 #include "world/enemy_common.h"
 #include "world/enemy_kinds.h"
+#include "world/world.h"
+#include "world/world_port.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ constexpr std::array<SpinFrame, 8> kSpin{{
     {-11, {193, 65, 252, 95}},
 }};
 
-void Draw(Game& g, const Enemy& e) {
+void Draw(WorldPort& out, const Enemy& e) {
   if (e.Frame < 0 || e.Frame >= static_cast<int32_t>(kSpin.size())) return;
   const SpinFrame& f = kSpin[static_cast<size_t>(e.Frame)];
-  DrawEnemy(g, e, 0, f.dy, f.picture);
+  DrawEnemy(out, e, 0, f.dy, f.picture);
 }
 
 int32_t TurnOfMode(int32_t mode) {
@@ -43,8 +44,8 @@ int32_t TurnOfMode(int32_t mode) {
 }
 
 // Once, when level with the craft: even slots turn one way, odd the other.
-void TurnWhenLevel(Game& g, Enemy& e, int32_t slot) {
-  const int32_t craftY = g.s.CraftY;
+void TurnWhenLevel(WorldPort& out, Enemy& e, int32_t slot) {
+  const int32_t craftY = out.CraftY();
   if (!(e.X < 2000 && e.Mode > 0 && PixelY(e) - 10 < craftY && craftY < PixelY(e) + 10)) return;
   const int32_t turn = TurnOfMode(e.Mode);
   e.Mode = 0;
@@ -53,14 +54,14 @@ void TurnWhenLevel(Game& g, Enemy& e, int32_t slot) {
 
 }  // namespace
 
-void UpdateSpinner(Game& g, int32_t slot) {
-  Enemy& e = g.enemies.Slot[slot];
+void UpdateSpinner(World& w, WorldPort& out, int32_t slot) {
+  Enemy& e = w.enemies.Slot[slot];
   e.Age += 1;
-  StepAlongHeading(g, e);
+  StepAlongHeading(w, e);
   e.Frame += 1;
   if (e.Frame > 7) e.Frame = 0;
-  if (Alive(e)) Draw(g, e);
+  if (Alive(e)) Draw(out, e);
   if (!(Alive(e) && OnScreen(e))) return;
-  Stamp2(g, e);
-  TurnWhenLevel(g, e, slot);
+  Stamp2(w, e);
+  TurnWhenLevel(out, e, slot);
 }

@@ -1,7 +1,8 @@
-#include "game/game.h"
 #include "world/enemy_common.h"
 #include "world/enemy_kinds.h"
 #include "world/enemy_shots.h"
+#include "world/world.h"
+#include "world/world_port.h"
 
 namespace {
 
@@ -37,28 +38,28 @@ void Steer(Enemy& e) {
   }
 }
 
-void DrawOpeningGlow(Game& g, const Enemy& e) {
+void DrawOpeningGlow(WorldPort& out, const Enemy& e) {
   if (!(e.State == kStopped && e.Timer > 20)) return;
-  if (e.Timer == 22) DrawEnemy(g, e, 6, 6, kGlowFrames[0]);
-  if (e.Timer == 23) DrawEnemy(g, e, 4, 4, kGlowFrames[1]);
-  if (e.Timer == 24) DrawEnemy(g, e, 2, 2, kGlowFrames[2]);
-  if (e.Timer > 24 && g.s.Cycle2 == 1) DrawEnemy(g, e, -10, -10, kGlowFrames[3]);
-  if (e.Timer > 24 && g.s.Cycle2 == 2) DrawEnemy(g, e, -10, -10, kGlowFrames[4]);
+  if (e.Timer == 22) DrawEnemy(out, e, 6, 6, kGlowFrames[0]);
+  if (e.Timer == 23) DrawEnemy(out, e, 4, 4, kGlowFrames[1]);
+  if (e.Timer == 24) DrawEnemy(out, e, 2, 2, kGlowFrames[2]);
+  if (e.Timer > 24 && out.Cycle2() == 1) DrawEnemy(out, e, -10, -10, kGlowFrames[3]);
+  if (e.Timer > 24 && out.Cycle2() == 2) DrawEnemy(out, e, -10, -10, kGlowFrames[4]);
 }
 
-void Draw(Game& g, const Enemy& e) {
-  if (e.Frame == -1) DrawEnemy(g, e, 0, 0, {0, 291, 32, 323});
+void Draw(WorldPort& out, const Enemy& e) {
+  if (e.Frame == -1) DrawEnemy(out, e, 0, 0, {0, 291, 32, 323});
   if (e.Frame >= 0 && e.Frame <= 11)
-    DrawEnemy(g, e, 0, 0, {34 * e.Frame, 257, 34 * e.Frame + 32, 289});
-  DrawOpeningGlow(g, e);
+    DrawEnemy(out, e, 0, 0, {34 * e.Frame, 257, 34 * e.Frame + 32, 289});
+  DrawOpeningGlow(out, e);
 }
 
 // Twelve shots in twelve frames, turning 30 degrees a frame with the spin,
 // then 39 quiet frames.
-void Spray(Game& g, Enemy& e) {
+void Spray(World& w, WorldPort& out, Enemy& e) {
   if (!(e.State == kStopped && e.Timer > 50)) return;
   if (e.Timer2 < 12) {
-    FireEnemyShot(g, 1, e.X + 15, e.Y + 15, ((11 - e.Frame) * 30 + 180) % 360, 50, 1);
+    FireEnemyShot(w, out, 1, e.X + 15, e.Y + 15, ((11 - e.Frame) * 30 + 180) % 360, 50, 1);
   }
   e.Timer2 += 1;
   if (e.Timer2 > 50) e.Timer2 = 0;
@@ -66,13 +67,13 @@ void Spray(Game& g, Enemy& e) {
 
 }  // namespace
 
-void UpdateSprayer(Game& g, int32_t slot) {
-  Enemy& e = g.enemies.Slot[slot];
+void UpdateSprayer(World& w, WorldPort& out, int32_t slot) {
+  Enemy& e = w.enemies.Slot[slot];
   e.Age += 1;
-  StepAlongHeading(g, e);
+  StepAlongHeading(w, e);
   Steer(e);
-  if (Alive(e)) Draw(g, e);
+  if (Alive(e)) Draw(out, e);
   if (!(Alive(e) && OnScreen(e))) return;
-  Stamp2(g, e);
-  Spray(g, e);
+  Stamp2(w, e);
+  Spray(w, out, e);
 }

@@ -1,6 +1,7 @@
 #include "world/enemy_table.h"
 
-#include "game/game.h"
+#include "world/world.h"
+#include "world/world_port.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ int FreeSlotFrom(const EnemyTable& table, int first) {
 
 }  // namespace
 
-int32_t SpawnEnemy(Game& g, int32_t kind, int32_t x, int32_t y, int32_t angle, int32_t speed,
+int32_t SpawnEnemy(World& w, int32_t kind, int32_t x, int32_t y, int32_t angle, int32_t speed,
                    int32_t state, int32_t timer, int32_t timer2, int32_t counter, int32_t link,
                    int32_t mode) {
-  const int s = FreeSlotFrom(g.enemies, FirstSlotFor(kind, state));
+  const int s = FreeSlotFrom(w.enemies, FirstSlotFor(kind, state));
   if (s == 0) return 0;
-  Enemy& e = g.enemies.Slot[s];
+  Enemy& e = w.enemies.Slot[s];
   e = Enemy{};
   e.Kind = kind;
   e.X = QuarterPixels(x);
@@ -48,26 +49,16 @@ int32_t SpawnEnemy(Game& g, int32_t kind, int32_t x, int32_t y, int32_t angle, i
     e.Flag = s;
     e.Link = s;
   }
-  ++g.s.LiveEnemyCount;
+  ++w.LiveEnemyCount;
   return s;
 }
 
-void RemoveEnemy(Game& g, int32_t slot) {
+void RemoveEnemy(World& w, int32_t slot) {
   if (!IsEnemySlot(slot)) return;
-  Enemy& e = g.enemies.Slot[slot];
+  Enemy& e = w.enemies.Slot[slot];
   if (e.Kind == 0) return;
   e.Kind = 0;
-  --g.s.LiveEnemyCount;
+  --w.LiveEnemyCount;
   e.X = -100;
   e.Y = -100;
-}
-
-void ClearEnemies(Game& g) {
-  for (int s = 1; s <= kEnemySlots; ++s) {
-    Enemy& e = g.enemies.Slot[s];
-    e.X = -100;
-    e.Y = -100;
-    e.Kind = 0;
-  }
-  g.s.LiveEnemyCount = 0;
 }

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-struct Game;
+struct World;
+class WorldPort;
 
 constexpr int kEnemySlots = 100;
 constexpr int kChainFirstSlot = 35;       // chain segments never take slots 1..34
@@ -37,22 +38,19 @@ struct EnemyTable {
   int32_t WeakPointHit = 0;
 };
 
-// Every spawn adds one to the play state's LiveEnemyCount and every removal
+// Every spawn adds one to the world's LiveEnemyCount and every removal
 // takes one off: the stage is clear after the boss when it is 0.
 
 // Fills the first free slot of the kind's range (x, y in pixels) and returns
 // it, or 0 when the range is full.
-int32_t SpawnEnemy(Game& g, int32_t kind, int32_t x, int32_t y, int32_t angle, int32_t speed,
+int32_t SpawnEnemy(World& w, int32_t kind, int32_t x, int32_t y, int32_t angle, int32_t speed,
                    int32_t state, int32_t timer, int32_t timer2, int32_t counter, int32_t link,
                    int32_t mode);
 
 // Frees an occupied slot; a free slot or a number outside 1..100 is left alone.
-void RemoveEnemy(Game& g, int32_t slot);
+void RemoveEnemy(World& w, int32_t slot);
 
 // True for a slot number 1..100.
 inline bool IsEnemySlot(int32_t slot) {
   return slot >= 1 && slot <= kEnemySlots;
 }
-
-// The pass reset: every slot free at (-100, -100), no enemy alive.
-void ClearEnemies(Game& g);

@@ -1,9 +1,10 @@
 #include <algorithm>
 
-#include "game/game.h"
 #include "world/boss.h"
 #include "world/enemy_common.h"
 #include "world/enemy_table.h"
+#include "world/world.h"
+#include "world/world_port.h"
 
 namespace {
 
@@ -12,20 +13,20 @@ constexpr int32_t kEscortLeader = 12;
 constexpr int32_t kEscortHoming = 13;
 
 // An escort homing on the craft accelerates by 4 up to its speed cap.
-void HomeOnCraft(Game& g, Enemy& e) {
+void HomeOnCraft(WorldPort& out, Enemy& e) {
   const int32_t cap = 4 * e.Timer;
   e.X += e.VX;
   e.Y += e.VY;
-  if (g.s.CraftX < PixelX(e)) {
+  if (out.CraftX() < PixelX(e)) {
     e.VX = std::max(e.VX - 4, -cap);
     e.Timer2 = std::max(e.Timer2 - 1, 0);
   }
-  if (PixelX(e) < g.s.CraftX) {
+  if (PixelX(e) < out.CraftX()) {
     e.VX = std::min(e.VX + 4, cap);
     e.Timer2 = std::min(e.Timer2 + 1, 7);
   }
-  if (g.s.CraftY < PixelY(e)) e.VY = std::max(e.VY - 4, -cap);
-  if (PixelY(e) < g.s.CraftY) e.VY = std::min(e.VY + 4, cap);
+  if (out.CraftY() < PixelY(e)) e.VY = std::max(e.VY - 4, -cap);
+  if (PixelY(e) < out.CraftY()) e.VY = std::min(e.VY + 4, cap);
 }
 
 SheetRect HomingPicture(int32_t frame) {
@@ -56,37 +57,37 @@ SheetRect HomingPicture(int32_t frame) {
 }
 
 // Kind 13 animates, starts homing once near, lunges once, and is drawn.
-void AnimateHomingEscort(Game& g, Enemy& e) {
+void AnimateHomingEscort(WorldPort& out, Enemy& e) {
   if (e.Flag == 0) {
-    if (g.s.Cycle2 == 1 && ++e.Frame > 3) e.Frame = 0;
-    if (PixelX(e) - 400 < g.s.CraftX && e.X < 2200) e.Flag = 1;
+    if (out.Cycle2() == 1 && ++e.Frame > 3) e.Frame = 0;
+    if (PixelX(e) - 400 < out.CraftX() && e.X < 2200) e.Flag = 1;
   } else {
     if (++e.Frame > 13) e.Frame = 6;
     if (e.Frame == 5) e.X -= 128;
   }
   const SheetRect p = HomingPicture(e.Frame);
   if (e.Frame == 4) {
-    DrawEnemy(g, e, 1, -30, p);
+    DrawEnemy(out, e, 1, -30, p);
   } else {
-    DrawEnemy(g, e, 0, 10, p);
+    DrawEnemy(out, e, 0, 10, p);
   }
 }
 
 }  // namespace
 
-void UpdateEscort(Game& g, int32_t slot) {
-  Enemy& e = g.enemies.Slot[slot];
+void UpdateEscort(World& w, WorldPort& out, int32_t slot) {
+  Enemy& e = w.enemies.Slot[slot];
   ++e.Age;
-  if (e.Flag == 0) StepAlongHeading(g, e);
+  if (e.Flag == 0) StepAlongHeading(w, e);
   // The leader's own Link is 0 and never tested.
-  if (e.Kind != kEscortLeader && IsEnemySlot(e.Link) && g.enemies.Slot[e.Link].Kind == 0) {
+  if (e.Kind != kEscortLeader && IsEnemySlot(e.Link) && w.enemies.Slot[e.Link].Kind == 0) {
     e.Counter = 1;
   }
   if (e.Counter == 1) e.Y += 8;
-  if (e.Flag == 1) HomeOnCraft(g, e);
+  if (e.Flag == 1) HomeOnCraft(out, e);
   if (!Alive(e)) return;
-  if (e.Kind == kEscortLeft) DrawEnemy(g, e, 0, 0, {2, 327, 52, 373});
-  if (e.Kind == kEscortLeader) DrawEnemy(g, e, 0, 0, {23, 376, 114, 445});
-  if (e.Kind == kEscortHoming) AnimateHomingEscort(g, e);
-  if (OnScreen(e)) Stamp3(g, e);
+  if (e.Kind == kEscortLeft) DrawEnemy(out, e, 0, 0, {2, 327, 52, 373});
+  if (e.Kind == kEscortLeader) DrawEnemy(out, e, 0, 0, {23, 376, 114, 445});
+  if (e.Kind == kEscortHoming) AnimateHomingEscort(out, e);
+  if (OnScreen(e)) Stamp3(w, e);
 }

@@ -5,7 +5,8 @@
 
 #include "world/cell_grid.h"
 
-struct Game;
+struct World;
+class WorldPort;
 
 constexpr int kShotSlots = 15;
 constexpr int kStraightShotSlots = 5;  // 6..15 hold the practice-mode diagonal shots
@@ -31,17 +32,13 @@ struct ShotTables {
 // Fires a straight shot of type 1 (normal) or 2 (charged) from the craft, plus
 // the two diagonal shots in practice mode; nothing while fire is still held
 // or cooling down, or when slots 1..5 are all busy.
-void FireShot(Game& g, int32_t type);
+void FireShot(World& w, WorldPort& out, int32_t type);
 
 // Moves, stamps and draws every shot; runs before the enemies are updated.
-void UpdateShots(Game& g);
+void UpdateShots(World& w, WorldPort& out);
 
 // The per-frame clearing of the band of cells that covers the screen.
-void ClearGrids(Game& g);
+void ClearGrids(World& w);
 
 // Level 1..4: the sparkle of a building charge; level 5: the charged shot's body.
-void DrawCharge(Game& g, int32_t x, int32_t y, int32_t level);
-
-// The pass reset: every cell of both grids, and every shot slot freed.
-void ClearAllGridCells(Game& g);
-void ClearShots(Game& g);
+void DrawCharge(WorldPort& out, int32_t x, int32_t y, int32_t level);

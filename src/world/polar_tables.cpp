@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game.h"
+#include "world/world.h"
+#include "world/world_port.h"
 
 namespace {
 
@@ -28,28 +29,28 @@ int32_t RadiusColumn(int32_t radius) {
 
 }  // namespace
 
-void BuildPolarTables(Game& g) {
+void BuildPolarTables(World& w) {
   // One sine and cosine per angle: the long double ones are slow, and the
   // products come out the same.
   for (int a = 0; a < kPolarAngles; ++a) {
     const long double turn = (a + 90) * kTablePi / 180;
     const long double sine = std::sin(turn), cosine = std::cos(turn);
     for (int r = 0; r < kPolarRadii; ++r) {
-      g.polar.PolarX[a][r] = RoundSingle(r * sine);
-      g.polar.PolarY[a][r] = RoundSingle(cosine * r);
+      w.polar.PolarX[a][r] = RoundSingle(r * sine);
+      w.polar.PolarY[a][r] = RoundSingle(cosine * r);
     }
   }
 }
 
-int32_t PolarX(const Game& g, int32_t angle, int32_t radius) {
-  return g.polar.PolarX[AngleRow(angle)][RadiusColumn(radius)];
+int32_t PolarX(const World& w, int32_t angle, int32_t radius) {
+  return w.polar.PolarX[AngleRow(angle)][RadiusColumn(radius)];
 }
 
-int32_t PolarY(const Game& g, int32_t angle, int32_t radius) {
-  return g.polar.PolarY[AngleRow(angle)][RadiusColumn(radius)];
+int32_t PolarY(const World& w, int32_t angle, int32_t radius) {
+  return w.polar.PolarY[AngleRow(angle)][RadiusColumn(radius)];
 }
 
-void PolarStep(const Game& g, int32_t angle, int32_t speed, int32_t& x, int32_t& y) {
-  x += PolarX(g, angle, speed);
-  y += PolarY(g, angle, speed);
+void PolarStep(const World& w, int32_t angle, int32_t speed, int32_t& x, int32_t& y) {
+  x += PolarX(w, angle, speed);
+  y += PolarY(w, angle, speed);
 }

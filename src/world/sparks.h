@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-struct Game;
+struct World;
+class WorldPort;
 
 constexpr int kSparkSlots = 100;
 constexpr int kWarpParticles = 50;  // slots 1..50 carry the opening's warp particles
@@ -24,11 +25,11 @@ struct SparkTable {
 // Type 0 starts the 50 warp particles at the screen centre (x, y and count
 // unused); types 1..4 throw a burst of count sparks from (x, y); any other
 // type does nothing.
-void SpawnSparks(Game& g, int32_t x, int32_t y, int32_t count, int32_t type);
+void SpawnSparks(World& w, int32_t x, int32_t y, int32_t count, int32_t type);
 
 // Mode -1 advances the warp particles, mode 0 advances and draws them,
 // mode 1 advances and draws the burst sparks of all 100 slots.
-void UpdateSparks(Game& g, int32_t mode);
+void UpdateSparks(World& w, WorldPort& out, int32_t mode);
 
 // The pass reset: every slot switched off.
-void ClearSparks(Game& g);
+void ClearSparks(World& w);

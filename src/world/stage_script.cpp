@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "display/display.h"
-#include "game/game.h"
 #include "ports/file_io.h"
-#include "records/data_file.h"
+#include "world/world.h"
+#include "world/world_port.h"
 
 namespace {
 
@@ -60,12 +60,13 @@ int32_t LastLoadedLine(const StageScript& script) {
 
 // An event spawns in its own frame and is dropped once its frame has passed;
 // false while its frame is still to come.
-bool TakeEvent(Game& g, const std::string& line, int32_t frame) {
+bool TakeEvent(World& w, WorldPort& out, const std::string& line, int32_t frame) {
   const int32_t eventFrame = ScriptNumber(line, 1, 4);
   if (eventFrame > frame) return false;
   if (eventFrame == frame) {
-    SpawnScripted(g, ScriptNumber(line, 6, 3), ScriptNumber(line, 10, 3), ScriptNumber(line, 14, 3),
-                  ScriptNumber(line, 18, 3), ScriptNumber(line, 22, 3), ScriptNumber(line, 26, 3));
+    SpawnScripted(w, out, ScriptNumber(line, 6, 3), ScriptNumber(line, 10, 3),
+                  ScriptNumber(line, 14, 3), ScriptNumber(line, 18, 3), ScriptNumber(line, 22, 3),
+                  ScriptNumber(line, 26, 3));
   }
   return true;
 }
@@ -106,33 +107,34 @@ int64_t ReadStageScript(StageScript& script, const std::string& fileName) {
   return total;
 }
 
-void LoadStageScript(Game& g) {
-  if (ReadStageScript(g.script, DataFile(g.records, kStageScriptFile)) != kStageScriptTotal) {
-    g.EndGameWithMessage(kStageScriptBadText);
+void LoadStageScript(World& w, WorldPort& out) {
+  if (ReadStageScript(w.script, out.DataFile(kStageScriptFile)) != kStageScriptTotal) {
+    out.EndGameWithMessage(kStageScriptBadText);
   }
 }
 
-void RunStageScript(Game& g, int32_t frame) {
-  StageScript& sc = g.script;
-  if (sc.ScriptEnded == 1) return;
+void RunStageScript(World& w, WorldPort& out, int32_t frame) {
+  const StageScript& sc = w.script;
+  ScriptProgress& at = w.progress;
+  if (at.ScriptEnded == 1) return;
   for (int32_t turn = 0; turn < sc.ScriptLineCount; ++turn) {
-    if (sc.ScriptPos < 1 || sc.ScriptPos > LastLoadedLine(sc)) return;
-    const std::string line = sc.ScriptLines[sc.ScriptPos];
+    if (at.ScriptPos < 1 || at.ScriptPos > LastLoadedLine(sc)) return;
+    const std::string line = sc.ScriptLines[at.ScriptPos];
     if (ColumnsAre(line, "*END")) {
-      sc.ScriptEnded = 1;
+      at.ScriptEnded = 1;
       return;
     }
     if (ColumnsAre(line, "*STA")) {
       // The loop adds one before the next frame, which thus carries the given number.
-      g.s.FrameNo = ScriptNumber(line, 8, 4) - 1;
-      ++sc.ScriptPos;
+      out.SetFrameNo(ScriptNumber(line, 8, 4) - 1);
+      ++at.ScriptPos;
     }
     // A jump line is a comment as well, so the line after it is passed over unread.
     if (line.empty() || line[0] == '*') {
-      ++sc.ScriptPos;
+      ++at.ScriptPos;
       continue;
     }
-    if (!TakeEvent(g, line, frame)) return;
-    ++sc.ScriptPos;
+    if (!TakeEvent(w, out, line, frame)) return;
+    ++at.ScriptPos;
   }
 }

@@ -1,24 +1,25 @@
 #include "world/world_sounds.h"
 
-#include "game/game.h"
 #include "sound/effects.h"
+#include "sound/sound_system.h"
+#include "world/world_port.h"
 
-void PlayEffectAt(Game& g, const std::unique_ptr<TDSPolySound>& effect, int32_t x) {
-  SetEffectPan(g.sound, x);
-  g.sound.EffectVolume = 0;
-  PlayEffect(g, effect);
+void PlayEffectAt(WorldPort& out, const std::unique_ptr<TDSPolySound>& effect, int32_t x) {
+  SetEffectPan(out.Sound(), x);
+  out.Sound().EffectVolume = 0;
+  PlayEffect(out, effect);
 }
 
-void PlayEffectCentred(Game& g, const std::unique_ptr<TDSPolySound>& effect) {
-  g.sound.EffectPan = 0;
-  g.sound.EffectVolume = 0;
-  PlayEffect(g, effect);
+void PlayEffectCentred(WorldPort& out, const std::unique_ptr<TDSPolySound>& effect) {
+  out.Sound().EffectPan = 0;
+  out.Sound().EffectVolume = 0;
+  PlayEffect(out, effect);
 }
 
-void PlayEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect) {
-  if (g.sound.SoundUnavailable == 0 && effect) effect->Play();
+void PlayEffect(WorldPort& out, const std::unique_ptr<TDSPolySound>& effect) {
+  if (out.Sound().SoundUnavailable == 0 && effect) effect->Play();
 }
 
-void StopEffect(Game& g, const std::unique_ptr<TDSPolySound>& effect) {
-  if (g.sound.SoundUnavailable == 0 && effect) effect->Stop();
+void StopEffect(WorldPort& out, const std::unique_ptr<TDSPolySound>& effect) {
+  if (out.Sound().SoundUnavailable == 0 && effect) effect->Stop();
 }

@@ -137,13 +137,13 @@ TEST(LauncherPlay, EscapeEndsThePlayWithoutARecord) {
   int runningBefore = 0;
   f.DuringPlay([&] {
     runningBefore = f.game->s.PlayRunning;
-    f.game->s.Score = 999;
+    f.game->world.Score = 999;
     QTest::keyClick(f.launcher->windowHandle(), Qt::Key_Escape);
   });
   f.Button("StartButton")->click();
   EXPECT_EQ(runningBefore, 1);
   EXPECT_EQ(f.game->s.PlayRunning, 0);
-  EXPECT_EQ(f.game->s.Score, 0);
+  EXPECT_EQ(f.game->world.Score, 0);
   EXPECT_FALSE(f.recordWindow->isVisible());
   EXPECT_TRUE(f.launcher->isVisible());
   EXPECT_FALSE(f.launcher->isFullScreen());

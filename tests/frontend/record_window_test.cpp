@@ -41,7 +41,7 @@ void WhileOpen(LauncherFixture& f, const std::function<void()>& open,
 TEST(RecordWindow, TheRecordButtonShowsTheTableOnlyEvenAfterARecordPlay) {
   LauncherFixture f;
   f.StartUp();
-  f.game->s.Score = 500;
+  f.game->world.Score = 500;
   bool entryShown = true, closeShown = false, titleShown = false;
   QString row1, row5;
   WhileOpen(
@@ -58,14 +58,14 @@ TEST(RecordWindow, TheRecordButtonShowsTheTableOnlyEvenAfterARecordPlay) {
   EXPECT_TRUE(titleShown);
   EXPECT_EQ(row1, QStringLiteral("1. 0100 わしじゃ"));
   EXPECT_EQ(row5, QStringLiteral("5. 0020 ぬまさん"));
-  EXPECT_EQ(f.game->s.Score, 0);
+  EXPECT_EQ(f.game->world.Score, 0);
   EXPECT_EQ(f.recordWindow->windowTitle(), QStringLiteral("Tessaraの記録"));
 }
 
 TEST(RecordWindow, ANameEnteredWithEnterTakesItsRowAndIsSaved) {
   LauncherFixture f;
   f.StartUp();
-  f.game->s.Score = 150;
+  f.game->world.Score = 150;
   QString scoreText, proof, row1After, row2After;
   bool entryAfter = true, closeAfter = false;
   QColor row1Colour;
@@ -92,13 +92,13 @@ TEST(RecordWindow, ANameEnteredWithEnterTakesItsRowAndIsSaved) {
   EXPECT_TRUE(closeAfter);
   EXPECT_EQ(FileRow(f, "tivx_sht.dat", 1), "0150 テスト");
   EXPECT_EQ(ReadBytes(f.Path("tr.dat")).size(), 10000u);
-  EXPECT_EQ(f.game->s.Score, 0);
+  EXPECT_EQ(f.game->world.Score, 0);
 }
 
 TEST(RecordWindow, TheCloseBoxDuringANameEntryDropsTheRecord) {
   LauncherFixture f;
   f.StartUp();
-  f.game->s.Score = 50;
+  f.game->world.Score = 50;
   bool entryShown = false;
   f.WhenShown(f.recordWindow.get(), [&] {
     entryShown = Shown(f, "EntryPanel");
@@ -115,7 +115,7 @@ TEST(RecordWindow, TheEasySettingHasItsOwnTitleAndNoProofSymbol) {
   LauncherFixture f;
   f.StartUp();
   f.launcher->SetChecked(LauncherControl::CheckBox4, true);
-  f.game->s.Score = 7;
+  f.game->world.Score = 7;
   f.game->records.FifthPlaceScore = 0;
   QString scoreText, proof;
   bool normalTitle = true, easyTitle = false;

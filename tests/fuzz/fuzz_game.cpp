@@ -42,12 +42,10 @@ void ForEachPlainPart(Game& g, const Game& f, Each&& each) {
   each(g.trace, f.trace);
   each(g.scenery, f.scenery);
   each(g.ending, f.ending);
-  each(g.random, f.random);
-  each(g.sparks, f.sparks);
-  each(g.enemies, f.enemies);
-  each(g.shots, f.shots);
-  each(g.enemyShots, f.enemyShots);
-  each(g.boss, f.boss);
+  each(g.world.random, f.world.random);
+  each(g.world.sparks, f.world.sparks);
+  each(g.world.MoteRadius, f.world.MoteRadius);
+  each(static_cast<WorldPass&>(g.world), static_cast<const WorldPass&>(f.world));
   each(g.frames, f.frames);
   each(g.captions, f.captions);
   each(g.host, f.host);
@@ -57,13 +55,16 @@ void ForEachPlainPart(Game& g, const Game& f, Each&& each) {
 }
 
 // The parts above, the display, the polar tables and these four are the
-// whole game: a part added to the game must be added here too.
-constexpr size_t kPartBytes =
-    sizeof(PlayState) + sizeof(DriverState) + sizeof(TraceChannels) + sizeof(ReplayLog) +
-    sizeof(SceneryTable) + sizeof(EndingState) + sizeof(RandomGenerator) + sizeof(PolarTables) +
-    sizeof(SparkTable) + sizeof(EnemyTable) + sizeof(ShotTables) + sizeof(EnemyShotTable) +
-    sizeof(StageScript) + sizeof(BossState) + sizeof(Display) + sizeof(FrameTables) +
-    sizeof(OpeningCaptions) + sizeof(SoundSystem) + sizeof(RecordsState) + 4 * sizeof(void*);
+// whole game: a part added to the game or the world must be added here too.
+constexpr size_t kWorldBytes = sizeof(RandomGenerator) + sizeof(PolarTables) + sizeof(StageScript) +
+                               sizeof(SparkTable) + sizeof(WorldKeeps::MoteRadius) +
+                               sizeof(WorldPass);
+static_assert(sizeof(World) >= kWorldBytes && sizeof(World) - kWorldBytes < 16);
+constexpr size_t kPartBytes = sizeof(PlayState) + sizeof(DriverState) + sizeof(TraceChannels) +
+                              sizeof(ReplayLog) + sizeof(SceneryTable) + sizeof(EndingState) +
+                              sizeof(World) + sizeof(Display) + sizeof(FrameTables) +
+                              sizeof(OpeningCaptions) + sizeof(SoundSystem) + sizeof(RecordsState) +
+                              4 * sizeof(void*);
 static_assert(sizeof(Game) >= kPartBytes && sizeof(Game) - kPartBytes < 64);
 
 template <class Part>
@@ -75,7 +76,7 @@ void Rebuild(Part& part, const Part& fresh) {
 // Most inputs leave the thousand script lines empty: only changed lines are
 // copied back.
 void ResetScript(StageScript& script, const StageScript& fresh) {
-  constexpr size_t fields = sizeof(StageScript::ScriptLines) + 3 * sizeof(int32_t);
+  constexpr size_t fields = sizeof(StageScript::ScriptLines) + sizeof(int32_t);
   constexpr size_t align = alignof(StageScript);
   static_assert(sizeof(StageScript) == (fields + align - 1) / align * align,
                 "a field added to the script must be put back here");
@@ -85,8 +86,6 @@ void ResetScript(StageScript& script, const StageScript& fresh) {
     }
   }
   script.ScriptLineCount = fresh.ScriptLineCount;
-  script.ScriptPos = fresh.ScriptPos;
-  script.ScriptEnded = fresh.ScriptEnded;
 }
 
 // For the two large parts: a fresh game holds them as zero bytes, and
@@ -114,12 +113,12 @@ void Reset(Game& g, const Game& fresh, GameUse use) {
     CopyBytes(g.display, fresh.display, kSheetsEnd);
   }
   if (use == GameUse::Play) {
-    PutBackLarge(g.polar, fresh.polar);
+    PutBackLarge(g.world.polar, fresh.world.polar);
     PutBackLarge(g.display.Sheets, fresh.display.Sheets);
   }
   // Rebuilt rather than assigned, so that they give back their memory.
   Rebuild(g.replay, fresh.replay);
-  ResetScript(g.script, fresh.script);
+  ResetScript(g.world.script, fresh.world.script);
   Rebuild(g.records, fresh.records);
   std::destroy_at(&g.sound);
   std::construct_at(&g.sound);
@@ -129,7 +128,7 @@ void Reset(Game& g, const Game& fresh, GameUse use) {
 // must be so too.
 void RequireFreshLeftParts(const Game& g, const Game& fresh, GameUse use) {
   if (use == GameUse::Play) return;
-  Require(SameBytes(g.polar, fresh.polar));
+  Require(SameBytes(g.world.polar, fresh.world.polar));
   if (use == GameUse::Files) {
     Require(SameBytes(g.display, fresh.display));
   } else {

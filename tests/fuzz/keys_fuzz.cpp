@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // The shipped stage, so that the keys meet enemies and their shots.
-  LoadStageScript(*game);
+  LoadStageScript(game->world, *game);
   PlayFrames(game, 100);
   return 0;
 }

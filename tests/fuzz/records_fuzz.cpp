@@ -21,7 +21,7 @@ int PlayTable(Game& g, int practiceMode, int32_t score) {
     Require(Utf8FromCp932(g.records.Table.RowText(row)).size() <= 3 * kRowChars);
     Require(g.records.Table.RowScore(row) >= 0);
   }
-  g.s.Score = score;
+  g.world.Score = score;
   const int entered = RegisterRecord(g, "テスト");
   Require(entered >= 0 && entered <= kRecordRows);
   // A short file is kept as it is until a new row is written to it.

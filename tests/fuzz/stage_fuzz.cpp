@@ -10,15 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile(kStageScriptFile, data, size);
   {
     FuzzGame checked(GameUse::Play);
-    if (!SurvivesFatalEnd(checked, [&] { LoadStageScript(*checked); })) {
+    if (!SurvivesFatalEnd(checked, [&] { LoadStageScript(checked->world, *checked); })) {
       Require(checked.host.messages.back() == kStageScriptBadText);
     }
   }
   FuzzGame game(GameUse::Play);
-  const int64_t total = ReadStageScript(game->script, kStageScriptFile);
+  const int64_t total = ReadStageScript(game->world.script, kStageScriptFile);
   Require(total >= 0);
-  Require(game->script.ScriptLineCount >= 0 &&
-          game->script.ScriptLineCount <= kScriptLineSlots + 1);
+  Require(game->world.script.ScriptLineCount >= 0 &&
+          game->world.script.ScriptLineCount <= kScriptLineSlots + 1);
   PlayFrames(game, 160);
   return 0;
 }

@@ -26,7 +26,7 @@ class ReplayButtonsExactTest : public ::testing::Test {
     g.records.DataDir = TESSARA_GAME_DIR;
     game.launcher.SetChecked(LauncherControl::RadioButton4, true);
     g.s.StartupDone = 1;
-    LoadStageScript(g);
+    LoadStageScript(g.world, g);
   }
   void TearDown() override {
     game.host.onPump = nullptr;

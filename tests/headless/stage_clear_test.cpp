@@ -21,7 +21,7 @@ using SourceRect = std::tuple<int, int, int, int, int>;  // sheet, left, top, ri
 struct RunWatcher : FrameObserver, BlitProbe {
   void PassStarted(Game&) override { ++passes; }
   void FramePresented(Game& g) override {
-    const int32_t phase = g.s.Phase;
+    const int32_t phase = g.world.Phase;
     if (!phases.empty() && phases.back() == phase) return;
     phases.push_back(phase);
     if (phase == 3) bossGone = !AnyBossPartAlive(g);
@@ -33,7 +33,7 @@ struct RunWatcher : FrameObserver, BlitProbe {
     drawn.insert({sheet, left, top, right, bottom});
   }
   static bool AnyBossPartAlive(const Game& g) {
-    for (const Enemy& e : g.enemies.Slot) {
+    for (const Enemy& e : g.world.enemies.Slot) {
       if ((e.Kind == kBossHead || e.Kind == kBossMiddle || e.Kind == kBossBody) &&
           e.State < kEnemyAliveBelow)
         return true;
@@ -64,7 +64,7 @@ class ClearingRunTest : public ::testing::Test {
     g.observer = &run->watcher;
     g.display.Probe = &run->watcher;
     g.s.StartupDone = 1;
-    LoadStageScript(g);
+    LoadStageScript(g.world, g);
     Button4Click(g);
     g.display.Probe = nullptr;
     g.observer = nullptr;
@@ -89,7 +89,7 @@ TEST_F(ClearingRunTest, KeyScriptClearsTheStageThroughEveryPhase) {
   EXPECT_EQ(w.phases, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(w.bossGone);
   EXPECT_EQ(w.passes, 1);
-  EXPECT_GT(run->game->s.Score, 100);
+  EXPECT_GT(run->game->world.Score, 100);
   EXPECT_EQ(run->game->s.ResultDone, 1);
   EXPECT_GE(w.fireworks, 36);
   EXPECT_TRUE(run->game->s.StopPlay);  // invincible: the play counts as aborted

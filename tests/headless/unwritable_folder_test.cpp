@@ -58,7 +58,7 @@ void PlayInReadOnlyFolder(const std::string& folder) {
   Button4Click(*game);
   Expect(limit.presented == 200, 3, "the play runs");
 
-  game->s.Score = 9000;
+  game->world.Score = 9000;
   Expect(RegisterRecord(*game, "ふじ") == 1, 4, "the record is entered");
   Expect(game->records.Table.RowScore(1) == 9000, 5, "the new first place is kept in memory");
   Expect(ReadBytes("tivx_sht.dat") == tableBefore, 6, "the file is unchanged");

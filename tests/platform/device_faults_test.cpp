@@ -30,7 +30,7 @@ class StagePlay : public FrameLimit {
     game->observer = this;
     game->s.StartupDone = 1;
     game.launcher.SetChecked(LauncherControl::RadioButton4, true);
-    LoadStageScript(*game);
+    LoadStageScript(game->world, *game);
     Button4Click(*game);
     game->observer = nullptr;
   }

@@ -13,7 +13,7 @@ constexpr uint8_t kSheetColour = 7;
 class CraftDrawingTest : public ::testing::Test {
  protected:
   CraftDrawingTest() {
-    BuildPolarTables(*game);
+    BuildPolarTables(game->world);
     BuildFrameTables(game->frames);
     SheetPlane(game->display, 2)->fill(kSheetColour);
     game->s.FrameNo = 100;
@@ -23,7 +23,7 @@ class CraftDrawingTest : public ::testing::Test {
   uint8_t Pixel(int x, int y) { return game->display.BackBuffer[y * kScreenWidth + x]; }
   int SparksOn() {
     int n = 0;
-    for (int i = 1; i <= kSparkSlots; ++i) n += game->sparks.Slot[i].On;
+    for (int i = 1; i <= kSparkSlots; ++i) n += game->world.sparks.Slot[i].On;
     return n;
   }
   TestGame game;
@@ -62,15 +62,15 @@ TEST_F(CraftDrawingTest, LowFlightSpraysOnlyInSection2) {
   const Case cases[] = {{2, 410, 0}, {2, 411, 1}, {2, 421, 2},
                         {2, 431, 3}, {1, 431, 0}, {3, 431, 0}};
   for (const Case& c : cases) {
-    for (Spark& spark : game->sparks.Slot) spark.On = 0;
+    for (Spark& spark : game->world.sparks.Slot) spark.On = 0;
     game->s.Section = c.section;
     game->s.CraftY = c.y;
     DrawCraftStep(*game);
     EXPECT_EQ(SparksOn(), c.sparks) << c.section << " " << c.y;
   }
-  EXPECT_EQ(game->sparks.Slot[1].X, 200 + 431 - 405);
-  EXPECT_EQ(game->sparks.Slot[3].X, 200 + 431 - 407);
-  EXPECT_EQ(game->sparks.Slot[1].Y, 470);
+  EXPECT_EQ(game->world.sparks.Slot[1].X, 200 + 431 - 405);
+  EXPECT_EQ(game->world.sparks.Slot[3].X, 200 + 431 - 407);
+  EXPECT_EQ(game->world.sparks.Slot[1].Y, 470);
 }
 
 TEST_F(CraftDrawingTest, LossFlashesWhiteThenDark) {

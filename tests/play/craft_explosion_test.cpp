@@ -21,7 +21,7 @@ class CraftExplosionTest : public ::testing::Test {
     InitDirectSound(game->sound, &device);
     CreateEffectSlots(game->sound, *game, game->host);
     game->sound.trackPlayer = &track;
-    BuildPolarTables(*game);
+    BuildPolarTables(game->world);
     BuildFrameTables(game->frames);
     // Sheet 2: the blast frames in one colour, everything else in another.
     PixelPlane& sheet = *SheetPlane(game->display, 2);
@@ -102,14 +102,14 @@ TEST_F(CraftExplosionTest, CountersAndTheEndOfTheExplosion) {
 TEST_F(CraftExplosionTest, WreckSparksDrawTheRowOffsetFirst) {
   for (int i = 0; i < 5; ++i) Step();
   ASSERT_EQ(game->s.BlastFrameA, 4);
-  RandomGenerator expected = game->random;
+  RandomGenerator expected = game->world.random;
   const int32_t a = expected.Below(40);
   const int32_t b = expected.Below(40);
   const int32_t y = game->s.CraftY;
   Step();
-  EXPECT_EQ(game->sparks.Slot[1].On, 1);
-  EXPECT_EQ(game->sparks.Slot[1].X, 200 + b);
-  EXPECT_EQ(game->sparks.Slot[1].Y, y + a);
+  EXPECT_EQ(game->world.sparks.Slot[1].On, 1);
+  EXPECT_EQ(game->world.sparks.Slot[1].X, 200 + b);
+  EXPECT_EQ(game->world.sparks.Slot[1].Y, y + a);
 }
 
 TEST_F(CraftExplosionTest, NothingBeforeFrame45OrWhileAlive) {

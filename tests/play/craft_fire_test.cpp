@@ -30,7 +30,7 @@ class CraftFireTest : public ::testing::Test, public FrameObserver {
   void PassStarted(Game&) override {}
   void FramePresented(Game& g) override {
     for (int i = 1; i <= kShotSlots; ++i) {
-      const PlayerShot& shot = g.shots.ShotTable[i];
+      const PlayerShot& shot = g.world.shots.ShotTable[i];
       if (shot.Type > 0 && shot.Age == 1) shots.emplace_back(g.s.FrameNo, shot.Type);
     }
     if (g.s.FrameNo >= lastFrame) g.s.StopPlay = true;

@@ -14,8 +14,8 @@ class CraftHitsTest : public ::testing::Test {
     game->s.CraftY = 204;
   }
   bool DiesOnCell(int column, int row) {
-    game->shots.DangerGrid.Clear(CellGrid::kLowest, CellGrid::kHighest);
-    game->shots.DangerGrid.Set(column + row * 128, 1);
+    game->world.shots.DangerGrid.Clear(CellGrid::kLowest, CellGrid::kHighest);
+    game->world.shots.DangerGrid.Set(column + row * 128, 1);
     game->s.Dying = 0;
     TestDangerGrid(*game);
     return game->s.Dying == 1;
@@ -42,14 +42,14 @@ TEST_F(CraftHitsTest, RowOfTheTopEdgeRoundsTowardZero) {
 TEST_F(CraftHitsTest, InvincibleCraftIgnoresTheGridButNotAReportedHit) {
   game->s.Invincible = 1;
   EXPECT_FALSE(DiesOnCell(15, 26));
-  game->s.CraftHit = 3;
+  game->world.CraftHit = 3;
   TakeCraftHit(*game);
   EXPECT_EQ(game->s.Dying, 1);
-  EXPECT_EQ(game->s.CraftHit, 0);
+  EXPECT_EQ(game->world.CraftHit, 0);
 }
 
 TEST_F(CraftHitsTest, OnlyALivingCraftIsTested) {
-  game->shots.DangerGrid.Set(15 + 26 * 128, 1);
+  game->world.shots.DangerGrid.Set(15 + 26 * 128, 1);
   game->s.Dying = 2;
   TestDangerGrid(*game);
   EXPECT_EQ(game->s.Dying, 2);

@@ -80,7 +80,7 @@ TEST_F(CraftInputTest, AnyButtonOrHeldFireAsksForFire) {
 TEST_F(CraftInputTest, SilentStickSwitchesTheJoystickOffWithoutFiring) {
   s().JoystickEnabled = 1;
   stick.answers = false;
-  s().Phase = 5;
+  game->world.Phase = 5;
   EXPECT_TRUE(ReadInput(*game));  // no phantom button ends the result screen
   EXPECT_EQ(s().JoystickEnabled, 0);
   EXPECT_EQ(s().StickX, kNoStickX);
@@ -99,7 +99,7 @@ TEST_F(CraftInputTest, NoJoystickAtAllReadsAsASilentStick) {
 }
 
 TEST_F(CraftInputTest, FireEndsTheResultScreen) {
-  s().Phase = 5;
+  game->world.Phase = 5;
   EXPECT_TRUE(ReadInput(*game));
   s().HeldFire = 1;
   EXPECT_FALSE(ReadInput(*game));
@@ -107,7 +107,7 @@ TEST_F(CraftInputTest, FireEndsTheResultScreen) {
   s().JoystickEnabled = 1;
   stick.stickButtons = 1;
   EXPECT_FALSE(ReadInput(*game));
-  s().Phase = 4;
+  game->world.Phase = 4;
   EXPECT_TRUE(ReadInput(*game));
 }
 
@@ -131,7 +131,7 @@ TEST_F(CraftInputTest, ReplayTakesTheFrameFromTheTraceWhateverIsHeld) {
 
 TEST_F(CraftInputTest, KeyboardFireCannotEndAReplaysResultScreen) {
   s().ReplayMode = 1;
-  s().Phase = 5;
+  game->world.Phase = 5;
   s().HeldFire = 1;
   game->trace.TraceFrame = 100;
   game->trace.TraceFire[100] = 1;

@@ -76,7 +76,7 @@ TEST_F(CraftMotionTest, NoMovementBeforeFrame43WhileDyingOrInTheEnding) {
     s().CraftX = 200;
     s().FrameNo = c.frame;
     s().Dying = c.dying;
-    s().Phase = c.phase;
+    game->world.Phase = c.phase;
     s().HeldLeft = 1;
     MoveCraft(*game);
     EXPECT_EQ(s().CraftX, c.moves ? 190 : 200) << c.frame << " " << c.dying << " " << c.phase;
@@ -106,7 +106,7 @@ TEST_F(CraftMotionTest, LimitsHoldTheCraftAt550UntilPhase3) {
       {4, 0, 560, 200, 575, 200}, {4, 1, 560, 200, 560, 200}, {5, 0, 700, 200, 700, 200},
   };
   for (const Case& c : cases) {
-    s().Phase = c.phase;
+    game->world.Phase = c.phase;
     s().Dying = c.dying;
     s().CraftX = c.x;
     s().CraftY = c.y;

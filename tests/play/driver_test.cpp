@@ -141,7 +141,7 @@ TEST_F(DriverTest, RestartRequestBeginsANewPassAtOnce) {
   probe.onFrame = [&](Game& g) {
     if (probe.frameNos.size() == 3) {
       g.s.RestartRequested = 1;
-      g.s.Score = 99;
+      g.world.Score = 99;
     }
   };
   Button4Click(*game);
@@ -186,7 +186,7 @@ TEST_F(DriverTest, PassEndDecidesBetweenNewPassEndOfPlayAndRecordWindow) {
     p.limit = 6;
     p.onFrame = [&](Game& g) {
       if (g.s.FrameNo != -48) return;
-      g.s.Score = c.score;
+      g.world.Score = c.score;
       g.s.Invincible = c.invincible;
       g.s.ResultDone = c.resultDone;
       g.driver.LoopEnded = true;

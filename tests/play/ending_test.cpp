@@ -15,7 +15,7 @@ class EndingTest : public PatternedScene {
   // Runs ending steps until the phase changes or the limit is reached; returns the steps.
   int StepUntilPhaseLeaves(int32_t phase, int limit) {
     int steps = 0;
-    while (s().Phase == phase && steps < limit) {
+    while (game->world.Phase == phase && steps < limit) {
       EndingStep(*game);
       ++steps;
     }
@@ -24,7 +24,7 @@ class EndingTest : public PatternedScene {
 };
 
 TEST_F(EndingTest, PiecesStartFarAwayInRandomDirections) {
-  RandomGenerator expected = game->random;
+  RandomGenerator expected = game->world.random;
   BuildPieceTable(*game);
   EXPECT_EQ(s().PieceCount, 217);
   for (int n = 1; n <= 217; ++n) {
@@ -32,11 +32,11 @@ TEST_F(EndingTest, PiecesStartFarAwayInRandomDirections) {
     EXPECT_EQ(e().PieceTargetY[n], 8 * ((n - 1) / 31));
     const int32_t a = expected.Below(360);
     const int32_t r = expected.Below(50);
-    EXPECT_EQ(e().PieceX[n], PolarX(*game, a, r + 50) * 13);
-    EXPECT_EQ(e().PieceY[n], PolarY(*game, a, r + 50) * 13);
+    EXPECT_EQ(e().PieceX[n], PolarX(game->world, a, r + 50) * 13);
+    EXPECT_EQ(e().PieceY[n], PolarY(game->world, a, r + 50) * 13);
     EXPECT_EQ(e().PieceStepX[n], std::abs(e().PieceTargetX[n] - e().PieceX[n]) / 40 + 1);
   }
-  EXPECT_EQ(game->random.Seed, expected.Seed);
+  EXPECT_EQ(game->world.random.Seed, expected.Seed);
 }
 
 TEST_F(EndingTest, PiecesAssembleTheWholeCaptionWithinFortyOneSteps) {
@@ -57,19 +57,19 @@ TEST_F(EndingTest, StageIsClearedOnlyAfterTheBossWithAnEmptyFieldAndTheCraftAliv
     int32_t phase, live, dying, phaseAfter;
   };
   for (const Case c : {Case{3, 0, 0, 4}, Case{2, 0, 0, 2}, Case{3, 1, 0, 3}, Case{3, 0, 1, 3}}) {
-    s().Phase = c.phase;
-    game->s.LiveEnemyCount = c.live;
+    game->world.Phase = c.phase;
+    game->world.LiveEnemyCount = c.live;
     s().Dying = c.dying;
     StageClearTest(*game);
-    EXPECT_EQ(s().Phase, c.phaseAfter) << c.phase << c.live << c.dying;
+    EXPECT_EQ(game->world.Phase, c.phaseAfter) << c.phase << c.live << c.dying;
   }
 }
 
 TEST_F(EndingTest, NothingHappensWhileTheStageRuns) {
-  s().Phase = 3;
+  game->world.Phase = 3;
   EndingStep(*game);
-  s().Phase = 4;
-  game->s.LiveEnemyCount = 2;
+  game->world.Phase = 4;
+  game->world.LiveEnemyCount = 2;
   EndingStep(*game);
   EXPECT_EQ(s().WipeWidth, 0);
   EXPECT_EQ(CountDrawn(*game), 0);
@@ -77,9 +77,9 @@ TEST_F(EndingTest, NothingHappensWhileTheStageRuns) {
 
 TEST_F(EndingTest, ClearedStageWipesInThenAssemblesAndFiresTheFireworks) {
   BuildPieceTable(*game);
-  s().Phase = 4;
+  game->world.Phase = 4;
   s().CraftX = 300;
-  FireEnemyShot(*game, 1, 400, 400, 180, 10, 1);
+  FireEnemyShot(game->world, *game, 1, 400, 400, 180, 10, 1);
   int frames = 0;
   while (s().WipeWidth < 639) {
     EndingStep(*game);
@@ -89,39 +89,39 @@ TEST_F(EndingTest, ClearedStageWipesInThenAssemblesAndFiresTheFireworks) {
   EXPECT_EQ(ActiveEnemyShots(*game), 0);  // the closed wipe takes the enemy shots away
   EXPECT_EQ(BackPixel(*game, 0, 0), 0);
   StepUntilPhaseLeaves(4, 60);
-  EXPECT_EQ(s().Phase, 5);
+  EXPECT_EQ(game->world.Phase, 5);
   EXPECT_EQ(ActiveEnemyShots(*game), 36);
 }
 
 TEST_F(EndingTest, LostCraftClosesTheWipeAtOnceAndShowsNoFireworks) {
   BuildPieceTable(*game);
-  s().Phase = 1;
+  game->world.Phase = 1;
   s().Dying = 2;
-  game->s.LiveEnemyCount = 5;
-  FireEnemyShot(*game, 1, 400, 400, 180, 10, 1);
+  game->world.LiveEnemyCount = 5;
+  FireEnemyShot(game->world, *game, 1, 400, 400, 180, 10, 1);
   EndingStep(*game);
-  EXPECT_EQ(s().Phase, 4);
+  EXPECT_EQ(game->world.Phase, 4);
   EXPECT_EQ(s().WipeWidth, 639);
   EXPECT_EQ(s().CraftX, 640);
   StepUntilPhaseLeaves(4, 60);
-  EXPECT_EQ(s().Phase, 5);
+  EXPECT_EQ(game->world.Phase, 5);
   EXPECT_EQ(ActiveEnemyShots(*game), 0);
 }
 
 TEST_F(EndingTest, CraftLostWhileFlyingOffLeavesOutTheFireworks) {
   BuildPieceTable(*game);
-  s().Phase = 4;
+  game->world.Phase = 4;
   s().WipeWidth = 639;
   s().Dying = 1;
   StepUntilPhaseLeaves(4, 60);
-  EXPECT_EQ(s().Phase, 5);
+  EXPECT_EQ(game->world.Phase, 5);
   EXPECT_EQ(ActiveEnemyShots(*game), 0);
 }
 
 TEST_F(EndingTest, ResultScreenShowsTheScoreThenEndsByItsCount) {
-  s().Phase = 5;
+  game->world.Phase = 5;
   s().WipeWidth = 639;
-  s().Score = 42;
+  game->world.Score = 42;
   int frames = 0;
   while (s().ScoreX < 260) {
     ASSERT_TRUE(EndingStep(*game));
@@ -147,10 +147,10 @@ TEST_F(EndingTest, RecordCaptionBlinksOnlyForAGoodScoreOrAReplay) {
   for (const Case c : {Case{10, 5, 0, true}, Case{5, 5, 0, false}, Case{0, 5, 1, true}}) {
     for (int32_t frame = 0; frame < 10; ++frame) {
       s() = PlayState{};
-      s().Phase = 5;
+      game->world.Phase = 5;
       s().WipeWidth = 639;
       s().ScoreX = 260;
-      s().Score = c.score;
+      game->world.Score = c.score;
       game->records.FifthPlaceScore = c.fifth;
       s().ReplayMode = c.replay;
       s().FrameNo = frame;

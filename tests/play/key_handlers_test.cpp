@@ -82,10 +82,10 @@ TEST_F(KeyHandlersTest, AbortKeysMatchTheirModifierSetExactly) {
   };
   for (const Case& c : cases) {
     s().StopPlay = false;
-    s().Score = 12;
+    game->world.Score = 12;
     Down(c.key, c.shift);
     EXPECT_EQ(s().StopPlay, c.stops) << c.key << " " << int{c.shift};
-    EXPECT_EQ(s().Score, c.stops ? 0 : 12) << c.key << " " << int{c.shift};
+    EXPECT_EQ(game->world.Score, c.stops ? 0 : 12) << c.key << " " << int{c.shift};
   }
 }
 

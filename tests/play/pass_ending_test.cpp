@@ -20,9 +20,9 @@ struct EndingWatcher : FrameObserver {
   void PassStarted(Game&) override { passes.emplace_back(); }
   void FramePresented(Game& g) override {
     Pass& p = passes.back();
-    if (!p.phases.empty() && p.phases.back() == g.s.Phase) return;
-    p.phases.push_back(g.s.Phase);
-    if (g.s.Phase != 5) return;
+    if (!p.phases.empty() && p.phases.back() == g.world.Phase) return;
+    p.phases.push_back(g.world.Phase);
+    if (g.world.Phase != 5) return;
     p.fireworks = ActiveEnemyShots(g);
     p.captionComplete = CaptionOnScreen(g.display);
   }
@@ -50,10 +50,10 @@ class PassEndingTest : public ::testing::Test {
     game.launcher.SetChecked(LauncherControl::RadioButton4, true);
     g.s.StartupDone = 1;
     g.observer = &watcher;
-    LoadStageScript(g);
+    LoadStageScript(g.world, g);
     game.host.onPump = [&] {
       int key = 0;
-      if (watcher.passes.size() == 1 && g.s.Phase == 5 && g.s.ScoreX == 260 && !firePressed) {
+      if (watcher.passes.size() == 1 && g.world.Phase == 5 && g.s.ScoreX == 260 && !firePressed) {
         firePressed = true;
         key = kVkSpace;
       } else if (watcher.passes.size() == 2 && g.s.FrameNo == 0) {

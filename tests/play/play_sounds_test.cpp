@@ -166,7 +166,7 @@ TEST_F(PlayEventsTest, CraftExplosionSoundsAndStopsTheMusicAndTheCharge) {
   size_t musicBeforeHit = 0;
   probe.onFrame = [&](Game& g) {
     if (g.s.FrameNo == 45) {
-      g.s.CraftHit = 1;  // the world reports a hit; the craft dies in frame 46's step 33
+      g.world.CraftHit = 1;  // the world reports a hit; the craft dies in frame 46's step 33
       musicBeforeHit = music.size();
     }
     g.s.StopPlay = g.s.FrameNo >= 48;
@@ -185,7 +185,7 @@ TEST_F(PlayEventsTest, WithMusicOffTheMusicPlaysOnThroughTheExplosion) {
   size_t musicBeforeHit = 0;
   probe.onFrame = [&](Game& g) {
     if (g.s.FrameNo == 45) {
-      g.s.CraftHit = 1;
+      g.world.CraftHit = 1;
       musicBeforeHit = music.size();
     }
     if (g.s.FrameNo == 48) {
@@ -201,15 +201,15 @@ TEST_F(PlayEventsTest, StageClearSoundsTameWithTheClearMusic) {
   size_t musicBeforeClear = 0;
   probe.onFrame = [&](Game& g) {
     if (g.s.FrameNo == 45) {
-      g.s.Phase = 3;  // the boss has fallen
-      g.s.LiveEnemyCount = 0;
+      g.world.Phase = 3;  // the boss has fallen
+      g.world.LiveEnemyCount = 0;
       musicBeforeClear = music.size();
     }
     g.s.StopPlay = g.s.FrameNo >= 46;
   };
   Button4Click(*game);
   EXPECT_TRUE(PlayedAt(46, "tame.wav"));
-  EXPECT_EQ(game->s.Phase, 4);
+  EXPECT_EQ(game->world.Phase, 4);
   const std::vector<std::string> clear(
       music.begin() + static_cast<std::ptrdiff_t>(musicBeforeClear),
       music.begin() + static_cast<std::ptrdiff_t>(musicBeforeClear) + 4);

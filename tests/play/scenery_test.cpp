@@ -16,7 +16,7 @@ class SceneryTest : public PatternedScene {
 };
 
 TEST_F(SceneryTest, ResetPlacesTheLandscapeDrawingInTableOrder) {
-  RandomGenerator expected = game->random;
+  RandomGenerator expected = game->world.random;
   ResetScenery(*game);
   EXPECT_EQ(At(1).SceneryKind, 4);
   for (int n = 4; n <= 6; ++n) {
@@ -41,7 +41,7 @@ TEST_F(SceneryTest, ResetPlacesTheLandscapeDrawingInTableOrder) {
     EXPECT_EQ(At(n).SceneryY, 419 + expected.Below(30));
     EXPECT_EQ(At(n).SceneryKind, n <= 67 ? 33 : 34);
   }
-  EXPECT_EQ(game->random.Seed, expected.Seed);
+  EXPECT_EQ(game->world.random.Seed, expected.Seed);
 }
 
 TEST_F(SceneryTest, ClosedWipeStopsEverything) {

@@ -9,7 +9,7 @@ namespace {
 using StatusDisplayTest = PatternedScene;
 
 TEST_F(StatusDisplayTest, ScoreIsFourDigitsAtTheTopLeftWhenShown) {
-  s().Score = 123;
+  game->world.Score = 123;
   DrawScore(*game);
   EXPECT_EQ(CountDrawn(*game), 0);
   s().ShowScore = 1;

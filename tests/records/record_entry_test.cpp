@@ -33,18 +33,18 @@ TEST_F(RecordEntry, ScoresFindTheirPlaceBelowEqualRows) {
   for (const Case& c : cases) {
     TestGame fresh;
     LoadRecords(fresh->records, fresh->s.PracticeMode);
-    fresh->s.Score = c.score;
+    fresh->world.Score = c.score;
     EXPECT_EQ(RegisterRecord(*fresh, "ふじ"), c.row) << c.score;
-    EXPECT_EQ(fresh->s.Score, 0);
+    EXPECT_EQ(fresh->world.Score, 0);
   }
 }
 
 TEST_F(RecordEntry, NewRowPushesTheOthersDownAndIsSaved) {
-  game->s.Score = 21;
+  game->world.Score = 21;
   ASSERT_EQ(RegisterRecord(*game, "ふじ"), 5);
   EXPECT_EQ(Row(5), "0021 ふじ");
   EXPECT_EQ(game->records.FifthPlaceScore, 21);
-  game->s.Score = 85;
+  game->world.Score = 85;
   ASSERT_EQ(RegisterRecord(*game, "b"), 2);
   const char* expected[] = {"0100 わしじゃ", "0085 b", "0080 早瀬さん", "0060 柚木さん",
                             "0040 かやさん"};
@@ -72,7 +72,7 @@ TEST_F(RecordEntry, RowTextFollowsTheFieldRules) {
       {12345, "big", "9999 big"},
   };
   for (const Case& c : cases) {
-    game->s.Score = c.score;
+    game->world.Score = c.score;
     ASSERT_EQ(RegisterRecord(*game, c.name), 1) << c.name;
     EXPECT_EQ(Row(1), c.row);
   }
@@ -99,7 +99,7 @@ TEST_F(RecordEntry, NewFirstPlaceOfALivePlayWritesTheTraceOfItsMode) {
     LoadRecords(fresh->records, fresh->s.PracticeMode);
     fresh->trace.TraceMoveX[1] = 6;
     fresh->s.ReplayMode = c.replayMode;
-    fresh->s.Score = c.score;
+    fresh->world.Score = c.score;
     RegisterRecord(*fresh, "x");
     if (c.written) {
       const auto bytes = ReadBytes(c.written);
@@ -134,7 +134,7 @@ TEST_F(RecordEntry, GamesThatEnterRecordsAtOnceKeepEveryRecord) {
       LoadRecords(own->records, own->s.PracticeMode);
       char go;
       (void)!read(gate[0], &go, 1);  // returns when the parent closes the gate
-      own->s.Score = 500 + player;
+      own->world.Score = 500 + player;
       std::_Exit(RegisterRecord(*own, "p" + std::to_string(player)) == 0 ? 1 : 0);
     }
     players.push_back(child);
@@ -156,7 +156,7 @@ TEST_F(RecordEntry, GamesThatEnterRecordsAtOnceKeepEveryRecord) {
 TEST_F(RecordEntry, ARecordThatCannotBeKeptIsShownAndReported) {
   std::filesystem::remove("tivx_sht.dat");
   std::filesystem::create_directory("tivx_sht.dat");
-  game->s.Score = 77;
+  game->world.Score = 77;
   EXPECT_EQ(RegisterRecord(*game, "ふじ"), 3);
   EXPECT_EQ(Row(3), "0077 ふじ");
   ASSERT_FALSE(game.host.messages.empty());

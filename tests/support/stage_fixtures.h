@@ -12,7 +12,7 @@
 // position pattern, so that each drawn picture can be told by its pixels.
 struct PatternedGame : TestGame {
   PatternedGame() {
-    BuildPolarTables(**this);
+    BuildPolarTables((*this)->world);
     BuildFrameTables((*this)->frames);
     game->display.Open = true;
     for (int sheet = 1; sheet <= 6; ++sheet) FillSheetWithPattern(**this, sheet);

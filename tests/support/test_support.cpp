@@ -16,7 +16,7 @@ TestGame::TestGame() : game(std::make_unique<Game>()) {
 
 int ActiveEnemyShots(const Game& g) {
   int n = 0;
-  for (const EnemyShot& shot : g.enemyShots.Slot) n += shot.Active;
+  for (const EnemyShot& shot : g.world.enemyShots.Slot) n += shot.Active;
   return n;
 }
 

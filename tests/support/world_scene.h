@@ -23,7 +23,7 @@ using SoundsPlayed = std::vector<std::pair<std::string, int32_t>>;
 class WorldScene : public ::testing::Test {
  protected:
   WorldScene() {
-    BuildPolarTables(*game);
+    BuildPolarTables(game->world);
     for (int sheet : {2, 5}) {
       auto& plane = game->display.Sheets[static_cast<size_t>(sheet - 1)];
       for (int y = 0; y < kScreenHeight; ++y) {
@@ -47,13 +47,13 @@ class WorldScene : public ::testing::Test {
            Pixel(x + right - left, y + bottom - top) == Pattern(right, bottom);
   }
 
-  Enemy& E(int slot) { return game->enemies.Slot[slot]; }
-  PlayerShot& Shot(int slot) { return game->shots.ShotTable[slot]; }
-  EnemyShot& EShot(int slot) { return game->enemyShots.Slot[slot]; }
+  Enemy& E(int slot) { return game->world.enemies.Slot[slot]; }
+  PlayerShot& Shot(int slot) { return game->world.shots.ShotTable[slot]; }
+  EnemyShot& EShot(int slot) { return game->world.enemyShots.Slot[slot]; }
 
   // An enemy with everything but its kind, position, heading and speed at 0.
   int Spawn(int kind, int x, int y, int angle = 180, int speed = 0) {
-    return SpawnEnemy(*game, kind, x, y, angle, speed, 0, 0, 0, 0, 0, 0);
+    return SpawnEnemy(game->world, kind, x, y, angle, speed, 0, 0, 0, 0, 0, 0);
   }
 
   // Shot `slot` placed so that the next UpdateShots moves it to pixel (x, y).
@@ -64,7 +64,7 @@ class WorldScene : public ::testing::Test {
   // Shot `slot` flying at pixel (x, y) and counted in one cell only.
   void ShotInCell(int slot, int64_t cell, int32_t type = kShotNormal, int x = 0, int y = 0) {
     Shot(slot) = PlayerShot{x, y, 35, 0, type, 3};
-    game->shots.ShotGrid.Set(cell, static_cast<uint8_t>(slot));
+    game->world.shots.ShotGrid.Set(cell, static_cast<uint8_t>(slot));
   }
 
   // Gives the game a recording sound device and the effects the world plays.

@@ -4,6 +4,7 @@
 #include "world/aim_angle.h"
 #include "world/enemies.h"
 #include "world/enemy_common.h"
+#include "world/world.h"
 
 namespace {
 
@@ -11,19 +12,19 @@ class EnemyKindsTest : public WorldScene {
  protected:
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      ClearGrids(*game);
-      UpdateEnemies(*game);
+      ClearGrids(game->world);
+      UpdateEnemies(game->world, *game);
     }
   }
   int Sparks() {
     int n = 0;
-    for (int i = 1; i <= kSparkSlots; ++i) n += game->sparks.Slot[i].On;
+    for (int i = 1; i <= kSparkSlots; ++i) n += game->world.sparks.Slot[i].On;
     return n;
   }
   std::set<int64_t> DangerCells() {
     std::set<int64_t> cells;
     for (int64_t c = CellGrid::kLowest; c <= CellGrid::kHighest; ++c) {
-      if (game->shots.DangerGrid.At(c) != 0) cells.insert(c);
+      if (game->world.shots.DangerGrid.At(c) != 0) cells.insert(c);
     }
     return cells;
   }
@@ -49,9 +50,9 @@ TEST_F(EnemyKindsTest, EachKindDrawsItsFirstFrame) {
         Case{7, 0, 0, 0, 130, 130, 170, 173}, Case{7, 0, 10, -10, 96, 130, 126, 148},
         Case{8, 0, 0, 0, 0, 257, 32, 289}, Case{9, 0, 0, 0, 33, 226, 63, 253},
         Case{10, 800, 0, 0, 65, 321, 127, 360}}) {
-    ClearEnemies(*game);
+    StartWorldPass(game->world);
     ClearScreen();
-    SpawnEnemy(*game, c.kind, 300, 200, 180, 0, 0, c.timer, 0, 0, 50, 0);
+    SpawnEnemy(game->world, c.kind, 300, 200, 180, 0, 0, c.timer, 0, 0, 50, 0);
     Frames(1);
     EXPECT_TRUE(Drawn(300 + c.dx, 200 + c.dy, c.left, c.top, c.right, c.bottom)) << c.kind;
   }
@@ -59,8 +60,8 @@ TEST_F(EnemyKindsTest, EachKindDrawsItsFirstFrame) {
 
 // Kind 1
 TEST_F(EnemyKindsTest, CirclerNearTheCraftStartsCirclingAtOnce) {
-  const int near = SpawnEnemy(*game, 1, 350, 200, 180, 40, 0, 0, 0, 0, 0, 0);
-  const int far = SpawnEnemy(*game, 1, 500, 200, 180, 40, 0, 0, 0, 0, 0, 0);
+  const int near = SpawnEnemy(game->world, 1, 350, 200, 180, 40, 0, 0, 0, 0, 0, 0);
+  const int far = SpawnEnemy(game->world, 1, 500, 200, 180, 40, 0, 0, 0, 0, 0, 0);
   Frames(2);
   EXPECT_EQ(E(near).Timer2, 31);
   EXPECT_EQ(E(near).Angle, 184);
@@ -71,13 +72,13 @@ TEST_F(EnemyKindsTest, CirclerNearTheCraftStartsCirclingAtOnce) {
 
 TEST_F(EnemyKindsTest, CirclerFollowsACraftFarToTheRight) {
   game->s.CraftX = 500;
-  const int s = SpawnEnemy(*game, 1, 100, 240, 180, 40, 0, 0, 40, 0, 0, 0);
+  const int s = SpawnEnemy(game->world, 1, 100, 240, 180, 40, 0, 0, 40, 0, 0, 0);
   Frames(1);
   EXPECT_EQ(E(s).X, 400 - 40 + 20);  // 5 pixels on top of its flight
 }
 
 TEST_F(EnemyKindsTest, CirclerFiresItsFanAtTimer20) {
-  const int s = SpawnEnemy(*game, 1, 400, 200, 180, 0, 0, 19, 40, 0, 0, 0);
+  const int s = SpawnEnemy(game->world, 1, 400, 200, 180, 0, 0, 19, 40, 0, 0, 0);
   Frames(1);
   ASSERT_EQ(ActiveEnemyShots(*game), 3);
   for (int i = 1; i <= 3; ++i) {
@@ -94,8 +95,8 @@ TEST_F(EnemyKindsTest, CirclerFiresItsFanAtTimer20) {
 
 // Kind 2
 TEST_F(EnemyKindsTest, CrosserWithin200PixelsTurnsAndFiresInItsFirstFrame) {
-  const int near = SpawnEnemy(*game, 2, 250, 200, 180, 0, 0, 0, 0, 0, 0, 0);
-  const int far = SpawnEnemy(*game, 2, 350, 200, 180, 0, 0, 0, 0, 0, 0, 0);
+  const int near = SpawnEnemy(game->world, 2, 250, 200, 180, 0, 0, 0, 0, 0, 0, 0);
+  const int far = SpawnEnemy(game->world, 2, 350, 200, 180, 0, 0, 0, 0, 0, 0, 0);
   Frames(1);
   const int32_t aim = AimAngle(250, 200, 100, 240);
   EXPECT_EQ(E(near).Timer, 2);
@@ -112,14 +113,14 @@ TEST_F(EnemyKindsTest, CrosserWithin200PixelsTurnsAndFiresInItsFirstFrame) {
 TEST_F(EnemyKindsTest, CrosserModesAddShotsOnTheirRhythm) {
   game->s.CraftX = 0;
   game->s.CraftY = 0;
-  SpawnEnemy(*game, 2, 500, 300, 0, 0, 0, 0, 0, 0, 0, 2);
+  SpawnEnemy(game->world, 2, 500, 300, 0, 0, 0, 0, 0, 0, 0, 2);
   Frames(40);
   EXPECT_EQ(ActiveEnemyShots(*game), 2);  // ages 20 and 40; the craft is too far for the turn
 }
 
 // Kind 3
 TEST_F(EnemyKindsTest, ArcerWaitsThenBendsAndFiresOnce) {
-  const int s = SpawnEnemy(*game, 3, 600, 200, 180, 0, 0, 0, 0, 0, 0, 0);
+  const int s = SpawnEnemy(game->world, 3, 600, 200, 180, 0, 0, 0, 0, 0, 0, 0);
   Frames(1);
   EXPECT_EQ(E(s).State, 0);
   EXPECT_EQ(E(s).Frame, 5);
@@ -138,9 +139,9 @@ TEST_F(EnemyKindsTest, ArcerWaitsThenBendsAndFiresOnce) {
 
 // Kind 4
 TEST_F(EnemyKindsTest, SpinnerTurnsOnceByTheParityOfItsSlot) {
-  const int odd = SpawnEnemy(*game, 4, 400, 240, 180, 0, 0, 0, 0, 0, 0, 2);
-  const int even = SpawnEnemy(*game, 4, 400, 240, 180, 0, 0, 0, 0, 0, 0, 2);
-  const int beyond = SpawnEnemy(*game, 4, 500, 240, 180, 0, 0, 0, 0, 0, 0, 2);
+  const int odd = SpawnEnemy(game->world, 4, 400, 240, 180, 0, 0, 0, 0, 0, 0, 2);
+  const int even = SpawnEnemy(game->world, 4, 400, 240, 180, 0, 0, 0, 0, 0, 0, 2);
+  const int beyond = SpawnEnemy(game->world, 4, 500, 240, 180, 0, 0, 0, 0, 0, 0, 2);
   ASSERT_EQ(odd % 2, 1);
   Frames(3);
   EXPECT_EQ(E(odd).Angle, 90);
@@ -152,16 +153,16 @@ TEST_F(EnemyKindsTest, SpinnerTurnsOnceByTheParityOfItsSlot) {
 
 // Kind 5
 TEST_F(EnemyKindsTest, ChainBreaksUpWhenItsHeadIsDestroyed) {
-  const int head = SpawnEnemy(*game, 5, 300, 200, 180, 0, 0, 20, 0, 0, 0, 1);
-  const int body = SpawnEnemy(*game, 5, 330, 200, 180, 0, 1, 100, 0, 0, head, 1);
-  const int tail = SpawnEnemy(*game, 5, 360, 200, 180, 0, 2, 300, 0, 0, head, 1);
+  const int head = SpawnEnemy(game->world, 5, 300, 200, 180, 0, 0, 20, 0, 0, 0, 1);
+  const int body = SpawnEnemy(game->world, 5, 330, 200, 180, 0, 1, 100, 0, 0, head, 1);
+  const int tail = SpawnEnemy(game->world, 5, 360, 200, 180, 0, 2, 300, 0, 0, head, 1);
   ASSERT_EQ(head, 35);
   ShotInCell(1, EnemyCell(E(tail), -1, 0));  // the tail's destruction changes nothing
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(tail).State, kEnemyDestroyed);
   EXPECT_EQ(E(body).Scatter, 0);
   ShotInCell(2, EnemyCell(E(head), 0, 0));
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(head).State, kEnemyDestroyed);
   EXPECT_EQ(E(head).Flag, 0);
   EXPECT_EQ(E(body).Scatter, 1);
@@ -169,12 +170,12 @@ TEST_F(EnemyKindsTest, ChainBreaksUpWhenItsHeadIsDestroyed) {
   EXPECT_EQ(E(body).Angle, (25 * body) % 180 + 90);
   const int32_t y = E(body).Y;
   Frames(1);
-  EXPECT_EQ(E(body).Y - y, PolarY(*game, E(body).Angle, 40));  // no more wobble
+  EXPECT_EQ(E(body).Y - y, PolarY(game->world, E(body).Angle, 40));  // no more wobble
 }
 
 // Kind 6
 TEST_F(EnemyKindsTest, GunshipTracksTheCraftAndFiresBeams) {
-  const int s = SpawnEnemy(*game, 6, 500, 300, 180, 0, 0, 0, 0, 0, 0, 1);
+  const int s = SpawnEnemy(game->world, 6, 500, 300, 180, 0, 0, 0, 0, 0, 0, 1);
   Frames(5);
   EXPECT_EQ(E(s).Y, 1200 - 5 * 10);
   ASSERT_EQ(ActiveEnemyShots(*game), 1);  // the beam at age 5
@@ -183,7 +184,7 @@ TEST_F(EnemyKindsTest, GunshipTracksTheCraftAndFiresBeams) {
 }
 
 TEST_F(EnemyKindsTest, GunshipFiresItsFanOnlyAtTheCraftAhead) {
-  SpawnEnemy(*game, 6, 500, 240, 180, 0, 0, 19, 0, 0, 0, 0);
+  SpawnEnemy(game->world, 6, 500, 240, 180, 0, 0, 19, 0, 0, 0, 0);
   Frames(20);
   int fan = 0;
   for (int i = 1; i <= kEnemyShotSlots; ++i) fan += EShot(i).Active && EShot(i).Type == 5;
@@ -196,32 +197,32 @@ TEST_F(EnemyKindsTest, ArmourTurnsANormalShotAwayAndYieldsToACharge) {
   ShotInCell(1, 39 + 25 * 128, kShotNormal, 310, 210);
   ShotInCell(2, 39 + 27 * 128, kShotNormal, 310, 230);
   Frames(0);
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(s).State, 0);
   EXPECT_EQ(Shot(2).DX, 10);
   EXPECT_EQ(Shot(2).DY, 10);  // below y + 20: bent downward
   EXPECT_EQ(Shot(1).DX, 35);  // only the last counted cell acts
-  EXPECT_EQ(game->s.Score, 0);
+  EXPECT_EQ(game->world.Score, 0);
   ASSERT_EQ(Played().size(), 1u);
   EXPECT_EQ(Played()[0].first, "kin.wav");
-  ClearGrids(*game);
+  ClearGrids(game->world);
   ShotInCell(3, 39 + 26 * 128, kShotCharged, 310, 215);
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(s).State, kEnemyDestroyed);
   EXPECT_EQ(Shot(3).Type, kShotCharged);
-  EXPECT_EQ(game->s.Score, 1);
+  EXPECT_EQ(game->world.Score, 1);
   EXPECT_EQ(Sparks(), 17 + 30);
   EXPECT_EQ(Played().back().first, "dokan.wav");
 }
 
 // Kind 7
 TEST_F(EnemyKindsTest, BouncerIsKnockedDownByANormalShotAndDestroyedByACharge) {
-  const int s = SpawnEnemy(*game, 7, 300, 200, 180, 0, 0, 0, 0, 0, 0, 0);
+  const int s = SpawnEnemy(game->world, 7, 300, 200, 180, 0, 0, 0, 0, 0, 0, 0);
   E(s).Speed = 8;
   ShotInCell(1, EnemyCell(E(s), -1, 0));
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(s).State, 1);
-  EXPECT_EQ(game->s.Score, 1);
+  EXPECT_EQ(game->world.Score, 1);
   EXPECT_EQ(Shot(1).Type, 0);
   EXPECT_EQ(Sparks(), 34);
   const int32_t x = E(s).X;
@@ -229,12 +230,12 @@ TEST_F(EnemyKindsTest, BouncerIsKnockedDownByANormalShotAndDestroyedByACharge) {
   EXPECT_EQ(E(s).X, x - 8);
   EXPECT_EQ(E(s).VY, 4);
   ShotInCell(2, EnemyCell(E(s), 0, 0), kShotNormal);  // its body no longer takes normal shots
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(s).State, 1);
   ShotInCell(3, EnemyCell(E(s), 2, -5), kShotCharged);  // a charge counts even on the front
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(s).State, kEnemyDestroyed);
-  EXPECT_EQ(game->s.Score, 2);
+  EXPECT_EQ(game->world.Score, 2);
 }
 
 TEST_F(EnemyKindsTest, BouncerFrontCatchesNormalShotsUnharmed) {
@@ -242,22 +243,22 @@ TEST_F(EnemyKindsTest, BouncerFrontCatchesNormalShotsUnharmed) {
   const int s = Spawn(7, 300, 200);
   ShotInCell(4, EnemyCell(E(s), 3, -5), kShotNormal, 250, 220);
   ShotInCell(5, EnemyCell(E(s), 4, -5), kShotNormal, 250, 230);
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(s).State, 0);
   EXPECT_EQ(Shot(4).Type, 0);  // the first front cell found
   EXPECT_EQ(Shot(5).Type, kShotNormal);
-  EXPECT_EQ(game->s.Score, 0);
+  EXPECT_EQ(game->world.Score, 0);
   EXPECT_EQ(Sparks(), 5);
-  EXPECT_EQ(game->sparks.Slot[1].X, 290);
+  EXPECT_EQ(game->world.sparks.Slot[1].X, 290);
   EXPECT_EQ(Played()[0].first, "kin.wav");
 }
 
 TEST_F(EnemyKindsTest, FallingBouncerBouncesExceptOverTheSea) {
   for (int section : {1, 2}) {
-    ClearEnemies(*game);
-    ClearSparks(*game);
+    StartWorldPass(game->world);
+    ClearSparks(game->world);
     game->s.Section = section;
-    const int s = SpawnEnemy(*game, 7, 300, 459, 180, 0, 0, 0, 0, 0, 0, 1);
+    const int s = SpawnEnemy(game->world, 7, 300, 459, 180, 0, 0, 0, 0, 0, 0, 1);
     E(s).VY = 8;
     Frames(1);
     EXPECT_EQ(E(s).VY, section == 2 ? 12 : -12) << section;
@@ -277,7 +278,7 @@ TEST_F(EnemyKindsTest, BouncerMarksEighteenCells) {
 
 // Kind 8
 TEST_F(EnemyKindsTest, SprayerOpensAfterTwentyFramesStopped) {
-  const int s = SpawnEnemy(*game, 8, 400, 200, 180, 8, 0, 0, 0, 0, 20, 0);
+  const int s = SpawnEnemy(game->world, 8, 400, 200, 180, 8, 0, 0, 0, 0, 20, 0);
   Frames(20);
   EXPECT_EQ(E(s).State, 1);
   EXPECT_EQ(E(s).Frame, -1);
@@ -290,28 +291,28 @@ TEST_F(EnemyKindsTest, SprayerOpensAfterTwentyFramesStopped) {
 TEST_F(EnemyKindsTest, SprayerIsArmouredOnlyWhileOpen) {
   const int closed = Spawn(8, 300, 200);
   ShotInCell(1, EnemyCell(E(closed), 1, 0), kShotNormal);
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(closed).State, kEnemyDestroyed);
   EXPECT_EQ(E(closed).Y, 800 - 80);
-  ClearEnemies(*game);
-  ClearGrids(*game);
+  StartWorldPass(game->world);
+  ClearGrids(game->world);
   const int open = Spawn(8, 300, 200);
   E(open).Flag = 1;
   ShotInCell(2, EnemyCell(E(open), 0, 0), kShotNormal, 300, 209);
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(open).State, 0);
   EXPECT_EQ(Shot(2).DY, -10);  // above y + 10 (d is 10 for this kind): bent upward
   Shot(2).Y = 210;
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(Shot(2).DY, 10);
   ShotInCell(3, EnemyCell(E(open), 0, 0), kShotCharged);
-  UpdateEnemies(*game);
+  UpdateEnemies(game->world, *game);
   EXPECT_EQ(E(open).State, kEnemyDestroyed);
   EXPECT_EQ(E(open).Flag, 0);
 }
 
 TEST_F(EnemyKindsTest, SprayerClosesOnlyAtFrameZeroAfterAge200) {
-  const int s = SpawnEnemy(*game, 8, 400, 200, 180, 0, 1, 0, 0, 0, 0, 0);
+  const int s = SpawnEnemy(game->world, 8, 400, 200, 180, 0, 1, 0, 0, 0, 0, 0);
   E(s).Timer = 100;
   E(s).Age = 200;
   E(s).Frame = 3;  // the next update shows 4
@@ -327,7 +328,7 @@ TEST_F(EnemyKindsTest, SprayerClosesOnlyAtFrameZeroAfterAge200) {
 }
 
 TEST_F(EnemyKindsTest, SprayerSpraysTwelveShotsThenRests) {
-  const int s = SpawnEnemy(*game, 8, 400, 200, 180, 0, 1, 0, 0, 0, 0, 0);
+  const int s = SpawnEnemy(game->world, 8, 400, 200, 180, 0, 1, 0, 0, 0, 0, 0);
   E(s).Timer = 50;
   Frames(12);
   ASSERT_EQ(ActiveEnemyShots(*game), 12);
@@ -344,7 +345,7 @@ TEST_F(EnemyKindsTest, SprayerSpraysTwelveShotsThenRests) {
 // Kind 9
 TEST_F(EnemyKindsTest, HomerAcceleratesWithinItsSpeed) {
   const int still = Spawn(9, 400, 100);
-  const int homer = SpawnEnemy(*game, 9, 400, 100, 0, 8, 0, 0, 0, 0, 0, 0);
+  const int homer = SpawnEnemy(game->world, 9, 400, 100, 0, 8, 0, 0, 0, 0, 0, 0);
   Frames(5);
   EXPECT_EQ(E(still).X, 1600);
   EXPECT_EQ(E(still).Y, 400);
@@ -357,14 +358,14 @@ TEST_F(EnemyKindsTest, HomerAcceleratesWithinItsSpeed) {
 // Kind 10
 TEST_F(EnemyKindsTest, RunnerLandsAndJumpsInTheSameFrame) {
   game->s.CraftY = 420;
-  const int s = SpawnEnemy(*game, 10, 400, 434, 180, 0, 0, 1740, 0, 0, 0, 0);
+  const int s = SpawnEnemy(game->world, 10, 400, 434, 180, 0, 0, 1740, 0, 0, 0, 0);
   Frames(2);
   EXPECT_EQ(E(s).VY, 4);
   Frames(1);
   EXPECT_EQ(E(s).Y, 1740);
   EXPECT_EQ(E(s).VY, -50 - s % 20);
   game->s.CraftY = 100;  // too high above: it stays on the floor
-  const int low = SpawnEnemy(*game, 10, 400, 435, 180, 0, 0, 1740, 0, 0, 0, 0);
+  const int low = SpawnEnemy(game->world, 10, 400, 435, 180, 0, 0, 1740, 0, 0, 0, 0);
   Frames(1);
   EXPECT_EQ(E(low).VY, 0);
   EXPECT_EQ(E(low).Y, 1740);

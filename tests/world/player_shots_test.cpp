@@ -8,38 +8,38 @@ using PlayerShotsTest = WorldScene;
 
 TEST_F(PlayerShotsTest, FireTakesTheFirstFreeStraightSlot) {
   Shot(1).Type = kShotNormal;
-  FireShot(*game, kShotCharged);
+  FireShot(game->world, *game, kShotCharged);
   const PlayerShot& s = Shot(2);
   EXPECT_EQ(s.Type, kShotCharged);
   EXPECT_EQ(s.X, 115);
   EXPECT_EQ(s.Y, 245);
   EXPECT_EQ(s.DX, 35);
   EXPECT_EQ(s.DY, 0);
-  EXPECT_EQ(game->s.FireCooldown, 1);
-  EXPECT_EQ(game->s.FireHeld, 1);
+  EXPECT_EQ(game->world.FireCooldown, 1);
+  EXPECT_EQ(game->world.FireHeld, 1);
   EXPECT_EQ(Shot(3).Type, 0);  // one straight shot per call
   EXPECT_EQ(Shot(6).Type, 0);  // no diagonals outside practice mode
 }
 
 TEST_F(PlayerShotsTest, FireIsRefusedWhileHeldCoolingOrFull) {
-  game->s.FireHeld = 1;
-  FireShot(*game, kShotNormal);
-  game->s.FireHeld = 0;
-  game->s.FireCooldown = 1;
-  FireShot(*game, kShotNormal);
+  game->world.FireHeld = 1;
+  FireShot(game->world, *game, kShotNormal);
+  game->world.FireHeld = 0;
+  game->world.FireCooldown = 1;
+  FireShot(game->world, *game, kShotNormal);
   EXPECT_EQ(Shot(1).Type, 0);
-  game->s.FireCooldown = 0;
+  game->world.FireCooldown = 0;
   game->s.PracticeMode = 1;
   for (int i = 1; i <= kStraightShotSlots; ++i) Shot(i).Type = kShotNormal;
-  FireShot(*game, kShotNormal);
-  EXPECT_EQ(game->s.FireHeld, 0);
+  FireShot(game->world, *game, kShotNormal);
+  EXPECT_EQ(game->world.FireHeld, 0);
   EXPECT_EQ(Shot(6).Type, 0);  // no diagonals either
 }
 
 TEST_F(PlayerShotsTest, PracticeModeAddsTheTwoDiagonals) {
   game->s.PracticeMode = 1;
   Shot(6).Type = kShotNormal;
-  FireShot(*game, kShotNormal);
+  FireShot(game->world, *game, kShotNormal);
   EXPECT_EQ(Shot(7).DY, -4);
   EXPECT_EQ(Shot(8).DY, 4);
   for (int i : {7, 8}) {
@@ -53,7 +53,7 @@ TEST_F(PlayerShotsTest, PracticeModeAddsTheTwoDiagonals) {
 TEST_F(PlayerShotsTest, WithOneDiagonalSlotFreeOnlyTheUpwardShotGoes) {
   game->s.PracticeMode = 1;
   for (int i = 6; i <= kShotSlots; ++i) Shot(i).Type = i == 11 ? 0 : kShotNormal;
-  FireShot(*game, kShotNormal);
+  FireShot(game->world, *game, kShotNormal);
   EXPECT_EQ(Shot(1).Type, kShotNormal);
   EXPECT_EQ(Shot(11).DY, -4);
 }
@@ -68,7 +68,7 @@ std::set<int64_t> CellsHolding(const CellGrid& grid, uint8_t value) {
 
 TEST_F(PlayerShotsTest, NormalShotStampsSixColumnsByThreeRows) {
   AimShot(2, 200, 100);
-  UpdateShots(*game);
+  UpdateShots(game->world, *game);
   EXPECT_EQ(Shot(2).X, 200);
   EXPECT_EQ(Shot(2).Age, 4);
   std::set<int64_t> expected;
@@ -76,31 +76,31 @@ TEST_F(PlayerShotsTest, NormalShotStampsSixColumnsByThreeRows) {
   for (int j = -5; j <= 0; ++j) {
     for (int row : {-1, 0, 1}) expected.insert(c + j + row * 128);
   }
-  EXPECT_EQ(CellsHolding(game->shots.ShotGrid, 2), expected);
+  EXPECT_EQ(CellsHolding(game->world.shots.ShotGrid, 2), expected);
 }
 
 TEST_F(PlayerShotsTest, ChargedShotStampsSixRowsAndTheLaterSlotWinsACell) {
   AimShot(1, 300, 200, kShotCharged);
   AimShot(2, 300 - 16, 200 + 16);  // overlaps the charged block's lower left
-  UpdateShots(*game);
+  UpdateShots(game->world, *game);
   const int64_t c = 37 + 25 * 128;
   std::set<int64_t> charged;
   for (int j = -5; j <= 0; ++j) {
     for (int row = -3; row <= 2; ++row) charged.insert(c + j + row * 128);
   }
-  const std::set<int64_t> normal = CellsHolding(game->shots.ShotGrid, 2);
+  const std::set<int64_t> normal = CellsHolding(game->world.shots.ShotGrid, 2);
   for (int64_t cell : normal) charged.erase(cell);
-  EXPECT_EQ(CellsHolding(game->shots.ShotGrid, 1), charged);
-  EXPECT_EQ(game->shots.ShotGrid.At(c - 2 + 2 * 128), 2);
+  EXPECT_EQ(CellsHolding(game->world.shots.ShotGrid, 1), charged);
+  EXPECT_EQ(game->world.shots.ShotGrid.At(c - 2 + 2 * 128), 2);
   EXPECT_EQ(normal.size(), 18u);
 }
 
 TEST_F(PlayerShotsTest, AShotPastTheRightEdgeStampsButNeitherCountsNorDraws) {
   AimShot(1, 661, 100);
   ClearScreen();
-  UpdateShots(*game);
+  UpdateShots(game->world, *game);
   EXPECT_EQ(Shot(1).Type, 0);
-  EXPECT_EQ(game->shots.ShotGrid.At(82 + 12 * 128), 1);
+  EXPECT_EQ(game->world.shots.ShotGrid.At(82 + 12 * 128), 1);
   for (int x = 600; x < kScreenWidth; ++x) EXPECT_EQ(Pixel(x, 100), 0);
 }
 
@@ -116,17 +116,17 @@ TEST_F(PlayerShotsTest, ShotsFarOffTheBandStampNothing) {
                         Case{-2000000000, 300, false}, Case{100, 2000000000, false}}) {
     TestGame fresh;
     fresh->s.Cycle2 = 1;
-    fresh->shots.ShotTable[1] = PlayerShot{c.x - 35, c.y, 35, 0, kShotCharged, 5};
-    UpdateShots(*fresh);
-    EXPECT_EQ(CellsHolding(fresh->shots.ShotGrid, 0).size() < 40001u, c.stamps)
+    fresh->world.shots.ShotTable[1] = PlayerShot{c.x - 35, c.y, 35, 0, kShotCharged, 5};
+    UpdateShots(fresh->world, *fresh);
+    EXPECT_EQ(CellsHolding(fresh->world.shots.ShotGrid, 0).size() < 40001u, c.stamps)
         << c.x << "," << c.y;
-    EXPECT_TRUE(CellsHolding(fresh->shots.DangerGrid, 1).empty());
+    EXPECT_TRUE(CellsHolding(fresh->world.shots.DangerGrid, 1).empty());
   }
 }
 
 TEST_F(PlayerShotsTest, GridsNeverReadOrWriteOutsideTheirCells) {
-  CellGrid& shots = game->shots.ShotGrid;
-  CellGrid& danger = game->shots.DangerGrid;
+  CellGrid& shots = game->world.shots.ShotGrid;
+  CellGrid& danger = game->world.shots.DangerGrid;
   for (int64_t cell : {int64_t{20001}, int64_t{-20001}, INT64_MAX, INT64_MIN}) {
     shots.Set(cell, 7);
     danger.Set(cell, 7);
@@ -142,21 +142,21 @@ TEST_F(PlayerShotsTest, GridsNeverReadOrWriteOutsideTheirCells) {
 
 TEST_F(PlayerShotsTest, ClearingTheBandKeepsCellsOutsideIt) {
   for (int64_t cell : {-20000, -1001, -1000, 0, 9000, 9001, 20000}) {
-    game->shots.ShotGrid.Set(cell, 5);
-    game->shots.DangerGrid.Set(cell, 1);
+    game->world.shots.ShotGrid.Set(cell, 5);
+    game->world.shots.DangerGrid.Set(cell, 1);
   }
-  ClearGrids(*game);
+  ClearGrids(game->world);
   for (int64_t cell : {-1000, 0, 9000}) {
-    EXPECT_EQ(game->shots.ShotGrid.At(cell), 0);
-    EXPECT_EQ(game->shots.DangerGrid.At(cell), 0);
+    EXPECT_EQ(game->world.shots.ShotGrid.At(cell), 0);
+    EXPECT_EQ(game->world.shots.DangerGrid.At(cell), 0);
   }
   for (int64_t cell : {-20000, -1001, 9001, 20000}) {
-    EXPECT_EQ(game->shots.ShotGrid.At(cell), 5);
-    EXPECT_EQ(game->shots.DangerGrid.At(cell), 1);
+    EXPECT_EQ(game->world.shots.ShotGrid.At(cell), 5);
+    EXPECT_EQ(game->world.shots.DangerGrid.At(cell), 1);
   }
-  ClearAllGridCells(*game);
-  EXPECT_TRUE(CellsHolding(game->shots.ShotGrid, 5).empty());
-  EXPECT_TRUE(CellsHolding(game->shots.DangerGrid, 1).empty());
+  StartWorldPass(game->world);
+  EXPECT_TRUE(CellsHolding(game->world.shots.ShotGrid, 5).empty());
+  EXPECT_TRUE(CellsHolding(game->world.shots.DangerGrid, 1).empty());
 }
 
 TEST_F(PlayerShotsTest, ShotAndMuzzleFlashAreDrawnFromTheCraftFrames) {
@@ -165,7 +165,7 @@ TEST_F(PlayerShotsTest, ShotAndMuzzleFlashAreDrawnFromTheCraftFrames) {
   AimShot(1, 400, 300);
   Shot(1).Age = 0;  // age 1 after the update: the first flash frame
   game->s.Cycle2 = 2;
-  UpdateShots(*game);
+  UpdateShots(game->world, *game);
   EXPECT_TRUE(Drawn(400, 300, 248, 308, 285, 325));  // CraftFrames row 27
   // Row 21 at (craft x - 5 + 30 + 3, craft y - 15 + 3).
   EXPECT_TRUE(Drawn(100 - 5 + 33, 240 - 15 + 3, 6, 288, 60, 342));
@@ -194,13 +194,13 @@ TEST_F(PlayerShotsTest, NormalShotSoundsAtTheCraftChargedShotInTheMiddle) {
   EnableSound();
   TestGame reference;
   SetEffectPan(reference->sound, 100);
-  FireShot(*game, kShotNormal);
-  game->s.FireHeld = game->s.FireCooldown = 0;
+  FireShot(game->world, *game, kShotNormal);
+  game->world.FireHeld = game->world.FireCooldown = 0;
   game->sound.EffectPan = 777;
-  FireShot(*game, kShotCharged);
+  FireShot(game->world, *game, kShotCharged);
   for (int i = 1; i <= kStraightShotSlots; ++i) Shot(i).Type = kShotNormal;
-  game->s.FireHeld = game->s.FireCooldown = 0;
-  FireShot(*game, kShotNormal);  // no free slot: silent
+  game->world.FireHeld = game->world.FireCooldown = 0;
+  FireShot(game->world, *game, kShotNormal);  // no free slot: silent
   EXPECT_EQ(Played(), (SoundsPlayed{{"fire.wav", reference->sound.EffectPan}, {"pow.wav", 0}}));
 }
 

@@ -13,7 +13,7 @@ struct PolarRowCase {
 
 class PolarTablesTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuildPolarTables(*game); }
+  void SetUp() override { BuildPolarTables(game->world); }
   TestGame game;
 };
 
@@ -25,22 +25,22 @@ TEST_F(PolarTablesTest, TellingRowsMatch) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(::testing::Message() << "radius " << row.radius << " angle " << row.angle);
-    EXPECT_EQ(game->polar.PolarX[row.angle][row.radius], row.x);
-    EXPECT_EQ(game->polar.PolarY[row.angle][row.radius], row.y);
+    EXPECT_EQ(game->world.polar.PolarX[row.angle][row.radius], row.x);
+    EXPECT_EQ(game->world.polar.PolarY[row.angle][row.radius], row.y);
   }
 }
 
 TEST_F(PolarTablesTest, RadiusZeroNeverMoves) {
   for (int a = 0; a < kPolarAngles; ++a) {
-    ASSERT_EQ(game->polar.PolarX[a][0], 0) << a;
-    ASSERT_EQ(game->polar.PolarY[a][0], 0) << a;
+    ASSERT_EQ(game->world.polar.PolarX[a][0], 0) << a;
+    ASSERT_EQ(game->world.polar.PolarY[a][0], 0) << a;
   }
 }
 
 TEST_F(PolarTablesTest, RowsPast359RepeatTheFirstSix) {
   for (int a = 360; a < kPolarAngles; ++a) {
-    EXPECT_EQ(game->polar.PolarX[a], game->polar.PolarX[a - 360]) << a;
-    EXPECT_EQ(game->polar.PolarY[a], game->polar.PolarY[a - 360]) << a;
+    EXPECT_EQ(game->world.polar.PolarX[a], game->world.polar.PolarX[a - 360]) << a;
+    EXPECT_EQ(game->world.polar.PolarY[a], game->world.polar.PolarY[a - 360]) << a;
   }
 }
 
@@ -48,20 +48,20 @@ TEST_F(PolarTablesTest, RowsPast359RepeatTheFirstSix) {
 // half that full-precision pi would round them the other way (each would be
 // off by one).
 TEST_F(PolarTablesTest, EntriesNearAHalfFollowTheShortCircleConstant) {
-  EXPECT_EQ(game->polar.PolarX[60][1], 1);
-  EXPECT_EQ(game->polar.PolarX[120][3], -1);
-  EXPECT_EQ(game->polar.PolarY[330][9], 5);
-  EXPECT_EQ(game->polar.PolarX[60][61], 31);
+  EXPECT_EQ(game->world.polar.PolarX[60][1], 1);
+  EXPECT_EQ(game->world.polar.PolarX[120][3], -1);
+  EXPECT_EQ(game->world.polar.PolarY[330][9], 5);
+  EXPECT_EQ(game->world.polar.PolarX[60][61], 31);
 }
 
 TEST_F(PolarTablesTest, LookupsKeepEveryIndexInsideTheTables) {
-  EXPECT_EQ(PolarX(*game, 360, 100), 100);
-  EXPECT_EQ(PolarX(*game, 540, 100), -100);
-  EXPECT_EQ(PolarY(*game, -90, 100), 100);  // -90 is 270, down the screen
-  EXPECT_EQ(PolarX(*game, 0, 250), 100);    // radius held at 100
-  EXPECT_EQ(PolarX(*game, 0, -5), 0);
+  EXPECT_EQ(PolarX(game->world, 360, 100), 100);
+  EXPECT_EQ(PolarX(game->world, 540, 100), -100);
+  EXPECT_EQ(PolarY(game->world, -90, 100), 100);  // -90 is 270, down the screen
+  EXPECT_EQ(PolarX(game->world, 0, 250), 100);    // radius held at 100
+  EXPECT_EQ(PolarX(game->world, 0, -5), 0);
   int32_t x = 10, y = 20;
-  PolarStep(*game, 90, 40, x, y);
+  PolarStep(game->world, 90, 40, x, y);
   EXPECT_EQ(x, 10);
   EXPECT_EQ(y, -20);
 }

@@ -5,12 +5,13 @@
 #include "support/display_fixtures.h"
 #include "support/world_scene.h"
 #include "world/stage_script.h"
+#include "world/world.h"
 
 namespace {
 
 class ScriptedSpawnsTest : public WorldScene {
  protected:
-  int Live() { return game->s.LiveEnemyCount; }
+  int Live() { return game->world.LiveEnemyCount; }
   // Recording music players, with the boss track loaded from the game folder.
   void LoadRecordedBossMusic() {
     game->sound.trackPlayer = &track;
@@ -25,8 +26,8 @@ class ScriptedSpawnsTest : public WorldScene {
 
 TEST_F(ScriptedSpawnsTest, PlainCodesSpawnOneEnemyOfTheirKind) {
   for (int code : {1, 2, 3, 4, 6, 7, 8, 9, 10}) {
-    ClearEnemies(*game);
-    SpawnScripted(*game, code, 660, 100, 170, 24, 2);
+    StartWorldPass(game->world);
+    SpawnScripted(game->world, *game, code, 660, 100, 170, 24, 2);
     ASSERT_EQ(Live(), 1) << code;
     const Enemy& e = E(1);
     EXPECT_EQ(e.Kind, code);
@@ -41,12 +42,12 @@ TEST_F(ScriptedSpawnsTest, PlainCodesSpawnOneEnemyOfTheirKind) {
 }
 
 TEST_F(ScriptedSpawnsTest, UnknownCodesSpawnNothing) {
-  for (int code : {0, 13, -1, 999}) SpawnScripted(*game, code, 660, 100, 180, 20, 0);
+  for (int code : {0, 13, -1, 999}) SpawnScripted(game->world, *game, code, 660, 100, 180, 20, 0);
   EXPECT_EQ(Live(), 0);
 }
 
 TEST_F(ScriptedSpawnsTest, ChainIsAHeadSixBodySegmentsAndATailLinkedToTheHead) {
-  SpawnScripted(*game, 5, 660, 200, 180, 16, 1);
+  SpawnScripted(game->world, *game, 5, 660, 200, 180, 16, 1);
   ASSERT_EQ(Live(), 8);
   const Enemy& head = E(35);
   EXPECT_EQ(head.Y, 4 * 195);
@@ -72,19 +73,20 @@ TEST_F(ScriptedSpawnsTest, ChainIsAHeadSixBodySegmentsAndATailLinkedToTheHead) {
 }
 
 TEST_F(ScriptedSpawnsTest, ChainWithoutAHeadSlotSpawnsNothingAndAShortOneIsShorter) {
-  for (int slot = 35; slot <= 100; ++slot) SpawnEnemy(*game, 5, 0, 0, 180, 0, 1, 0, 0, 0, 0, 0);
+  for (int slot = 35; slot <= 100; ++slot)
+    SpawnEnemy(game->world, 5, 0, 0, 180, 0, 1, 0, 0, 0, 0, 0);
   const int before = Live();
-  SpawnScripted(*game, 5, 660, 200, 180, 16, 0);
+  SpawnScripted(game->world, *game, 5, 660, 200, 180, 16, 0);
   EXPECT_EQ(Live(), before);
-  RemoveEnemy(*game, 97);
-  RemoveEnemy(*game, 99);
-  SpawnScripted(*game, 5, 660, 200, 180, 16, 0);
+  RemoveEnemy(game->world, 97);
+  RemoveEnemy(game->world, 99);
+  SpawnScripted(game->world, *game, 5, 660, 200, 180, 16, 0);
   EXPECT_EQ(Live(), before);  // head 97, one body segment 99
   EXPECT_EQ(E(99).Link, 97);
 }
 
 TEST_F(ScriptedSpawnsTest, EscortGroupFliesInAsItsOwnFormation) {
-  SpawnScripted(*game, 11, 1, 2, 3, 4, 0);
+  SpawnScripted(game->world, *game, 11, 1, 2, 3, 4, 0);
   ASSERT_EQ(Live(), 4);
   EXPECT_EQ(E(60).Kind, 12);
   EXPECT_EQ(E(60).X, 4 * 680);
@@ -109,12 +111,12 @@ TEST_F(ScriptedSpawnsTest, EscortGroupFliesInAsItsOwnFormation) {
 
 TEST_F(ScriptedSpawnsTest, BossSetsTheAnchorSpawnsItsPartsAndCallsItsMusic) {
   ASSERT_NO_FATAL_FAILURE(LoadRecordedBossMusic());
-  SpawnScripted(*game, 12, 100, 100, 90, 30, 3);
+  SpawnScripted(game->world, *game, 12, 100, 100, 90, 30, 3);
   EXPECT_TRUE(boss.IsPlaying());
-  EXPECT_EQ(game->boss.BossX, 2560);
-  EXPECT_EQ(game->boss.BossY, 1080);
-  EXPECT_EQ(game->boss.BossAngle, 180);
-  EXPECT_EQ(game->boss.BossSpeed, 16);
+  EXPECT_EQ(game->world.boss.BossX, 2560);
+  EXPECT_EQ(game->world.boss.BossY, 1080);
+  EXPECT_EQ(game->world.boss.BossAngle, 180);
+  EXPECT_EQ(game->world.boss.BossSpeed, 16);
   EXPECT_EQ(E(60).Kind, 15);
   EXPECT_EQ(E(61).Kind, 14);
   EXPECT_EQ(E(62).Kind, 16);
@@ -125,12 +127,12 @@ TEST_F(ScriptedSpawnsTest, BossSetsTheAnchorSpawnsItsPartsAndCallsItsMusic) {
 TEST_F(ScriptedSpawnsTest, NoBossMusicWhenMusicIsOffOrTheCraftIsExploding) {
   ASSERT_NO_FATAL_FAILURE(LoadRecordedBossMusic());
   game->s.MusicOff = 1;
-  SpawnScripted(*game, 12, 0, 0, 0, 0, 0);
+  SpawnScripted(game->world, *game, 12, 0, 0, 0, 0, 0);
   game->s.MusicOff = 0;
   game->s.Dying = 1;
-  SpawnScripted(*game, 12, 0, 0, 0, 0, 0);
+  SpawnScripted(game->world, *game, 12, 0, 0, 0, 0, 0);
   EXPECT_FALSE(boss.IsPlaying());
-  EXPECT_EQ(game->s.LiveEnemyCount, 6);
+  EXPECT_EQ(game->world.LiveEnemyCount, 6);
 }
 
 TEST_F(ScriptedSpawnsTest, EventsOfOneFrameSpawnInFileOrder) {
@@ -141,16 +143,16 @@ TEST_F(ScriptedSpawnsTest, EventsOfOneFrameSpawnInFileOrder) {
       "0042   9 660 300 180  20   0\r\n"
       "*END\r\n";
   WriteBytes(path, {text.begin(), text.end()});
-  ReadStageScript(game->script, path);
-  RunStageScript(*game, 42);  // frame 41 is over: both are dropped
+  ReadStageScript(game->world.script, path);
+  RunStageScript(game->world, *game, 42);  // frame 41 is over: both are dropped
   EXPECT_EQ(E(1).Kind, 9);
-  ClearEnemies(*game);
-  game->script.ScriptPos = 1;
-  game->script.ScriptEnded = 0;
-  RunStageScript(*game, 41);
+  StartWorldPass(game->world);
+  game->world.progress.ScriptPos = 1;
+  game->world.progress.ScriptEnded = 0;
+  RunStageScript(game->world, *game, 41);
   EXPECT_EQ(E(1).Kind, 4);
   EXPECT_EQ(E(2).Kind, 2);
-  EXPECT_EQ(game->s.LiveEnemyCount, 2);
+  EXPECT_EQ(game->world.LiveEnemyCount, 2);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace {
 class SparksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildPolarTables(*game);
+    BuildPolarTables(game->world);
     game->display.BackBuffer.fill(0);
   }
-  Spark& At(int i) { return game->sparks.Slot[i]; }
+  Spark& At(int i) { return game->world.sparks.Slot[i]; }
   int OnCount() {
     int n = 0;
     for (int i = 1; i <= kSparkSlots; ++i) n += At(i).On;
@@ -24,8 +24,8 @@ class SparksTest : public ::testing::Test {
 };
 
 TEST_F(SparksTest, WarpParticlesStartNearTheCentreWithThreeDrawsEach) {
-  RandomGenerator expected = game->random;
-  SpawnSparks(*game, 7, 7, 7, 0);
+  RandomGenerator expected = game->world.random;
+  SpawnSparks(game->world, 7, 7, 7, 0);
   for (int i = 1; i <= kWarpParticles; ++i) {
     EXPECT_EQ(At(i).On, 1);
     EXPECT_EQ(At(i).X, 320 + expected.Below(10));
@@ -34,13 +34,13 @@ TEST_F(SparksTest, WarpParticlesStartNearTheCentreWithThreeDrawsEach) {
     EXPECT_EQ(At(i).Speed, 1);
   }
   EXPECT_EQ(At(kWarpParticles + 1).On, 0);
-  EXPECT_EQ(game->random.Seed, expected.Seed);
+  EXPECT_EQ(game->world.random.Seed, expected.Seed);
 }
 
 TEST_F(SparksTest, WarpParticlesStayOnScreenSpeedUpAndTouchOnlyTheFirstFifty) {
   At(51) = Spark{100, 100, 1, 0, 5, 10, 1};
-  SpawnSparks(*game, 0, 0, 0, 0);
-  for (int step = 0; step < 200; ++step) UpdateSparks(*game, -1);
+  SpawnSparks(game->world, 0, 0, 0, 0);
+  for (int step = 0; step < 200; ++step) UpdateSparks(game->world, *game, -1);
   EXPECT_EQ(At(51).X, 100);  // mode -1 leaves the burst slots alone
   for (int i = 1; i <= kWarpParticles; ++i) {
     EXPECT_GE(At(i).X, 0);
@@ -55,8 +55,8 @@ TEST_F(SparksTest, WarpParticlesStayOnScreenSpeedUpAndTouchOnlyTheFirstFifty) {
 
 TEST_F(SparksTest, WarpParticleLeavingTheScreenRestartsAtTheCentre) {
   At(1) = Spark{639, 240, 1, 0, 5, 0, 0};
-  RandomGenerator expected = game->random;
-  UpdateSparks(*game, 0);
+  RandomGenerator expected = game->world.random;
+  UpdateSparks(game->world, *game, 0);
   EXPECT_EQ(At(1).X, 320);
   EXPECT_EQ(At(1).Y, 240);
   EXPECT_EQ(At(1).Angle, expected.Below(360));
@@ -68,8 +68,8 @@ TEST_F(SparksTest, WarpParticleLeavingTheScreenRestartsAtTheCentre) {
 
 TEST_F(SparksTest, BurstLeavesCountSparksAndTakesTheDrawsOfOneMore) {
   At(2).On = 1;
-  RandomGenerator expected = game->random;
-  SpawnSparks(*game, 50, 60, 3, 3);
+  RandomGenerator expected = game->world.random;
+  SpawnSparks(game->world, 50, 60, 3, 3);
   EXPECT_EQ(OnCount(), 4);  // slot 2 and three new sparks in 1, 3, 4
   for (int i : {1, 3, 4}) {
     EXPECT_EQ(At(i).X, 50);
@@ -82,26 +82,26 @@ TEST_F(SparksTest, BurstLeavesCountSparksAndTakesTheDrawsOfOneMore) {
   EXPECT_EQ(At(5).On, 0);
   expected.Below(180);
   expected.Below(10);
-  EXPECT_EQ(game->random.Seed, expected.Seed);
+  EXPECT_EQ(game->world.random.Seed, expected.Seed);
 }
 
 TEST_F(SparksTest, CountZeroMakesNothingButTakesTwoDraws) {
-  RandomGenerator expected = game->random;
-  SpawnSparks(*game, 5, 5, 0, 1);
+  RandomGenerator expected = game->world.random;
+  SpawnSparks(game->world, 5, 5, 0, 1);
   EXPECT_EQ(OnCount(), 0);
   expected.Below(270);
   expected.Below(10);
-  EXPECT_EQ(game->random.Seed, expected.Seed);
+  EXPECT_EQ(game->world.random.Seed, expected.Seed);
 }
 
 TEST_F(SparksTest, FullTableAndUnknownTypesDrawNothingFromTheGenerator) {
   for (int i = 1; i <= kSparkSlots; ++i) At(i).On = 1;
-  const uint32_t seed = game->random.Seed;
-  SpawnSparks(*game, 5, 5, 17, 1);
-  ClearSparks(*game);
-  SpawnSparks(*game, 5, 5, 17, 5);
-  SpawnSparks(*game, 5, 5, 17, -1);
-  EXPECT_EQ(game->random.Seed, seed);
+  const uint32_t seed = game->world.random.Seed;
+  SpawnSparks(game->world, 5, 5, 17, 1);
+  ClearSparks(game->world);
+  SpawnSparks(game->world, 5, 5, 17, 5);
+  SpawnSparks(game->world, 5, 5, 17, -1);
+  EXPECT_EQ(game->world.random.Seed, seed);
   EXPECT_EQ(OnCount(), 0);
 }
 
@@ -113,8 +113,8 @@ TEST_F(SparksTest, BurstHeadingsStayInTheirSectors) {
   for (const Sector& s : {Sector{1, 140, 229, false}, Sector{2, 140, 219, true},
                           Sector{3, 0, 179, true}, Sector{4, 141, 200, true}}) {
     for (int round = 0; round < 20; ++round) {
-      ClearSparks(*game);
-      SpawnSparks(*game, 0, 0, 99, s.type);
+      ClearSparks(game->world);
+      SpawnSparks(game->world, 0, 0, 99, s.type);
       for (int i = 1; i <= 99; ++i) {
         const int a = At(i).Angle;
         ASSERT_EQ(a >= s.low && a <= s.high, s.inside) << "type " << s.type << " angle " << a;
@@ -129,7 +129,7 @@ TEST_F(SparksTest, SparkLivesSixteenUpdatesAndShrinksToADot) {
   At(100) = Spark{100, 100, 1, 90, 2, 15, 2};
   for (int update = 1; update <= 16; ++update) {
     game->display.BackBuffer.fill(0);
-    UpdateSparks(*game, 1);
+    UpdateSparks(game->world, *game, 1);
     const Spark& s = At(100);
     EXPECT_EQ(s.Y, 100 - 2 * update);
     EXPECT_EQ(Pixel(100, s.Y), 255) << update;
@@ -137,24 +137,24 @@ TEST_F(SparksTest, SparkLivesSixteenUpdatesAndShrinksToADot) {
     EXPECT_EQ(s.On, update < 16 ? 1 : 0) << update;
   }
   game->display.BackBuffer.fill(0);
-  UpdateSparks(*game, 1);
+  UpdateSparks(game->world, *game, 1);
   EXPECT_EQ(Pixel(100, 68), 0);
 }
 
 TEST_F(SparksTest, PlainBurstFlickersInTheWarmIndexesWhenOld) {
   At(1) = Spark{10, 10, 1, 0, 0, 6, 1};
-  RandomGenerator expected = game->random;
-  UpdateSparks(*game, 1);
+  RandomGenerator expected = game->world.random;
+  UpdateSparks(game->world, *game, 1);
   const int index = 245 + expected.Below(10);
   EXPECT_EQ(Pixel(10, 10), index);
   EXPECT_EQ(Pixel(11, 11), index);
-  EXPECT_EQ(game->random.Seed, expected.Seed);
+  EXPECT_EQ(game->world.random.Seed, expected.Seed);
 }
 
 TEST_F(SparksTest, SparksFarOffTheScreenAreClippedAway) {
   At(1) = Spark{-5000, 90000, 1, 0, 10, 15, 1};
   At(2) = Spark{639, 479, 1, 0, 0, 15, 1};
-  UpdateSparks(*game, 1);
+  UpdateSparks(game->world, *game, 1);
   EXPECT_EQ(Pixel(639, 479), 255);
   int lit = 0;
   for (uint8_t p : game->display.BackBuffer) lit += p != 0;

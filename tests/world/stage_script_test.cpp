@@ -26,9 +26,9 @@ class StageScriptTest : public ::testing::Test {
   int64_t Read(const std::string& text) {
     const std::string path = dir + "/pattern.x68";
     WriteBytes(path, Bytes(text));
-    return ReadStageScript(game->script, path);
+    return ReadStageScript(game->world.script, path);
   }
-  StageScript& script() { return game->script; }
+  StageScript& script() { return game->world.script; }
   std::string dir = MakeTempDir();
   TestGame game;
 };
@@ -77,16 +77,16 @@ TEST_F(StageScriptTest, MoreThanAThousandLinesCountTheFirstThousand) {
   for (int i = 0; i < 1200; ++i) text += "X\r\n";
   EXPECT_EQ(Read(text), 1000 * int64_t{'X'});
   // The table is not read past its end, however the script runs on.
-  script().ScriptPos = 1;
-  RunStageScript(*game, 100);
-  EXPECT_EQ(script().ScriptPos, 1000 + 1);
+  game->world.progress.ScriptPos = 1;
+  RunStageScript(game->world, *game, 100);
+  EXPECT_EQ(game->world.progress.ScriptPos, 1000 + 1);
 }
 
 TEST_F(StageScriptTest, MissingFileReadsAsNoLines) {
   EXPECT_EQ(ReadStageScript(script(), dir + "/absent.x68"), 0);
   EXPECT_EQ(script().ScriptLineCount, 0);
-  RunStageScript(*game, 100);
-  EXPECT_EQ(script().ScriptPos, 1);
+  RunStageScript(game->world, *game, 100);
+  EXPECT_EQ(game->world.progress.ScriptPos, 1);
 }
 
 TEST_F(StageScriptTest, RunnerTakesEventsOfItsFrameAndFollowsTheMarkers) {
@@ -101,21 +101,21 @@ TEST_F(StageScriptTest, RunnerTakesEventsOfItsFrameAndFollowsTheMarkers) {
       "0080   0\r\n"
       "*END\r\n"
       "0090   0\r\n");
-  RunStageScript(*game, 60);
-  EXPECT_EQ(script().ScriptPos, 6);  // stops at the event of frame 70
+  RunStageScript(game->world, *game, 60);
+  EXPECT_EQ(game->world.progress.ScriptPos, 6);  // stops at the event of frame 70
   game->s.FrameNo = 70;
-  RunStageScript(*game, 70);
-  EXPECT_EQ(game->s.FrameNo, 799);   // the next frame is 800
-  EXPECT_EQ(script().ScriptPos, 9);  // the line after the jump was passed over
-  EXPECT_EQ(script().ScriptEnded, 1);
-  RunStageScript(*game, 90);
-  EXPECT_EQ(script().ScriptPos, 9);
+  RunStageScript(game->world, *game, 70);
+  EXPECT_EQ(game->s.FrameNo, 799);               // the next frame is 800
+  EXPECT_EQ(game->world.progress.ScriptPos, 9);  // the line after the jump was passed over
+  EXPECT_EQ(game->world.progress.ScriptEnded, 1);
+  RunStageScript(game->world, *game, 90);
+  EXPECT_EQ(game->world.progress.ScriptPos, 9);
 }
 
 TEST_F(StageScriptTest, ShippedScriptPassesItsCheck) {
   EXPECT_EQ(ReadStageScript(script(), GameFile(kStageScriptFile)), kStageScriptTotal);
   ScopedWorkingDir inGame(TESSARA_GAME_DIR);
-  LoadStageScript(*game);
+  LoadStageScript(game->world, *game);
   EXPECT_TRUE(game.host.messages.empty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(StageScriptTest, ChangedOrMissingScriptEndsTheGameWithTheMessage) {
     if (text) WriteBytes(folder + "/pattern.x68", Bytes(text));
     ScopedWorkingDir inFolder(folder);
     game.host.messages.clear();
-    EXPECT_THROW(LoadStageScript(*game), ProcessEnded);
+    EXPECT_THROW(LoadStageScript(game->world, *game), ProcessEnded);
     ASSERT_EQ(game.host.messages.size(), 1u);
     EXPECT_EQ(game.host.messages[0], kStageScriptBadText);
   }

@@ -18,7 +18,7 @@ void FrontAndStatus(ScreenComposer& c, int score) {
   DrawScenery(g, 2);
   g.s.SectionCaption = g.s.FrameNo < 1150 ? 1 : g.s.FrameNo < 2230 ? 2 : 3;
   g.s.ShowScore = 1;
-  g.s.Score = score;
+  g.world.Score = score;
   DrawScore(g);
   DrawSectionDisplay(g);
 }

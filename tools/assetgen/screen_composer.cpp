@@ -33,7 +33,7 @@ ScreenComposer::ScreenComposer() : game_(std::make_unique<Game>()) {
       for (int x = 0; x < picture.Width; ++x) plane[y * kScreenWidth + x] = picture.At(x, y);
     }
   }
-  BuildPolarTables(g);
+  BuildPolarTables(g.world);
   SetClip(g.display, 0, 0, 639, 479);
   g.s.FrameNo = 100;
 }

@@ -26,7 +26,7 @@ void Autopilot::Pump() {
     return;
   }
   // The ending and the result screen run out on their own; fire would cut them short.
-  if (g_.s.Phase >= 4 || g_.s.Dying != 0) {
+  if (g_.world.Phase >= 4 || g_.s.Dying != 0) {
     LetGoOfEverything(frame);
   } else if (frame >= kControlFrame) {
     Steer(frame);
@@ -36,7 +36,7 @@ void Autopilot::Pump() {
 void Autopilot::Steer(int frame) {
   const PlayState& s = g_.s;
   const bool boss =
-      s.Phase < 3 && (AliveOfKind(kHead) || AliveOfKind(kMiddle) || AliveOfKind(kBody));
+      g_.world.Phase < 3 && (AliveOfKind(kHead) || AliveOfKind(kMiddle) || AliveOfKind(kBody));
   const Plan plan = boss ? AimAtTheWeakPoint() : AimAtTheNearestTarget();
   const int y = std::clamp(plan.y, 0, 450);
   Press(held_.up, s.CraftY > y + 5, kVkUp, "up", frame);
@@ -53,7 +53,7 @@ Autopilot::Plan Autopilot::AimAtTheNearestTarget() const {
   Plan plan;
   plan.y = g_.s.CraftY;
   int nearest = 1 << 30;
-  for (const Enemy& e : g_.enemies.Slot) {
+  for (const Enemy& e : g_.world.enemies.Slot) {
     const bool armoured = e.Kind == 6 || (e.Kind == 8 && e.Flag == 1);
     if (e.Kind < 1 || e.Kind > 10 || armoured || e.State >= kEnemyAliveBelow) continue;
     const int x = e.X / 4;
@@ -73,8 +73,8 @@ Autopilot::Plan Autopilot::AimAtTheWeakPoint() const {
   plan.x = 0;
   plan.y = s.CraftY;
   plan.chargeFire = true;
-  const int kind = s.Phase == 0 ? kHead : s.Phase == 1 ? kMiddle : kBody;
-  const int row = s.Phase == 0 ? 17 : s.Phase == 1 ? 10 : 7;
+  const int kind = g_.world.Phase == 0 ? kHead : g_.world.Phase == 1 ? kMiddle : kBody;
+  const int row = g_.world.Phase == 0 ? 17 : g_.world.Phase == 1 ? 10 : 7;
   const Enemy* part = AliveOfKind(kind);
   if (!part) return plan;
   const int weakX = (part->X / 32 + 2) * 8;
@@ -83,14 +83,14 @@ Autopilot::Plan Autopilot::AimAtTheWeakPoint() const {
     const int beamY = head->Y / 4;
     if (std::abs(plan.y - beamY) < 60) plan.y = beamY + 70 <= 450 ? beamY + 70 : beamY - 70;
   }
-  const bool weakPointOpen = s.Phase != 0 || part->Age > 172;
+  const bool weakPointOpen = g_.world.Phase != 0 || part->Age > 172;
   plan.release = s.ChargeLevel == 4 && weakPointOpen && std::abs(s.CraftY - plan.y) <= 10 &&
                  weakX > s.CraftX + 40 && weakX < 640;
   return plan;
 }
 
 const Enemy* Autopilot::AliveOfKind(int kind) const {
-  for (const Enemy& e : g_.enemies.Slot) {
+  for (const Enemy& e : g_.world.enemies.Slot) {
     if (e.Kind == kind && e.State < kEnemyAliveBelow) return &e;
   }
   return nullptr;

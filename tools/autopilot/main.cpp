@@ -19,9 +19,9 @@ namespace {
 struct PhaseLog : FrameObserver {
   void PassStarted(Game&) override {}
   void FramePresented(Game& g) override {
-    if (g.s.Phase == phase) return;
-    phase = g.s.Phase;
-    std::printf("frame %d phase %d score %d\n", g.s.FrameNo, phase, g.s.Score);
+    if (g.world.Phase == phase) return;
+    phase = g.world.Phase;
+    std::printf("frame %d phase %d score %d\n", g.s.FrameNo, phase, g.world.Score);
   }
   int phase = 0;
 };
@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
   Autopilot pilot(*game, script);
   host.onPump = [&] { pilot.Pump(); };
   try {
-    LoadStageScript(*game);
+    LoadStageScript(game->world, *game);
     Button4Click(*game);
   } catch (const ProcessEnded& ended) {
     return ended.exitCode;
   }
-  std::printf("frames %d score %d\n", game->s.FrameNo, game->s.Score);
+  std::printf("frames %d score %d\n", game->s.FrameNo, game->world.Score);
   return 0;
 }

@@ -120,12 +120,12 @@ bool Play(const HeadlessOptions& options, FrameCounter& counter, int32_t& phase)
     return false;
   }
   try {
-    LoadStageScript(*game);
+    LoadStageScript(game->world, *game);
     Button4Click(*game);
   } catch (const ProcessEnded&) {
     return false;
   }
-  phase = game->s.Phase;
+  phase = game->world.Phase;
   return true;
 }
 
