@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The costs a player feels, each beside the reference it is held to, measured
+# in one run so that the ratios hold on any machine:
+#   conversion  a frame's palette conversion on each pixel path the processor
+#               has, against a memcpy of its 1.2 MB of RGB (tessara_bench)
+#   start       `tessara --version` and a one-frame headless play against
+#               `minimal_qt --version`, a Qt 6 Widgets program built alike
+#               that ends before it makes any Qt object, with the libraries
+#               each start maps
+#   window      the launcher mapped against a minimal Qt window (Xvfb)
+#   video       each container's export against the ffmpeg command
+#   ranking     the ranking service's bench (its own reference in its output)
+# Usage: bench/costs.sh [BUILD_DIR] [STAGE...]   (stages: all by default)
+# RUNS (default 11) sets the starts timed; VIDEO_RUNS and VIDEO_FRAMES the
+# video exports (default 3 and 300).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+shift || true
+STAGES="${*:-conversion start window video ranking}"
+RUNS="${RUNS:-11}"
+GAME="$BUILD/game"
+MINIMAL="$BUILD/bench/minimal_qt"
+for needed in "$GAME/tessara" "$MINIMAL" "$BUILD/bench/tessara_bench"; do
+  [ -x "$needed" ] || { echo "no $needed; build first" >&2; exit 1; }
+done
+source "$ROOT/scripts/game_files.sh"
+WORK="$(mktemp -d /tmp/tessara_costs_XXXXXX)"
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/game"
+copy_game_files "$GAME" "$WORK/game"
+export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# figure NAME VALUE REFERENCE-NAME REFERENCE UNIT LIMIT: one line of the table.
+figure() {
+  printf '%-34s %10s %-4s %-22s %10s %-4s ratio %6s (at most %s)\n' "$1" "$2" "$5" "$3" "$4" \
+    "$5" "$(ratio "$2" "$4")" "$6"
+}
+
+conversion() {
+  echo "== conversion: a frame's palette conversion against memcpy of its RGB"
+  "$BUILD/bench/tessara_bench" --benchmark_filter='BM_ConvertToRgb32|BM_MemcpyRgbFrame' \
+    --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json 2>/dev/null >"$WORK/conversion.json"
+  local memcpy_us
+  memcpy_us=$(jq -r '.benchmarks[] | select(.run_name == "BM_MemcpyRgbFrame" and
+    .aggregate_name == "median") | .real_time / 1000' "$WORK/conversion.json")
+  jq -r '.benchmarks[] | select((.run_name | startswith("BM_ConvertToRgb32/")) and
+    .aggregate_name == "median" and (.error_occurred | not)) | "\(.label) \(.real_time / 1000)"' \
+    "$WORK/conversion.json" | while read -r path us; do
+    figure "conversion, $path path" "$(printf '%.1f' "$us")" "memcpy of 1.2 MB" \
+      "$(printf '%.1f' "$memcpy_us")" µs 2
+  done
+}
+
+# Milliseconds of wall time of one run of a command.
+wall_ms() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1
+  end=$(date +%s%N)
+  awk -v ns="$((end - start))" 'BEGIN { printf "%.1f\n", ns / 1e6 }'
+}
+# The objects the loader maps for one run of a command, by name.
+libraries() {
+  LD_DEBUG=files LD_DEBUG_OUTPUT="$WORK/ld" "$@" >/dev/null 2>&1 || true
+  sed -n 's/.*file=\([^ ]*\) \[0\];  generating link map/\1/p' "$WORK"/ld.* | xargs -n1 basename
+  rm -f "$WORK"/ld.*
+}
+
+start() {
+  echo "== start: median of $RUNS runs each, alternating"
+  local game=("$WORK/game/tessara")
+  for _ in $(seq "$RUNS"); do
+    wall_ms "$MINIMAL" --version >>"$WORK/minimal.ms"
+    wall_ms "${game[@]}" --version >>"$WORK/version.ms"
+    wall_ms "${game[@]}" --headless --frames 1 >>"$WORK/frame.ms"
+  done
+  local minimal
+  minimal=$(median <"$WORK/minimal.ms")
+  figure "tessara --version" "$(median <"$WORK/version.ms")" "minimal_qt --version" "$minimal" ms 2
+  figure "tessara --headless --frames 1" "$(median <"$WORK/frame.ms")" "minimal_qt --version" \
+    "$minimal" ms 3
+  libraries "$MINIMAL" --version >"$WORK/minimal.libs"
+  local what
+  for what in "--version" "--headless --frames 1"; do
+    # shellcheck disable=SC2086  # the options are words
+    libraries "${game[@]}" $what >"$WORK/game.libs"
+    echo "libraries of tessara $what: $(wc -l <"$WORK/game.libs") (minimal_qt --version:" \
+      "$(wc -l <"$WORK/minimal.libs")); beyond the C and C++ runtime:"
+    grep -vE '^(libc|libm|libgcc_s|libstdc\+\+|ld-linux.*|libpthread|libdl|librt)\.so' \
+      "$WORK/game.libs" | sed 's/\.so.*//' | sort | tr '\n' ' ' | fold -s -w 100 | sed 's/^/  /'
+    echo
+  done
+}
+
+window() {
+  echo "== window: the launcher mapped against a minimal Qt window (Xvfb)"
+  TIME_TO_SCREEN_ONLY=1 bash "$ROOT/bench/desktop_cost.sh" "$BUILD" "$RUNS" | tail -1 |
+    awk '{ printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 2)\n",
+      "launcher mapped", $4, "minimal Qt window", $9, $12 }' | tr -d ','
+}
+
+video() {
+  echo "== video: each container's export against the ffmpeg command (seconds)"
+  bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-300}" |
+    awk 'NR > 1 { printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 1.15)  %s %s\n",
+      "export " $1, $2, "ffmpeg command", $3, $4, $5, $6 }'
+}
+
+ranking() {
+  echo "== ranking: bench/ranking/run_ranking_bench.sh"
+  bash "$ROOT/bench/ranking/run_ranking_bench.sh" "$BUILD" 5
+}
+
+for stage in $STAGES; do
+  case "$stage" in
+    conversion | start | window | video | ranking) "$stage" ;;
+    *) echo "unknown stage $stage" >&2; exit 2 ;;
+  esac
+done
