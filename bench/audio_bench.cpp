@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "audio/effect_mixer.h"
+#include "audio/master_bus.h"
 #include "game/game.h"
-#include "platform/effect_mixer.h"
 #include "platform/fluid_midi_player.h"
-#include "platform/master_bus.h"
 #include "platform/sound_output.h"
 #include "platform/soundfont.h"
 
@@ -99,7 +99,10 @@ BENCHMARK(BM_MixOneSecondWithMusic)->Unit(benchmark::kMillisecond);
 // The master bus as a play drives it: 80 effect voices, the stage track
 // playing and the boss track loaded and waiting.
 struct BusWithStageTrack {
-  BusWithStageTrack() : bus(lock, kRate, FindSoundfont(), error) {
+  BusWithStageTrack() : bus(lock, kRate) {
+    std::unique_ptr<RenderedMidiPlayer> track, boss;
+    CreateMusicPlayers(lock, FindSoundfont(), kRate, track, boss, error);
+    bus.SetMusic(std::move(track), std::move(boss));
     if (!Ready()) return;
     voices = std::make_unique<EightyVoices>(bus.Mixer());
     bus.TrackPlayer()->Open(std::string(TESSARA_GAME_DIR) + "/tessara.mid");

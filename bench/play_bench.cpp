@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "game/game.h"
-#include "headless/headless_host.h"
 #include "play/driver.h"
 #include "ports/frame_observer.h"
+#include "replay_host/headless_host.h"
 
 namespace {
 

@@ -19,8 +19,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes," \
   "installed size $(dpkg-deb -f "$deb" Installed-Size) kB"
 echo "Depends: $depends"
-for need in libqt6widgets6 libsdl2 libfluidsynth qt6-qpa-plugins fluid-soundfont-gm \
-  fonts-ipafont-gothic; do
+# The video plugin's libraries are declared too, though only --video loads them.
+for need in libqt6widgets6 libsdl2 libfluidsynth libavcodec libavformat qt6-qpa-plugins \
+  fluid-soundfont-gm fonts-ipafont-gothic; do
   [[ "$depends" == *"$need"* ]] || fail "the package does not depend on $need"
 done
 

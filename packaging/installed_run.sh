@@ -15,6 +15,13 @@ check_installed_run() {
     || fail "installed play with a record"
   XDG_DATA_HOME="$home" "$prefix/bin/tessara" --headless --export-ranking >/dev/null \
     || fail "installed ranking export"
+  # The installed program finds its video plugin and makes a video of a replay.
+  XDG_DATA_HOME="$home" "$prefix/bin/tessara" --headless --keys "$KEYS" --frames 60 \
+    --save-trace "$home/play.trc" >/dev/null || fail "installed play saving a trace"
+  env -u TESSARA_VIDEO_PLUGIN XDG_DATA_HOME="$home" "$prefix/bin/tessara" --headless \
+    --trace "$home/play.trc" --video "$home/play.mkv" >/dev/null 2>"$home/err" \
+    || fail "installed video export: $(cat "$home/err")"
+  [ -s "$home/play.mkv" ] || fail "installed video export wrote no file"
   for f in tivx_sht.dat score.htm tessara.usr tessara.lock; do
     [ -f "$user/$f" ] || fail "no $f in the per-user folder $user"
   done

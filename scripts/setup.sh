@@ -18,6 +18,7 @@ case "$mode" in
     # One line per stage with its result and time; a failure prints its log.
     source scripts/stages.sh
     stage "dependencies" bash scripts/install-deps.sh
+    stage "format" bash scripts/check-format.sh
     stage "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     stage "build" cmake --build build
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frontend/launcher_app.h"
-#include "headless/command_line.h"
+#include "frontend_common/command_line.h"
 #include "headless/headless_runner.h"
 
 namespace {

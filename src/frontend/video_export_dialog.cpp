@@ -8,8 +8,8 @@
 #include <QThread>
 #include <atomic>
 
+#include "frontend_common/video_export.h"
 #include "game/game.h"
-#include "headless/video_export.h"
 #include "platform/progress_bar.h"
 
 namespace {

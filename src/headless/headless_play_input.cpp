@@ -1,9 +1,9 @@
 #include "headless/headless_play_input.h"
 
 #include "game/game.h"
-#include "headless/headless_host.h"
 #include "headless/key_script.h"
 #include "play/trace_save.h"
+#include "replay_host/headless_host.h"
 
 HeadlessPlayInput::HeadlessPlayInput() = default;
 HeadlessPlayInput::~HeadlessPlayInput() = default;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 #include "records/trace_file.h"
 
 struct Game;

@@ -12,13 +12,12 @@
 
 #include "display/frame_output.h"
 #include "display/palette_png.h"
+#include "frontend_common/command_line.h"
+#include "frontend_common/headless_options.h"
+#include "frontend_common/video_export.h"
 #include "game/game.h"
-#include "headless/command_line.h"
-#include "headless/headless_host.h"
-#include "headless/headless_options.h"
 #include "headless/headless_play_input.h"
 #include "headless/headless_sound_file.h"
-#include "headless/video_export.h"
 #include "launcher/launcher.h"
 #include "launcher/ranking_button.h"
 #include "launcher/record_registration.h"
@@ -30,6 +29,7 @@
 #include "records/record_file.h"
 #include "records/replay_check.h"
 #include "records/user_file.h"
+#include "replay_host/headless_host.h"
 
 namespace {
 
@@ -190,6 +190,11 @@ volatile std::sig_atomic_t interrupted = 0;
 
 // Renders the replay as a video; Ctrl+C gives up cleanly, leaving no file.
 int RenderVideo(const Game& g, const HeadlessOptions& o) {
+  std::string error;
+  if (!VideoPluginAvailable(error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 2;
+  }
   VideoJob job;
   job.programDir = g.records.ProgramDir;
   job.dataDir = g.records.DataDir;
@@ -202,7 +207,6 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
   std::signal(SIGINT, [](int) { interrupted = 1; });
   ProgressBar bar;
   long frames = 0;
-  std::string error;
   const bool made = ExportVideo(
       job,
       [&](long done, long total) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "audio/wav_writer.h"
 #include "platform/offline_sound.h"
-#include "platform/wav_writer.h"
 #include "ports/frame_observer.h"
 
 // `--wav FILE`: the sound of a headless play written as each frame is

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "audio/midi_file.h"
 #include "platform/library_noise.h"
-#include "ports/file_io.h"
 
 namespace {
 
@@ -13,16 +13,8 @@ namespace {
 constexpr int kRenderChunk = 512;
 // The music's level inside the synth; the master bus sets the real one.
 constexpr double kSynthGain = 0.5;
-// Far beyond any music file; a larger file is not music.
-constexpr size_t kMaxMidiBytes = 16 * 1024 * 1024;
 // The reverb's tail after the last voice has ended.
 constexpr int kTailMs = 2500;
-
-std::vector<uint8_t> ReadSmallFile(const std::string& path) {
-  std::string file;
-  if (ReadWholeFile(path, kMaxMidiBytes, file) != ReadStatus::Ok) return {};
-  return {file.begin(), file.end()};
-}
 
 void Send(fluid_synth_t* synth, const MidiMessage& m) {
   const int channel = m.status & 0x0F;
@@ -79,6 +71,16 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
   return std::unique_ptr<FluidMidiPlayer>(new FluidMidiPlayer(lock, settings, synth, sampleRate));
 }
 
+void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        std::unique_ptr<RenderedMidiPlayer>& track,
+                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error) {
+  error = soundfont.empty() ? "no General MIDI soundfont found" : "";
+  if (!error.empty()) return;
+  track = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (track) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (!boss) track.reset();
+}
+
 FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth,
                                  int rate)
     : lock_(lock),
@@ -94,13 +96,11 @@ FluidMidiPlayer::~FluidMidiPlayer() {
 }
 
 std::string FluidMidiPlayer::Open(const std::string& path) {
-  const std::vector<uint8_t> bytes = ReadSmallFile(path);
   MidiSequence sequence;
-  std::string error;
   double rate = 0;
   fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
-  if (bytes.empty() || !ParseMidiFile(bytes, static_cast<int>(rate), sequence, error))
-    return "MIDI ファイルを開けません: " + path;
+  std::string error = LoadMidiFile(path, static_cast<int>(rate), sequence);
+  if (!error.empty()) return error;
   AudioLockGuard guard(lock_);
   Release();
   fluid_synth_system_reset(synth_);

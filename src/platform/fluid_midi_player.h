@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_lock.h"
-#include "platform/midi_sequence.h"
-#include "ports/midi_player.h"
+#include "audio/audio_lock.h"
+#include "audio/midi_sequence.h"
+#include "audio/rendered_midi_player.h"
 
 // FluidSynth's handles, declared as its header declares them; only the .cpp sees FluidSynth.
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -18,7 +18,7 @@ typedef struct _fluid_synth_t fluid_synth_t;
 // Every call from the game thread holds the audio lock, so the synth never
 // changes while it renders. A file with a "loop" marker repeats from there
 // without a seam; any other file plays once.
-class FluidMidiPlayer : public MidiPlayer {
+class FluidMidiPlayer : public RenderedMidiPlayer {
  public:
   // Null, with the reason in `error`, when the soundfont cannot be loaded.
   static std::unique_ptr<FluidMidiPlayer> Create(AudioLock& lock, const std::string& soundfont,
@@ -35,9 +35,8 @@ class FluidMidiPlayer : public MidiPlayer {
   void Close() override;
   bool IsPlaying() const override;
 
-  // Adds `frames` stereo frames of this player's sound. Audio thread only.
   // Costs nothing once the last note and the reverb after it have died away.
-  void RenderAdd(float* stereo, int frames);
+  void RenderAdd(float* stereo, int frames) override;
 
  private:
   FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth, int rate);
@@ -57,3 +56,9 @@ class FluidMidiPlayer : public MidiPlayer {
   int tailLeft_ = 0;
   std::vector<float> left_, right_;
 };
+
+// Both music players on the soundfont; neither, with the reason in `error`,
+// when it cannot be loaded.
+void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        std::unique_ptr<RenderedMidiPlayer>& track,
+                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "platform/bus_connection.h"
+#include "platform/fluid_midi_player.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 
@@ -12,8 +14,11 @@ int16_t ToInt16(float sample) {
 }
 
 OfflineSound::OfflineSound(Game& g, const std::string& soundfont, std::string& warning)
-    : game_(g), bus_(lock_, kRate, soundfont, warning) {
-  bus_.Connect(g);
+    : game_(g), bus_(lock_, kRate), clock_(bus_) {
+  std::unique_ptr<RenderedMidiPlayer> track, boss;
+  CreateMusicPlayers(lock_, soundfont, kRate, track, boss, warning);
+  bus_.SetMusic(std::move(track), std::move(boss));
+  ConnectBus(bus_, g);
   CreateEffectSlots(g.sound, g, g.host);
   const std::string error = LoadBossMusic(g.sound, g);
   if (warning.empty()) warning = error;
@@ -21,17 +26,11 @@ OfflineSound::OfflineSound(Game& g, const std::string& soundfont, std::string& w
 
 OfflineSound::~OfflineSound() {
   DestroyEffectSlots(game_.sound);
-  bus_.Disconnect(game_);
+  DisconnectBus(bus_, game_);
 }
 
 std::span<const float> OfflineSound::FramePassed(int ms) {
-  elapsedMs_ += std::max(ms, 0);
-  const int64_t due = elapsedMs_ * kRate / 1000;
-  const auto frames = static_cast<size_t>(due - rendered_);
-  rendered_ = due;
-  block_.resize(2 * frames);
-  bus_.Render(block_.data(), static_cast<int>(frames));
-  return block_;
+  return clock_.Pass(ms);
 }
 
 std::span<const int16_t> OfflineSound::FramePassedInt16(int ms) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_lock.h"
-#include "platform/master_bus.h"
+#include "audio/audio_lock.h"
+#include "audio/bus_clock.h"
+#include "audio/master_bus.h"
 
 struct Game;
 
@@ -39,15 +40,13 @@ class OfflineSound {
 
   MasterBus& Bus() { return bus_; }
   // Stereo frames rendered so far.
-  int64_t FramesRendered() const { return rendered_; }
+  int64_t FramesRendered() const { return clock_.FramesRendered(); }
 
  private:
   Game& game_;
   NoAudioLock lock_;
   MasterBus bus_;
-  int64_t elapsedMs_ = 0;
-  int64_t rendered_ = 0;
-  std::vector<float> block_;
+  BusClock clock_;
   std::vector<int16_t> block16_;
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/game.h"
+#include "platform/bus_connection.h"
+#include "platform/fluid_midi_player.h"
 #include "platform/library_noise.h"
 #include "platform/soundfont.h"
 #include "sound/effects.h"
@@ -76,10 +78,14 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   output->soundfont_ = FindSoundfont(options.soundfont);
   std::string error;
   // Music loaded later starts without players; LoadMusicInBackground brings them.
-  output->bus_ = std::make_unique<MasterBus>(
-      output->lock_, have.freq, options.musicLater ? std::string() : output->soundfont_, error);
-  if (!error.empty() && !options.musicLater) WarnMusicOff(error);
-  output->bus_->Connect(g);
+  output->bus_ = std::make_unique<MasterBus>(output->lock_, have.freq);
+  if (!options.musicLater) {
+    std::unique_ptr<RenderedMidiPlayer> track, boss;
+    CreateMusicPlayers(output->lock_, output->soundfont_, have.freq, track, boss, error);
+    output->bus_->SetMusic(std::move(track), std::move(boss));
+    if (!error.empty()) WarnMusicOff(error);
+  }
+  ConnectBus(*output->bus_, g);
   SDL_PauseAudioDevice(device, 0);
   return output;
 }
@@ -94,14 +100,14 @@ void SoundOutput::LoadMusicInBackground(std::function<void()> loaded) {
 void SoundOutput::AttachMusic() {
   if (loader_.joinable()) loader_.join();
   if (!loadError_.empty()) WarnMusicOff(loadError_);
-  bus_->AttachMusic(game_, std::move(loadedTrack_), std::move(loadedBoss_));
+  AttachBusMusic(*bus_, game_, std::move(loadedTrack_), std::move(loadedBoss_));
 }
 
 SoundOutput::~SoundOutput() {
   if (loader_.joinable()) loader_.join();
   SDL_CloseAudioDevice(lock_.device);
   lock_.device = 0;
-  bus_->Disconnect(game_);
+  DisconnectBus(*bus_, game_);
   bus_.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

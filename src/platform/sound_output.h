@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/master_bus.h"
+#include "audio/master_bus.h"
 
 struct Game;
 
@@ -31,8 +31,8 @@ class SoundOutput {
   EffectMixer& Mixer() { return bus_->Mixer(); }
   MasterBus& Bus() { return *bus_; }
   // Null when no soundfont could be loaded: the music is silent.
-  FluidMidiPlayer* TrackPlayer() { return bus_->TrackPlayer(); }
-  FluidMidiPlayer* BossPlayer() { return bus_->BossPlayer(); }
+  RenderedMidiPlayer* TrackPlayer() { return bus_->TrackPlayer(); }
+  RenderedMidiPlayer* BossPlayer() { return bus_->BossPlayer(); }
   int Rate() const { return rate_; }
   int BufferFrames() const { return bufferFrames_; }
   const std::string& Soundfont() const { return soundfont_; }
@@ -62,7 +62,7 @@ class SoundOutput {
   std::string soundfont_;
   std::unique_ptr<MasterBus> bus_;
   std::thread loader_;
-  std::unique_ptr<FluidMidiPlayer> loadedTrack_, loadedBoss_;
+  std::unique_ptr<RenderedMidiPlayer> loadedTrack_, loadedBoss_;
   std::string loadError_;
 };
 

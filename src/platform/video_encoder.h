@@ -6,20 +6,18 @@
 #include <string>
 
 #include "ports/presenter.h"
-
-struct VideoSettings {
-  std::string outFile;  // .mp4 (H.264, AAC), .webm (VP9, Opus) or .mkv (FFV1, FLAC)
-  int scale = 2;        // whole-number factor of the 640x480 picture, nearest neighbour
-  int frameTimeMs = 45;
-  int soundRate = 0;  // rate of the stereo samples given to AddSound; 0: no sound stream
-};
+#include "video/video_plugin.h"
 
 // The container and codecs of an output name; false for an unknown extension.
 bool KnownVideoExtension(const std::string& outFile);
 
-// Writes a video through FFmpeg's libraries into a temporary file beside the
-// output, which only Finish moves into place: a video that fails or is given up
-// (the encoder destroyed before Finish) leaves nothing behind.
+// Whether the video plugin can be loaded; false with the reason when not.
+// The first call loads it; it stays loaded for the rest of the process.
+bool VideoPluginAvailable(std::string& error);
+
+// Writes a video through the video plugin, which holds FFmpeg's libraries. A
+// video that fails or is given up (the encoder destroyed before Finish)
+// leaves nothing behind.
 class VideoEncoder {
  public:
   VideoEncoder();
@@ -27,6 +25,7 @@ class VideoEncoder {
   VideoEncoder(const VideoEncoder&) = delete;
   VideoEncoder& operator=(const VideoEncoder&) = delete;
 
+  // Loads the plugin if need be; false with the reason when it is missing.
   bool Open(const VideoSettings& settings, std::string& error);
   // One frame of 640x480 palette indexes, shown for the frame time.
   bool AddFrame(const uint8_t* pixels, const PaletteEntry* palette, std::string& error);
@@ -35,6 +34,5 @@ class VideoEncoder {
   bool Finish(std::string& error);
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<VideoEncoderBackend> backend_;
 };

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "game/game.h"
-#include "headless/headless_host.h"
 #include "play/driver.h"
 #include "ports/frame_observer.h"
 #include "records/trace_file.h"
+#include "replay_host/headless_host.h"
 #include "world/stage_script.h"
 
 namespace {

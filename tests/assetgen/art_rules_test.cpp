@@ -9,15 +9,6 @@
 
 namespace {
 
-IndexedImage Cut(int sheet, const std::string& name) {
-  const PixelRect& r = FindRect(sheet, name).Rect;
-  IndexedImage out(r.Width(), r.Height());
-  for (int y = 0; y < r.Height(); ++y) {
-    for (int x = 0; x < r.Width(); ++x) out.Set(x, y, BuiltSheet(sheet).At(r.Left + x, r.Top + y));
-  }
-  return out;
-}
-
 int Brightness(uint8_t index) {
   const Rgb c = GamePalette()[index];
   return c.R + c.G + c.B;
@@ -57,8 +48,8 @@ TEST(ArtRules, AnimationFramesDifferFromEachOther) {
   for (const auto& group : groups) {
     for (size_t i = 0; i < group.Frames.size(); ++i) {
       for (size_t j = i + 1; j < group.Frames.size(); ++j) {
-        const IndexedImage a = Cut(group.Sheet, group.Frames[i]);
-        const IndexedImage b = Cut(group.Sheet, group.Frames[j]);
+        const IndexedImage a = CutRect(group.Sheet, group.Frames[i]);
+        const IndexedImage b = CutRect(group.Sheet, group.Frames[j]);
         EXPECT_FALSE(a.Width == b.Width && a.Height == b.Height && a.Pixels == b.Pixels)
             << group.Frames[i] << " and " << group.Frames[j] << " are the same picture";
       }
@@ -71,7 +62,7 @@ TEST(ArtRules, EnemyFireHasAHotCoreAndADarkRim) {
   const int palestBand = Brightness(pal::kHorizonBand);
   for (const char* name : {"shot1 f1", "shot1 f2", "fan f1", "fan f2", "big f1", "big f2", "big f3",
                            "big f4", "big f5", "beam f1", "beam f2"}) {
-    const IndexedImage shot = Cut(5, name);
+    const IndexedImage shot = CutRect(5, name);
     int brightest = 0, darkest = 765;
     for (uint8_t c : shot.Pixels) {
       if (c == 0) continue;
@@ -84,7 +75,7 @@ TEST(ArtRules, EnemyFireHasAHotCoreAndADarkRim) {
 }
 
 TEST(ArtRules, TheSeaSurfaceStripIsSolidAndWrapsEvery639Pixels) {
-  const IndexedImage strip = Cut(3, "strip");
+  const IndexedImage strip = CutRect(3, "strip");
   ASSERT_EQ(strip.Width, 640);
   ASSERT_EQ(strip.Height, 28);
   for (int y = 0; y < strip.Height; ++y) {
@@ -93,8 +84,42 @@ TEST(ArtRules, TheSeaSurfaceStripIsSolidAndWrapsEvery639Pixels) {
   }
 }
 
+TEST(ArtRules, NoBubbleStraddlesTheBandsTheGameWaves) {
+  // The game shifts each five-row band of a bubble column its own way; a bubble cut by a band
+  // edge would tear, so no opaque pixel may touch another across one.
+  for (const char* name : {"bubble 37", "bubble 38", "bubble 39"}) {
+    const IndexedImage column = CutRect(3, name);
+    int bandsWithABubble = 0;
+    for (int y = 5; y < column.Height; y += 5) {
+      for (int x = 0; x < column.Width; ++x) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          EXPECT_FALSE(column.At(x, y) != 0 && column.At(x + dx, y - 1) != 0)
+              << name << " torn at " << x << "," << y;
+        }
+      }
+    }
+    for (int y = 0; y < column.Height; y += 5) {
+      bool any = false;
+      for (int dy = 0; dy < 5; ++dy) {
+        for (int x = 0; x < column.Width; ++x) any = any || column.At(x, y + dy) != 0;
+      }
+      bandsWithABubble += any;
+    }
+    EXPECT_GE(bandsWithABubble * 3, column.Height / 5) << name << " has hardly any bubbles";
+  }
+}
+
+TEST(ArtRules, TheSeaFloorHidesTheSurfaceStripSinkingBehindIt) {
+  // The floor is drawn at heights 448 to 451 in front of the strip, whose top row is 452 or
+  // lower: from its second row down the floor must be solid.
+  const IndexedImage floor = CutRect(3, "floor 31");
+  for (int x = 0; x < floor.Width; ++x) {
+    for (int y = 1; y < floor.Height; ++y) ASSERT_NE(floor.At(x, y), 0) << x << "," << y;
+  }
+}
+
 TEST(ArtRules, LauncherCraftStandsOnATransparentGround) {
-  const IndexedImage craft = Cut(10, "craft");
+  const IndexedImage craft = CutRect(10, "craft");
   EXPECT_EQ(craft.At(0, 0), 0);
   EXPECT_EQ(craft.At(craft.Width - 1, craft.Height - 1), 0);
   int inked = 0;

@@ -43,3 +43,12 @@ const IndexedImage& BuiltSheet(int id) {
   if (it == sheets.end()) it = sheets.emplace(id, DecodeSheet(*FindSheet(id))).first;
   return it->second;
 }
+
+IndexedImage CutRect(int sheet, const std::string& name) {
+  const PixelRect& r = FindRect(sheet, name).Rect;
+  IndexedImage out(r.Width(), r.Height());
+  for (int y = 0; y < r.Height(); ++y) {
+    for (int x = 0; x < r.Width(); ++x) out.Set(x, y, BuiltSheet(sheet).At(r.Left + x, r.Top + y));
+  }
+  return out;
+}

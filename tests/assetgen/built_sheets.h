@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "indexed_image.h"
@@ -14,3 +15,6 @@ uint16_t Read16(const std::vector<unsigned char>& b, size_t at);
 // decoded once per test process: painting the sheets again in every test
 // would cost more than all the checks on them.
 const IndexedImage& BuiltSheet(int id);
+
+// One named rectangle of a built sheet, as the game cuts it.
+IndexedImage CutRect(int sheet, const std::string& name);

@@ -6,8 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "audio/midi_sequence.h"
 #include "effect_synth.h"
-#include "platform/midi_sequence.h"
 #include "song.h"
 #include "support/test_support.h"
 #include "wav_file.h"

@@ -12,7 +12,7 @@
 #include "frontend/text_window.h"
 #include "frontend/trace_chooser_window.h"
 #include "game/game.h"
-#include "headless/headless_host.h"
+#include "replay_host/headless_host.h"
 
 // The one application object of the test run (offscreen platform).
 void EnsureApplication();

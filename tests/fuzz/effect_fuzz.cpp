@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_lock.h"
+#include "audio/effect_mixer.h"
 #include "fuzz_support.h"
-#include "platform/audio_lock.h"
-#include "platform/effect_mixer.h"
 #include "sound/effect_sound.h"
 #include "sound/effects.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/game.h"
-#include "headless/headless_host.h"
 #include "ports/page_opener.h"
+#include "replay_host/headless_host.h"
 #include "support/frame_limit.h"
 
 // What a target's input may reach of the game. The display's two and a half

@@ -2,8 +2,8 @@
 // command line prepares it and played into the key handlers during the first
 // 100 frames of the stage (the opening ends at frame 40; a chord works in
 // any frame, and the frames after it only repeat the same steps).
+#include "frontend_common/headless_options.h"
 #include "fuzz_support.h"
-#include "headless/headless_options.h"
 #include "headless/headless_play_input.h"
 #include "world/stage_script.h"
 

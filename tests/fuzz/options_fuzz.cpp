@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend_common/headless_options.h"
 #include "fuzz_support.h"
-#include "headless/headless_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args(1);

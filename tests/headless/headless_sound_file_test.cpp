@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/soft_limiter.h"
-#include "platform/sound_measure.h"
+#include "audio/soft_limiter.h"
+#include "audio/sound_measure.h"
 #include "support/run_headless.h"
 #include "support/test_support.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "headless/headless_options.h"
+#include "frontend_common/headless_options.h"
 #include "headless/headless_runner.h"
 #include "records/proof.h"
 #include "records/record_table.h"

@@ -26,6 +26,15 @@ std::string GameFile(const std::string& name) {
 
 namespace {
 
+// A test program lives outside the game folder, where the game's own search
+// for its video plugin would not look; a name set from outside wins.
+const bool kVideoPluginNamed =
+    setenv("TESSARA_VIDEO_PLUGIN", TESSARA_GAME_DIR "/tessara-video.so", 0) == 0;
+
+}  // namespace
+
+namespace {
+
 // The folders a test process made; they go when the process ends, so runs of
 // the suite leave nothing behind in /tmp.
 struct TempDirs {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "headless/headless_host.h"
+#include "replay_host/headless_host.h"
 #include "support/written_files.h"
 
 // A game wired to headless platform pieces, as every core test needs it.

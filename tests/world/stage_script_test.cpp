@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "headless/headless_host.h"
+#include "replay_host/headless_host.h"
 #include "support/display_fixtures.h"
 #include "support/test_support.h"
 

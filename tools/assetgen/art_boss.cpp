@@ -18,6 +18,21 @@ void WeakPoint(IndexedImage& s, float x, float y, float rx, float ry) {
   FillEllipse(s, x, y, rx * 0.55f, ry * 0.55f, ramp::kIce.Lightest());
 }
 
+// Battle damage: a scorched dent with a torn plate, wires showing and embers at its lips.
+void Scar(IndexedImage& s, float x, float y, int seed) {
+  for (int i = 0; i < 6; ++i) {
+    const float dx = 12 * (Hash01(i, seed, 61) - 0.5f), dy = 8 * (Hash01(i, seed, 62) - 0.5f);
+    FillEllipse(s, x + dx, y + dy, 4 + 3 * Hash01(i, seed, 63), 3, ramp::kBossMetal.At(0.1f));
+  }
+  Poly(s, {{x - 4, y - 3}, {x + 3, y - 4}, {x + 6, y + 1}, {x - 1, y + 4}}, ramp::kGrey.First);
+  ThickLine(s, {x - 3, y - 1}, {x + 4, y + 2}, 1, ramp::kRed.At(0.6f));
+  ThickLine(s, {x - 2, y + 2}, {x + 5, y - 2}, 1, ramp::kGold.At(0.6f));
+  for (int i = 0; i < 5; ++i) {
+    s.Set(static_cast<int>(x - 7 + 14 * Hash01(i, seed, 64)),
+          static_cast<int>(y - 5 + 10 * Hash01(i, seed, 65)), ramp::kEmber.Lightest());
+  }
+}
+
 void Rivets(IndexedImage& s, float x0, float x1, float y, uint8_t colour) {
   for (float x = x0; x <= x1; x += 7) s.Set(static_cast<int>(x), static_cast<int>(y), colour);
 }
@@ -76,29 +91,37 @@ void Middle(IndexedImage& s) {
 }
 
 void Body(IndexedImage& s) {
-  // An armoured walker: gun ports in its flat front, a ridged carapace, exhaust at the back.
-  Poly(s,
-       {{8, 30},
-        {40, 10},
-        {150, 2},
-        {230, 20},
-        {242, 70},
-        {226, 126},
-        {140, 146},
-        {40, 146},
-        {8, 110}},
-       1);
-  Poly(s, {{40, 16}, {150, 6}, {222, 26}, {200, 48}, {60, 44}}, 2);
+  // An armoured walker: a gun face in front, a domed carapace of overlapping plates, a hull
+  // that tapers to the exhaust at the back, and the glowing reactor in its flank to draw the
+  // eye; old scars on the plates.
+  FillEllipse(s, 118, 78, 112, 64, 1);
+  Poly(s, {{8, 34}, {40, 20}, {40, 128}, {8, 112}}, 1);
+  Poly(s, {{200, 40}, {236, 58}, {236, 98}, {200, 116}}, 1);
+  for (int i = 0; i < 5; ++i) {  // the carapace plates, front to back, each over the last
+    const float cx = 66 + i * 34.0f;
+    FillEllipse(s, cx, 46 - 6 * std::sin(i * 0.8f), 30, 32, i % 2 ? 6 : 2);
+  }
+  for (int y = 53; y < s.Height; ++y) {  // the plates stop at the hull's waist
+    for (int x = 0; x < s.Width; ++x) {
+      if (s.At(x, y) == 2 || s.At(x, y) == 6) s.Set(x, y, 1);
+    }
+  }
   Poly(s, {{4, 38}, {30, 34}, {30, 112}, {4, 106}}, 3);
   FillBox(s, 226, 60, 242, 96, 4);
-  FillBox(s, 26, 120, 140, 146, 5);
+  Poly(s, {{24, 118}, {124, 118}, {118, 136}, {30, 136}}, 5);  // the strut the legs hang from
   Finish(s, {{1, ramp::kBossMetal, 18, 0.05f, 0.85f},
-             {2, ramp::kPurple, 10, 0.1f, 0.8f},
+             {2, ramp::kPurple, 10, 0.1f, 0.85f},
              {3, ramp::kRock, 6, 0.1f, 0.75f},
              {4, ramp::kRock, 4, 0.1f, 0.6f},
-             {5, ramp::kBossMetal, 4, 0.0f, 0.45f}});
-  for (int x = 60; x < 210; x += 22)
-    ThickLine(s, {float(x), 50}, {float(x) + 8, 120}, 1, ramp::kBossMetal.At(0.1f));
+             {5, ramp::kBossMetal, 5, 0.0f, 0.4f},
+             {6, ramp::kPurple, 10, 0.05f, 0.7f}});
+  for (int x = 0; x < s.Width; ++x) {  // the carapace's shadow on the hull
+    const uint8_t above = s.At(x, 52);
+    if (above >= ramp::kPurple.First && above <= ramp::kPurple.Lightest() && s.At(x, 53) != kInk)
+      s.Set(x, 53, ramp::kPurple.Darkest());
+  }
+  for (int x = 48; x < 200; x += 24)
+    ThickLine(s, {float(x), 60}, {float(x) + 4, 114}, 1, ramp::kBossMetal.At(0.15f));
   for (int y : {45, 65, 85}) {
     FillBox(s, 6, y - 3, 16, y + 3, ramp::kGrey.First);
     Lamp(s, 10, static_cast<float>(y), 1.5f, ramp::kPink);
@@ -106,7 +129,22 @@ void Body(IndexedImage& s) {
   FillBox(s, 2, 91, 12, 97, ramp::kGrey.First);
   WeakPoint(s, 20, 60, 5, 11);
   for (int y = 64; y < 94; y += 8) FillBox(s, 236, y, 241, y + 3, ramp::kFire.At(0.8f));
-  Rivets(s, 50, 210, 140, ramp::kBossMetal.Lightest());
+  Rivets(s, 50, 190, 114, ramp::kBossMetal.Lightest());
+  for (const Vec2 hip : {Vec2{32, 134}, Vec2{75, 139}, Vec2{114, 137}}) {
+    ShadedBall(s, hip.X, hip.Y, 8, 7, ramp::kRock, 0.05f, 0.6f);
+  }
+  // The reactor: a glowing core in a ribbed collar.
+  FillEllipse(s, 128, 84, 24, 22, ramp::kGrey.First);
+  for (int i = 0; i < 12; ++i) {
+    const float a = i * 0.5236f;
+    ThickLine(s, {128 + 16 * std::cos(a), 84 + 15 * std::sin(a)},
+              {128 + 22 * std::cos(a), 84 + 20 * std::sin(a)}, 3, ramp::kBossMetal.At(0.7f));
+  }
+  ShadedBall(s, 128, 84, 14, 13, ramp::kPurple, 0.2f, 0.9f);
+  Lamp(s, 126, 82, 7, ramp::kPink);
+  Scar(s, 186, 96, 1);
+  Scar(s, 84, 34, 2);
+  Scar(s, 160, 30, 3);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ float TiltScale() {
 void PaintFlyIn(IndexedImage& sprite, int row) {
   const float aspect = static_cast<float>(sprite.Width) / sprite.Height;
   const Pose pose = FlyInPose(row, aspect);
-  RenderMesh(sprite, PlayerCraftMesh(), pose,
-             FitScale(PlayerCraftMesh(), pose, sprite.Width, sprite.Height, 1), kInk);
+  const Mesh& craft = FlyInMesh(row);
+  RenderMesh(sprite, craft, pose, FitScale(craft, pose, sprite.Width, sprite.Height, 1), kInk);
 }
 
 void PaintCraftTilt(IndexedImage& sprite, int row) {

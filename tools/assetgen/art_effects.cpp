@@ -78,8 +78,10 @@ void PaintBlast(IndexedImage& s, int frame) {
         const float d = std::hypot(x + 0.5f - px, y + 0.5f - py) / r;
         density = std::max(density, 1.0f - d);
       }
-      const float grain = Hash01(x, y, frame) * 0.18f;
-      if (density <= 0.02f + grain * (frame >= 4 ? 2.0f : 0.3f)) continue;
+      // Grain in two-pixel clumps, and only a little at the rim, so the cooling smoke breaks
+      // up into puffs rather than single-pixel noise.
+      const float grain = Hash01(x / 2, y / 2, frame) * 0.18f;
+      if (density <= 0.02f + grain * (frame >= 4 ? 0.8f : 0.3f)) continue;
       const float t = density * heat * 1.5f + grain;
       uint8_t c;
       if (t > 0.55f) {

@@ -10,6 +10,30 @@ namespace {
 // Every enemy faces left, towards the craft; the view looks slightly down on it.
 constexpr float kFacingLeft = 180;
 
+bool InRamp(uint8_t c, Ramp r) {
+  return c >= r.First && c <= r.Lightest();
+}
+
+// Armour plating on the brass hull: a dark seam every few columns with a lit bevel beside it,
+// and a rivet on each plate, so the escorts read as the armoured ones that shrug off shots.
+void ArmourPlates(IndexedImage& s, Ramp hull, int spacing) {
+  const IndexedImage flat = s;
+  for (int y = 0; y < s.Height; ++y) {
+    for (int x = 0; x < s.Width; ++x) {
+      const uint8_t c = flat.At(x, y);
+      if (!InRamp(c, hull) || !InRamp(flat.At(x - 1, y), hull)) continue;
+      const int step = c - hull.First;
+      if (x % spacing == 0) {
+        s.Set(x, y, static_cast<uint8_t>(hull.First + std::max(0, step - 2)));
+      } else if (x % spacing == 1) {
+        s.Set(x, y, static_cast<uint8_t>(hull.First + std::min(hull.Count - 1, step + 1)));
+      } else if (x % spacing == spacing / 2 && y % 4 == 1 && InRamp(flat.At(x, y - 1), hull)) {
+        s.Set(x, y, hull.Lightest());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void PaintDart(IndexedImage& s, int frame) {
@@ -48,8 +72,10 @@ void PaintSpinner(IndexedImage& s, int frame) {
 void PaintEscort(IndexedImage& s, int kind) {
   if (kind == 12) {
     RenderFitted(s, LeaderMesh(), {kFacingLeft, 0, 15, 52, 0});
+    ArmourPlates(s, ramp::kGold, 9);
   } else {
     RenderFitted(s, WingmanMesh(), {kFacingLeft, 0, 15, 52, 0});
+    ArmourPlates(s, ramp::kGold, 7);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "art.h"
 #include "caption_art.h"
@@ -44,12 +45,19 @@ void PaintGlyph(IndexedImage& s, int glyph) {
       LetterCaption(s, "ＯＫ！", kDimMark, 4);
       break;
     case 10: {
-      // The big caption's replacement: "launch!" with speed lines.
-      for (int i = 0; i < 6; ++i) {
-        const int y = 14 + i * 13;
-        FillBox(s, 3 + (i * 37) % 50, y, 60 + (i * 53) % 70, y + 1, ramp::kGold.At(0.7f));
+      // The big caption's replacement: "launch!" rushing to the right, trailing two fading
+      // after-images of its own shape rather than lines that would read as extra strokes.
+      IndexedImage letters(s.Width, s.Height);
+      LetterCaption(letters, "発進！", kHotLetters, 3);
+      for (const auto& [shift, shade] :
+           {std::pair{8, ramp::kRed.At(0.3f)}, std::pair{4, ramp::kOrange.At(0.35f)}}) {
+        for (int y = 0; y < s.Height; ++y) {
+          for (int x = 0; x < s.Width; ++x) {
+            if (letters.At(x + shift, y) != 0) s.Set(x, y, shade);
+          }
+        }
       }
-      LetterCaption(s, "発進！", kHotLetters, 3);
+      Stamp(s, letters, 0, 0);
       break;
     }
     default:  // 5..8: one caption in four heights, so that it lands with a squash
@@ -61,7 +69,7 @@ void PaintGlyph(IndexedImage& s, int glyph) {
 void PaintCaption(IndexedImage& s, int which) {
   switch (which) {
     case 1: {  // title logo
-      const CaptionStyle logo{ramp::kIce, 1.0f, 0.2f, 2, ramp::kNavy.First, ramp::kCyan.At(0.6f)};
+      const CaptionStyle logo{ramp::kIce, 1.0f, 0.2f, 1, ramp::kNavy.First, ramp::kCyan.At(0.6f)};
       LetterCaption(s, "Tessara", logo, 1);
       break;
     }

@@ -27,7 +27,7 @@ void Title(IndexedImage& s) {
     s.Set(x, y + 1, ramp::kCyan.At(0.2f + x / 240.0f));
   }
   IndexedImage name(s.Width - 20, s.Height - 2);
-  const CaptionStyle style{ramp::kIce, 1.0f, 0.25f, 2, ramp::kNavy.First, ramp::kGold.At(0.8f)};
+  const CaptionStyle style{ramp::kIce, 1.0f, 0.25f, 1, ramp::kNavy.First, ramp::kGold.At(0.8f)};
   LetterCaption(name, "Tessara", style, 1);
   Stamp(s, name, 20, 1);
 }

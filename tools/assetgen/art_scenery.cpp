@@ -2,7 +2,10 @@
 // soft, near things dark and sharp.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "art.h"
 #include "sprite_kit.h"
@@ -106,90 +109,166 @@ void FarStructure(IndexedImage& s) {
   }
 }
 
+// The script lays the far sea band every 450 pixels, each copy over the one before: the swells
+// repeat every 450 pixels, and the band's two ends rise out of the water as wedges, so that a
+// copy's end melts into the one beneath it and the first and last copies end in a clean point.
 void FarSea(IndexedImage& s) {
-  // Distant swells on the open sea: a wavy crest line, and ends that thin out, so that the
-  // band's edges melt into the water as it slides in.
+  constexpr float kPeriod = 450, kLead = 24, kTail = 36;
+  const float h = s.Height;
   for (int x = 0; x < s.Width; ++x) {
-    const float crest = 4 + 3 * std::sin(x * 0.045f) + 2 * std::sin(x * 0.13f + 1);
-    const float edge = std::min(x, s.Width - 1 - x) / 60.0f;
-    for (int y = static_cast<int>(crest); y < s.Height; ++y) {
-      if (edge < 1 && Hash01(x, y, 5) > edge) continue;
-      const float t = static_cast<float>(y) / s.Height;
-      const float wave = std::sin(x * 0.09f + y * 1.3f) * 0.5f + 0.5f;
-      s.Set(x, y, ramp::kSea.At(0.75f - 0.35f * t + 0.1f * wave));
+    const float p = kTwoPi * (x % 450) / kPeriod;
+    const float crest = 5 + 2.5f * std::sin(3 * p) + 1.5f * std::sin(7 * p + 1);
+    const float fromEnd = std::min(x / kLead, (s.Width - 1 - x) / kTail);
+    const float top = std::max(crest, h - 1 - (h - 1 - crest) * std::min(1.0f, fromEnd));
+    for (int y = static_cast<int>(std::ceil(top)); y < s.Height; ++y) {
+      const float depth = (y - crest) / (h - crest);
+      const float wave = std::sin(11 * p + y * 1.3f) * 0.5f + 0.5f;
+      uint8_t c = ramp::kSea.At(0.72f - 0.4f * depth + 0.12f * wave);
+      if (y == static_cast<int>(std::ceil(crest))) c = ramp::kIce.At(0.8f);
+      if (Hash01(x % 450, y, 21) > 0.985f) c = ramp::kIce.Lightest();
+      s.Set(x, y, c);
     }
-    if (edge >= 1 || Hash01(x, 9) < edge) s.Set(x, static_cast<int>(crest), ramp::kIce.At(0.8f));
-  }
-  for (int i = 0; i < 70; ++i) {
-    const int x = static_cast<int>(Hash01(i, 21) * s.Width);
-    const int y = 8 + static_cast<int>(Hash01(i, 22) * (s.Height - 10));
-    if (s.At(x, y) != 0) FillBox(s, x, y, x + 2 + i % 4, y, ramp::kIce.Lightest());
   }
 }
 
-void Islet(IndexedImage& s, bool large) {
+// Surf where the land meets the sea: a broken white line over a pale one.
+void Surf(IndexedImage& s, int seed) {
+  for (int x = 0; x < s.Width; ++x) {
+    for (int y = s.Height - 3; y < s.Height; ++y) {
+      if (s.At(x, y) == 0) continue;
+      const bool crest = y == s.Height - 3 && Hash01(x / 3, seed) < 0.6f;
+      s.Set(x, y, crest ? ramp::kIce.Lightest() : ramp::kIce.At(0.7f));
+    }
+  }
+}
+
+// A land outline as region 1, its corners given as fractions of the sprite's size and its ends
+// on the bottom row.
+void Profile(IndexedImage& s, std::initializer_list<Vec2> fractions) {
+  std::vector<Vec2> points;
+  for (const Vec2& f : fractions) points.push_back({f.X * (s.Width - 1), f.Y * (s.Height - 1)});
+  FillPolygon(s, points, 1);
+}
+
+// The large island is far off: a hazy mountain with a wooded flank and a lighthouse on its
+// eastern cape. The script draws the small islet over its middle, lower down, so the mountain
+// rises well above the islet's top and reads as the land behind it.
+void FarIsland(IndexedImage& s) {
   const float w = s.Width, h = s.Height;
-  Poly(s,
-       {{2, h - 2},
-        {w * 0.2f, h * 0.55f},
-        {w * 0.45f, h * 0.4f},
-        {w * 0.7f, h * 0.5f},
-        {w - 3, h - 2}},
-       1);
-  Puffs(s, w * 0.25f, w * 0.7f, h * 0.3f, h * 0.55f, large ? 10 : 7, large ? 5 : 6, 2);
-  if (large) {  // a lighthouse on the crest
-    FillBox(s, static_cast<int>(w * 0.8f), static_cast<int>(h * 0.12f),
-            static_cast<int>(w * 0.8f) + 7, static_cast<int>(h * 0.7f), 3);
-    Poly(s, {{w * 0.78f, h * 0.7f}, {w * 0.9f, h * 0.7f}, {w * 0.95f, h - 2}, {w * 0.72f, h - 2}},
-         1);
-  }
-  Finish(s, {{1, ramp::kRock, 5, 0.1f, 0.8f},
-             {2, ramp::kLeaf, 5, 0.2f, 0.8f},
-             {3, ramp::kHull, 2, 0.3f, 1.0f}});
-  for (int x = 2; x < s.Width - 2; x += 3)
-    s.Set(x, s.Height - 2 - (x / 3) % 2, ramp::kIce.Lightest());
-  if (large) Lamp(s, w * 0.8f + 3.5f, h * 0.1f, 2, ramp::kGold);
+  Profile(s, {{0.0f, 1.0f},
+              {0.14f, 0.62f},
+              {0.3f, 0.3f},
+              {0.4f, 0.22f},
+              {0.52f, 0.04f},
+              {0.62f, 0.14f},
+              {0.76f, 0.46f},
+              {0.86f, 0.56f},
+              {0.97f, 0.6f},
+              {1.0f, 1.0f}});
+  Puffs(s, w * 0.16f, w * 0.44f, h * 0.5f, h * 0.72f, 9, 7, 2);
+  Puffs(s, w * 0.62f, w * 0.84f, h * 0.56f, h * 0.74f, 8, 8, 2);
+  FillBox(s, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.2f), static_cast<int>(w * 0.9f) + 5,
+          static_cast<int>(h * 0.6f), 3);
+  Finish(s,
+         {{1, ramp::kHaze, 30, 0.05f, 0.55f},
+          {2, ramp::kDeepGreen, 6, 0.35f, 0.6f},
+          {3, ramp::kHull, 2, 0.5f, 1.0f}},
+         false);
+  FillBox(s, static_cast<int>(w * 0.9f), static_cast<int>(h * 0.34f),
+          static_cast<int>(w * 0.9f) + 5, static_cast<int>(h * 0.38f), ramp::kRed.At(0.6f));
+  Lamp(s, w * 0.9f + 2.5f, h * 0.17f, 1.5f, ramp::kGold);
+  Surf(s, 23);
 }
 
+// The small islet is near: dark cliffs under a green crown, a sand spit to the east.
+void NearIslet(IndexedImage& s) {
+  const float w = s.Width, h = s.Height;
+  Profile(s, {{0.01f, 1.0f},
+              {0.08f, 0.6f},
+              {0.2f, 0.42f},
+              {0.5f, 0.36f},
+              {0.66f, 0.5f},
+              {0.7f, 0.72f},
+              {0.72f, 1.0f}});
+  Poly(s, {{w * 0.6f, h - 1}, {w * 0.68f, h * 0.8f}, {w * 0.9f, h * 0.86f}, {w - 3, h - 1}}, 3);
+  Puffs(s, w * 0.08f, w * 0.64f, h * 0.3f, h * 0.56f, 9, 6, 2);
+  for (float x = w * 0.1f; x < w * 0.68f; x += 9) {  // strata in the cliff face
+    ThickLine(s, {x, h * 0.62f}, {x - 3, h - 4}, 1, 4);
+  }
+  Finish(s, {{1, ramp::kRock, 6, 0.05f, 0.7f},
+             {4, ramp::kRock, 1, 0.05f, 0.2f},
+             {2, ramp::kLeaf, 5, 0.15f, 0.85f},
+             {3, ramp::kSand, 3, 0.3f, 0.85f}});
+  Surf(s, 22);
+}
+
+// The sea floor rushing past in front, laid every 500 pixels: boulders half sunk in a bank of
+// silt that is solid to its top row or the next, so nothing of the surface strip, which
+// sinks behind it, shows between them.
 void SeaFloorFront(IndexedImage& s) {
-  // The sea floor rushing past in front: dark boulders half sunk in silt.
-  FillBox(s, 0, 20, s.Width - 1, s.Height - 1, ramp::kDeepGreen.At(0.0f));
-  int i = 0;
-  for (float x = 8; x < s.Width - 8; x += 13, ++i) {
-    const float r = 7 + 6 * Hash01(i, 31);
+  constexpr int kPeriod = 500;
+  for (int x = 0; x < s.Width; ++x) {
+    const float p = kTwoPi * (x % kPeriod) / kPeriod;
+    const int top = std::sin(9 * p) + 0.5f * std::sin(23 * p) > 0.6f ? 1 : 0;
+    for (int y = top; y < s.Height; ++y) {
+      const float t = static_cast<float>(y - top) / (s.Height - top);
+      s.Set(x, y, ramp::kDeepGreen.At(0.3f - 0.3f * t + 0.08f * Hash01(x % kPeriod, y, 35)));
+    }
+  }
+  for (int i = 0; i < 40; ++i) {
+    const float x = 8 + i * kPeriod / 40.0f, r = 6 + 5 * Hash01(i, 31);
     const Ramp stone = i % 3 == 0 ? ramp::kRock : ramp::kDeepGreen;
-    ShadedBall(s, x, 14 + 8 * Hash01(i, 32) + r * 0.3f, std::min(r * 1.3f, x), r, stone, 0.0f,
-               0.45f);
+    for (float copy : {x - kPeriod, x, x + kPeriod}) {
+      ShadedBall(s, copy, 4 + 10 * Hash01(i, 32) + r * 0.4f, r * 1.3f, r, stone, 0.0f, 0.5f);
+    }
   }
   for (int k = 0; k < 60; ++k) {
-    const int x = static_cast<int>(Hash01(k, 33) * s.Width),
+    const int x = static_cast<int>(Hash01(k, 33) * kPeriod),
               y = 22 + static_cast<int>(Hash01(k, 34) * 9);
-    s.Set(x, y, ramp::kSand.At(0.2f));
+    for (int copy = x; copy < s.Width; copy += kPeriod) s.Set(copy, y, ramp::kSand.At(0.2f));
   }
 }
 
+// A seabed boulder: three lumps lit from above, a crack between them, a cap of green growth.
 void Rock(IndexedImage& s) {
-  Poly(s, {{2, 59}, {6, 24}, {20, 6}, {38, 4}, {54, 18}, {59, 59}}, 1);
-  FillEllipse(s, 44, 40, 14, 18, 2);
-  Finish(s, {{1, ramp::kRock, 10, 0.05f, 0.7f}, {2, ramp::kRock, 7, 0.0f, 0.55f}});
-  for (int i = 0; i < 5; ++i) Lamp(s, 10 + i * 9.0f, 50 - (i % 2) * 6.0f, 0, ramp::kDeepGreen);
+  ShadedBall(s, 22, 40, 20, 19, ramp::kRock, 0.05f, 0.7f);
+  ShadedBall(s, 42, 42, 17, 17, ramp::kRock, 0.0f, 0.6f);
+  ShadedBall(s, 32, 26, 17, 16, ramp::kRock, 0.1f, 0.85f);
+  FillBox(s, 3, 56, 57, 59, ramp::kRock.At(0.05f));
+  ThickLine(s, {30, 38}, {36, 56}, 1, ramp::kRock.At(0.05f));
+  ThickLine(s, {30, 38}, {24, 44}, 1, ramp::kRock.At(0.05f));
+  for (int i = 0; i < 26; ++i) {
+    const float x = 18 + 28 * Hash01(i, 43), y = 11 + 7 * Hash01(i, 44) + std::fabs(x - 32) * 0.3f;
+    FillEllipse(s, x, y, 1.6f, 1.2f, ramp::kDeepGreen.At(0.35f + 0.4f * Hash01(i, 45)));
+  }
+  Outline(s, kInk);
+}
+
+// A branching fan coral: each limb forks and thins towards round, paler tips.
+void CoralLimb(IndexedImage& s, Vec2 from, float angle, float length, float width, int depth) {
+  const Vec2 to{from.X + length * std::cos(angle), from.Y - length * std::sin(angle)};
+  ThickLine(s, from, to, width, 1);
+  if (depth == 0) {
+    FillEllipse(s, to.X, to.Y, width * 0.75f, width * 0.75f, 2);
+    return;
+  }
+  const float spread = 0.42f + 0.1f * depth;
+  CoralLimb(s, to, angle + spread, length * 0.72f, width * 0.75f, depth - 1);
+  CoralLimb(s, to, angle - spread, length * 0.72f, width * 0.75f, depth - 1);
 }
 
 void Coral(IndexedImage& s) {
-  auto branch = [&s](Vec2 a, Vec2 b) { ThickLine(s, a, b, 5, 1); };
-  branch({24, 57}, {24, 30});
-  branch({24, 36}, {10, 14});
-  branch({24, 32}, {38, 10});
-  branch({10, 14}, {6, 4});
-  branch({10, 16}, {16, 5});
-  branch({38, 10}, {44, 3});
-  branch({38, 12}, {32, 3});
-  branch({24, 44}, {42, 30});
-  Finish(s, {{1, ramp::kCoral, 3}});
-  for (int i = 0; i < 12; ++i) {
-    const int x = static_cast<int>(4 + Hash01(i, 41) * 40),
-              y = static_cast<int>(3 + Hash01(i, 42) * 40);
-    if (s.At(x, y) != 0 && s.At(x, y) != kInk) s.Set(x, y, ramp::kCoral.Lightest());
+  const float up = std::numbers::pi_v<float> / 2;
+  CoralLimb(s, {24, 56}, up, 17, 6, 3);
+  FillEllipse(s, 24, 55, 8, 3, 3);
+  Finish(s, {{1, ramp::kCoral, 3, 0.1f, 0.8f},
+             {2, ramp::kCoral, 2, 0.5f, 1.0f},
+             {3, ramp::kRock, 3, 0.1f, 0.5f}});
+  for (int i = 0; i < 30; ++i) {  // polyps
+    const int x = static_cast<int>(2 + Hash01(i, 41) * 45),
+              y = static_cast<int>(2 + Hash01(i, 42) * 46);
+    if (s.At(x, y) != 0 && s.At(x, y) != kInk && s.At(x + 1, y) != kInk)
+      s.Set(x, y, ramp::kCoral.Lightest());
   }
 }
 
@@ -210,17 +289,38 @@ void Kelp(IndexedImage& s, int seed) {
   Finish(s, {{1, ramp::kWeed, 2}});
 }
 
+// The game slides the column sideways in bands five rows high, each band its own way, so every
+// bubble sits inside one band: it wobbles as a whole instead of tearing. A bubble is a pale
+// ring, lit on its upper left and glinting, five or four pixels across; the wider columns
+// carry a second one beside some.
+void Bubble(IndexedImage& s, int x, int y, bool large) {
+  static const char* const kLarge[] = {".ooo.", "o*..d", "o...d", "o...d", ".ddd."};
+  static const char* const kSmall[] = {".oo.", "o*.d", "o..d", ".dd."};
+  const char* const* rows = large ? kLarge : kSmall;
+  const int size = large ? 5 : 4;
+  for (int dy = 0; dy < size; ++dy) {
+    for (int dx = 0; dx < size; ++dx) {
+      const char c = rows[dy][dx];
+      if (c == '.') continue;
+      s.Set(x + dx, y + dy, c == '*' ? 255 : ramp::kIce.At(c == 'o' ? 0.85f : 0.6f));
+    }
+  }
+}
+
 void Bubbles(IndexedImage& s, int seed) {
-  const float cx = s.Width / 2.0f;
-  float y = s.Height - 2.0f;
-  for (int i = 0; y > 2; ++i) {
-    const float r = std::min(cx - 1, 2.0f + 5 * Hash01(i, seed) * s.Width / 34.0f);
-    const float x = cx + (cx - r - 1) * (Hash01(i, seed, 2) * 2 - 1);
-    if (y - r < 1) break;
-    FillEllipse(s, x, y - r, r, r, ramp::kIce.At(0.55f));
-    FillEllipse(s, x, y - r, std::max(0.5f, r - 1), std::max(0.5f, r - 1), 0);
-    s.Set(static_cast<int>(x - r * 0.4f), static_cast<int>(y - r * 1.4f), 255);
-    y -= 2 * r + 2 + 3 * Hash01(i, seed, 3);
+  constexpr int kBand = 5;
+  bool touching = false;  // a large bubble fills its band, so the band below it stays clear
+  for (int band = 0; band * kBand + kBand <= s.Height; ++band) {
+    if (std::exchange(touching, false) || Hash01(band, seed, 1) < 0.2f) continue;
+    const int count = s.Width > 20 && Hash01(band, seed, 4) < 0.4f ? 2 : 1;
+    const int room = s.Width / count;
+    for (int k = 0; k < count; ++k) {
+      const bool large = k == 0 && Hash01(band, seed, 2) < 0.6f;
+      touching = touching || large;
+      const int size = large ? 5 : 4;
+      const int x = room * k + static_cast<int>((room - size) * Hash01(band, seed, 3 + k));
+      Bubble(s, x, band * kBand + (kBand - size) / 2, large);
+    }
   }
 }
 
@@ -273,10 +373,10 @@ void PaintScenery(IndexedImage& s, int kind) {
       FarSea(s);
       break;
     case 22:
-      Islet(s, false);
+      NearIslet(s);
       break;
     case 23:
-      Islet(s, true);
+      FarIsland(s);
       break;
     case 31:
       SeaFloorFront(s);

@@ -5,7 +5,7 @@
 
 namespace {
 
-Mesh BuildCraft() {
+Mesh BuildCraft(bool flame) {
   Mesh m;
   // Fuselage, nose to tail; the tail end is the engine's glowing nozzle.
   AddLoft(m,
@@ -28,10 +28,12 @@ Mesh BuildCraft() {
           false);
   // Exhaust flame: a thin glowing blade behind the nozzle, seen from the side and not from
   // behind, where the nozzle itself glows.
-  AddFin(m, {{-2.8f, 0.3f}, {-3.3f, 0.2f}, {-3.8f, 0.04f}, {-3.3f, -0.12f}, {-2.8f, -0.22f}}, 0.0f,
-         0.02f, ramp::kFire);
-  m.Faces.back().Glow = true;
-  m.Faces[m.Faces.size() - 2].Glow = true;
+  if (flame) {
+    AddFin(m, {{-2.8f, 0.3f}, {-3.3f, 0.2f}, {-3.8f, 0.04f}, {-3.3f, -0.12f}, {-2.8f, -0.22f}},
+           0.0f, 0.02f, ramp::kFire);
+    m.Faces.back().Glow = true;
+    m.Faces[m.Faces.size() - 2].Glow = true;
+  }
   const size_t sideVertices = m.Vertices.size(), sideFaces = m.Faces.size();
   // Wing: steel inner panel, red outer panel; canard; canted fin; engine pod.
   AddPlate(m, {{0.7f, 0.4f}, {-0.9f, 1.7f}, {-2.3f, 1.7f}, {-2.4f, 0.4f}}, -0.14f, 0.1f,
@@ -73,11 +75,19 @@ constexpr std::array<PoseKey, 30> kFlyIn{{
     {28, 25, 15, 0.0f},  {0, 0, 18, 0.0f},
 }};
 
+// Fly-in frames from this yaw up look at the craft from behind.
+constexpr float kFromBehind = 75;
+
 }  // namespace
 
 const Mesh& PlayerCraftMesh() {
-  static const Mesh mesh = BuildCraft();
+  static const Mesh mesh = BuildCraft(true);
   return mesh;
+}
+
+const Mesh& FlyInMesh(int row) {
+  static const Mesh flameless = BuildCraft(false);
+  return kFlyIn[row - 1].Yaw >= kFromBehind ? flameless : PlayerCraftMesh();
 }
 
 Pose FlyInPose(int row, float targetAspect) {
@@ -91,7 +101,7 @@ Pose FlyInPose(int row, float targetAspect) {
       Pose p = nominal;
       p.Roll += dr;
       p.Yaw += dy;
-      const float cost = std::fabs(std::log(ProjectedAspect(PlayerCraftMesh(), p) / targetAspect)) +
+      const float cost = std::fabs(std::log(ProjectedAspect(FlyInMesh(row), p) / targetAspect)) +
                          0.004f * (std::fabs(dr) + std::fabs(dy));
       if (cost < bestCost) {
         bestCost = cost;

@@ -72,14 +72,14 @@ Mesh BuildLeader() {
            {0.5f, 0.1f, 0.9f, 0.8f},
            {-1.6f, 0.1f, 0.9f, 0.8f},
            {-2.6f, 0.1f, 0.6f, 0.55f}},
-          ramp::kNavy, 10, ramp::kCyan, true);
+          ramp::kGold, 10, ramp::kCyan, true);
   AddLoft(m, {{1.8f, 0.6f, 0, 0}, {1.0f, 0.8f, 0.35f, 0.3f}, {-0.2f, 0.82f, 0.3f, 0.26f}},
-          ramp::kGold, 6, ramp::kGold, false);
+          ramp::kCyan, 6, ramp::kCyan, false);
   const size_t v = m.Vertices.size(), f = m.Faces.size();
   AddPlate(m, {{0.8f, 0.7f}, {-1.0f, 2.6f}, {-2.2f, 2.6f}, {-2.2f, 0.7f}}, -0.2f, 0.16f,
-           ramp::kNavy);
+           ramp::kHull);
   AddPlate(m, {{-1.0f, 2.6f}, {-1.2f, 2.9f}, {-2.3f, 2.9f}, {-2.2f, 2.6f}}, -0.2f, 0.16f,
-           ramp::kGold);
+           ramp::kRed);
   AddLoft(m,
           {{0.2f, -0.2f, 0, 0},
            {-0.4f, -0.2f, 0.3f, 0.3f},
@@ -88,7 +88,7 @@ Mesh BuildLeader() {
           ramp::kTower, 6, ramp::kCyan, true);
   for (size_t i = m.Vertices.size() - 24; i < m.Vertices.size(); ++i) m.Vertices[i].Z += 1.4f;
   MirrorZ(m, v, f);
-  AddFin(m, {{-1.3f, 0.7f}, {-2.3f, 1.9f}, {-2.8f, 1.9f}, {-2.6f, 0.7f}}, 0, 0.12f, ramp::kNavy);
+  AddFin(m, {{-1.3f, 0.7f}, {-2.3f, 1.9f}, {-2.8f, 1.9f}, {-2.6f, 0.7f}}, 0, 0.12f, ramp::kHull);
   // A dorsal turret with twin guns.
   AddLoft(m,
           {{0.9f, 0.95f, 0, 0},
@@ -112,14 +112,14 @@ Mesh BuildWingman() {
            {1.4f, 0, 0.45f, 0.42f},
            {-0.6f, 0.05f, 0.6f, 0.5f},
            {-1.8f, 0.05f, 0.42f, 0.36f}},
-          ramp::kNavy, 8, ramp::kCyan, true);
+          ramp::kGold, 8, ramp::kCyan, true);
   const size_t v = m.Vertices.size(), f = m.Faces.size();
   AddPlate(m, {{0.6f, 0.4f}, {0.0f, 1.8f}, {-1.3f, 1.8f}, {-1.5f, 0.4f}}, -0.1f, 0.12f,
-           ramp::kNavy);
+           ramp::kHull);
   AddPlate(m, {{0.0f, 1.8f}, {-0.2f, 2.3f}, {-1.1f, 2.3f}, {-1.3f, 1.8f}}, -0.1f, 0.12f,
-           ramp::kGold);
+           ramp::kRed);
   MirrorZ(m, v, f);
-  AddFin(m, {{-0.8f, 0.4f}, {-1.6f, 1.3f}, {-2.0f, 1.3f}, {-1.8f, 0.4f}}, 0, 0.1f, ramp::kNavy);
+  AddFin(m, {{-0.8f, 0.4f}, {-1.6f, 1.3f}, {-2.0f, 1.3f}, {-1.8f, 0.4f}}, 0, 0.1f, ramp::kHull);
   return m;
 }
 

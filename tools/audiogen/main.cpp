@@ -9,8 +9,8 @@
 #include <exception>
 #include <string>
 
+#include "audio/sound_measure.h"
 #include "effect_synth.h"
-#include "platform/sound_measure.h"
 #include "platform/soundfont.h"
 #include "render_audio.h"
 #include "song.h"

@@ -8,9 +8,9 @@
 
 #include "autopilot.h"
 #include "game/game.h"
-#include "headless/headless_host.h"
 #include "play/driver.h"
 #include "ports/frame_observer.h"
+#include "replay_host/headless_host.h"
 #include "world/stage_script.h"
 
 namespace {

@@ -17,14 +17,14 @@
 #include <random>
 #include <string>
 
+#include "frontend_common/headless_options.h"
 #include "game/game.h"
-#include "headless/headless_host.h"
-#include "headless/headless_options.h"
 #include "headless/headless_play_input.h"
 #include "play/driver.h"
 #include "play/trace_save.h"
 #include "ports/frame_observer.h"
 #include "records/trace_file.h"
+#include "replay_host/headless_host.h"
 #include "world/stage_script.h"
 
 #if defined(__has_feature)

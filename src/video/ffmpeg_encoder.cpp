@@ -1,0 +1,372 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "video/video_plugin.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// In the order of kVideoExtensions.
+struct Container {
+  const char* format;
+  const char* videoCodec;
+  const char* soundCodec;
+  AVPixelFormat pixels;
+};
+
+constexpr Container kContainers[] = {
+    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P},
+    {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P},
+    {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0},
+};
+static_assert(std::size(kContainers) == std::size(kVideoExtensions));
+
+const Container* ContainerOf(const std::string& outFile) {
+  const int index = VideoContainerIndex(outFile);
+  return index < 0 ? nullptr : &kContainers[index];
+}
+
+std::string AvError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+// Studio-range BT.601, the matrix players assume for standard-definition YUV.
+struct Yuv {
+  uint8_t y, u, v;
+};
+
+Yuv ToYuv(const PaletteEntry& p) {
+  const int r = p.red, g = p.green, b = p.blue;
+  return {static_cast<uint8_t>(((66 * r + 129 * g + 25 * b + 128) >> 8) + 16),
+          static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128),
+          static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 128) >> 8) + 128)};
+}
+
+void SetVideoOptions(AVCodecContext* c, const Container& container) {
+  const std::string name = container.videoCodec;
+  if (name == "libx264") {
+    av_opt_set(c->priv_data, "preset", "veryfast", 0);
+    av_opt_set(c->priv_data, "crf", "18", 0);
+  } else if (name == "libvpx-vp9") {
+    c->bit_rate = 0;
+    av_opt_set(c->priv_data, "crf", "30", 0);
+    av_opt_set(c->priv_data, "deadline", "realtime", 0);
+    av_opt_set(c->priv_data, "cpu-used", "8", 0);
+    av_opt_set(c->priv_data, "row-mt", "1", 0);
+  } else if (name == "ffv1") {
+    // Version 3 codes slices in parallel; without it the lossless picture is the slow part.
+    c->level = 3;
+    av_opt_set_int(c->priv_data, "slices", 12, 0);
+  }
+}
+
+struct Impl {
+  VideoSettings settings;
+  const Container* container = nullptr;
+  std::string tempFile;
+  AVFormatContext* format = nullptr;
+  AVCodecContext* video = nullptr;
+  AVCodecContext* sound = nullptr;
+  AVStream* videoStream = nullptr;
+  AVStream* soundStream = nullptr;
+  AVFrame* picture = nullptr;
+  AVFrame* samples = nullptr;
+  AVPacket* packet = nullptr;
+  SwrContext* resampler = nullptr;
+  AVAudioFifo* fifo = nullptr;
+  int64_t videoPts = 0;
+  int64_t soundPts = 0;
+  bool fileOpen = false;
+  bool finished = false;
+
+  ~Impl() {
+    if (fileOpen) avio_closep(&format->pb);
+    if (!finished && !tempFile.empty()) unlink(tempFile.c_str());
+    av_audio_fifo_free(fifo);
+    swr_free(&resampler);
+    av_packet_free(&packet);
+    av_frame_free(&samples);
+    av_frame_free(&picture);
+    avcodec_free_context(&sound);
+    avcodec_free_context(&video);
+    avformat_free_context(format);
+  }
+
+  bool OpenCodec(const char* name, AVCodecContext*& context, AVStream*& stream,
+                 std::string& error) {
+    const AVCodec* codec = avcodec_find_encoder_by_name(name);
+    if (!codec) {
+      error = std::string("the installed FFmpeg libraries have no ") + name + " encoder";
+      return false;
+    }
+    context = avcodec_alloc_context3(codec);
+    stream = avformat_new_stream(format, nullptr);
+    if (!context || !stream) {
+      error = "out of memory";
+      return false;
+    }
+    return true;
+  }
+
+  bool Start(AVCodecContext* c, AVStream* stream, AVDictionary** options, std::string& error) {
+    if (format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int result = avcodec_open2(c, c->codec, options);
+    if (result < 0) {
+      error = std::string("cannot start the ") + c->codec->name + " encoder: " + AvError(result);
+      return false;
+    }
+    avcodec_parameters_from_context(stream->codecpar, c);
+    stream->time_base = c->time_base;
+    return true;
+  }
+
+  bool OpenVideo(std::string& error) {
+    if (!OpenCodec(container->videoCodec, video, videoStream, error)) return false;
+    video->width = kWidth * settings.scale;
+    video->height = kHeight * settings.scale;
+    video->pix_fmt = container->pixels;
+    video->time_base = {settings.frameTimeMs, 1000};
+    video->framerate = {1000, settings.frameTimeMs};
+    video->gop_size = 1000 / settings.frameTimeMs * 2;
+    video->thread_count = 4;
+    video->colorspace = AVCOL_SPC_BT470BG;
+    video->color_range = AVCOL_RANGE_MPEG;
+    SetVideoOptions(video, *container);
+    if (!Start(video, videoStream, nullptr, error)) return false;
+    videoStream->avg_frame_rate = video->framerate;
+    picture = av_frame_alloc();
+    if (!picture) return false;
+    picture->format = video->pix_fmt;
+    picture->width = video->width;
+    picture->height = video->height;
+    return av_frame_get_buffer(picture, 0) >= 0;
+  }
+
+  int SoundRateFor(const AVCodec* codec) const {
+    const int* rates = codec->supported_samplerates;
+    if (!rates) return settings.soundRate;
+    for (const int* r = rates; *r; ++r) {
+      if (*r == settings.soundRate) return *r;
+    }
+    return 48000;
+  }
+
+  bool OpenSound(std::string& error) {
+    if (!OpenCodec(container->soundCodec, sound, soundStream, error)) return false;
+    sound->sample_fmt =
+        sound->codec->sample_fmts ? sound->codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    sound->sample_rate = SoundRateFor(sound->codec);
+    sound->ch_layout = AV_CHANNEL_LAYOUT_STEREO;
+    sound->bit_rate = 160000;
+    sound->time_base = {1, sound->sample_rate};
+    if (!Start(sound, soundStream, nullptr, error)) return false;
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    if (swr_alloc_set_opts2(&resampler, &sound->ch_layout, sound->sample_fmt, sound->sample_rate,
+                            &stereo, AV_SAMPLE_FMT_S16, settings.soundRate, 0, nullptr) < 0 ||
+        swr_init(resampler) < 0) {
+      error = "cannot set up the sound resampler";
+      return false;
+    }
+    fifo = av_audio_fifo_alloc(sound->sample_fmt, 2, 4096);
+    samples = av_frame_alloc();
+    return fifo && samples;
+  }
+
+  bool Send(AVCodecContext* c, AVStream* stream, AVFrame* frame, std::string& error) {
+    int result = avcodec_send_frame(c, frame);
+    while (result >= 0) {
+      result = avcodec_receive_packet(c, packet);
+      if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return true;
+      if (result < 0) break;
+      if (packet->duration == 0 && c == video) packet->duration = 1;
+      av_packet_rescale_ts(packet, c->time_base, stream->time_base);
+      packet->stream_index = stream->index;
+      result = av_interleaved_write_frame(format, packet);
+    }
+    error = "cannot write the video " + settings.outFile + ": " + AvError(result);
+    return false;
+  }
+
+  // Whole encoder frames from the FIFO; at the end the rest, padded with silence
+  // where the encoder takes only whole frames.
+  bool DrainSound(bool last, std::string& error) {
+    const int size = sound->frame_size > 0 ? sound->frame_size : 1024;
+    while (av_audio_fifo_size(fifo) >= size || (last && av_audio_fifo_size(fifo) > 0)) {
+      const int have = std::min(av_audio_fifo_size(fifo), size);
+      const bool small = sound->codec->capabilities &
+                         (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE);
+      av_frame_unref(samples);
+      samples->nb_samples = small ? have : size;
+      samples->format = sound->sample_fmt;
+      samples->sample_rate = sound->sample_rate;
+      av_channel_layout_copy(&samples->ch_layout, &sound->ch_layout);
+      if (av_frame_get_buffer(samples, 0) < 0) return false;
+      av_samples_set_silence(samples->data, 0, samples->nb_samples, 2, sound->sample_fmt);
+      av_audio_fifo_read(fifo, reinterpret_cast<void**>(samples->data), have);
+      samples->pts = soundPts;
+      soundPts += samples->nb_samples;
+      if (!Send(sound, soundStream, samples, error)) return false;
+    }
+    return true;
+  }
+
+  bool Resample(const uint8_t** input, int frames, std::string& error) {
+    const int room = swr_get_out_samples(resampler, frames);
+    if (room <= 0) return true;
+    uint8_t** out = nullptr;
+    if (av_samples_alloc_array_and_samples(&out, nullptr, 2, room, sound->sample_fmt, 0) < 0) {
+      return false;
+    }
+    const int made = swr_convert(resampler, out, room, input, frames);
+    const bool ok = made < 0 || av_audio_fifo_write(fifo, reinterpret_cast<void**>(out), made) >= 0;
+    av_freep(&out[0]);
+    av_freep(&out);
+    if (!ok || made < 0) error = "cannot convert the sound";
+    return ok && made >= 0 && DrainSound(false, error);
+  }
+
+  void FillPicture(const uint8_t* pixels, const PaletteEntry* palette) {
+    const int s = settings.scale;
+    if (container->pixels == AV_PIX_FMT_BGR0) {
+      for (int y = 0; y < video->height; ++y) {
+        const uint8_t* src = pixels + (y / s) * kWidth;
+        uint8_t* dst = picture->data[0] + y * picture->linesize[0];
+        for (int x = 0; x < video->width; ++x, dst += 4) {
+          const PaletteEntry& p = palette[src[x / s]];
+          dst[0] = p.blue;
+          dst[1] = p.green;
+          dst[2] = p.red;
+          dst[3] = 0;
+        }
+      }
+      return;
+    }
+    Yuv table[256];
+    for (int i = 0; i < 256; ++i) table[i] = ToYuv(palette[i]);
+    auto at = [&](int x, int y) -> const Yuv& { return table[pixels[(y / s) * kWidth + x / s]]; };
+    for (int y = 0; y < video->height; ++y) {
+      uint8_t* row = picture->data[0] + y * picture->linesize[0];
+      for (int x = 0; x < video->width; ++x) row[x] = at(x, y).y;
+    }
+    for (int y = 0; y < video->height / 2; ++y) {
+      uint8_t* u = picture->data[1] + y * picture->linesize[1];
+      uint8_t* v = picture->data[2] + y * picture->linesize[2];
+      for (int x = 0; x < video->width / 2; ++x) {
+        const Yuv& a = at(2 * x, 2 * y);
+        const Yuv& b = at(2 * x + 1, 2 * y);
+        const Yuv& c = at(2 * x, 2 * y + 1);
+        const Yuv& d = at(2 * x + 1, 2 * y + 1);
+        u[x] = static_cast<uint8_t>((a.u + b.u + c.u + d.u + 2) / 4);
+        v[x] = static_cast<uint8_t>((a.v + b.v + c.v + d.v + 2) / 4);
+      }
+    }
+  }
+};
+
+// Writes into a temporary file beside the output, which only Finish moves
+// into place: a video that fails or is given up leaves nothing behind.
+class FfmpegEncoder final : public VideoEncoderBackend {
+ public:
+  bool Open(const VideoSettings& settings, std::string& error) override;
+  bool AddFrame(const uint8_t* pixels, const PaletteEntry* palette, std::string& error) override;
+  bool AddSound(const int16_t* samples, size_t frames, std::string& error) override;
+  bool Finish(std::string& error) override;
+
+ private:
+  Impl impl_;
+};
+
+bool FfmpegEncoder::Open(const VideoSettings& settings, std::string& error) {
+  Impl& m = impl_;
+  m.settings = settings;
+  m.container = ContainerOf(settings.outFile);
+  if (!m.container) {
+    error = "unknown video type " + settings.outFile + " (use .mp4, .webm or .mkv)";
+    return false;
+  }
+  av_log_set_level(AV_LOG_ERROR);
+  m.tempFile = settings.outFile + ".part";
+  if (avformat_alloc_output_context2(&m.format, nullptr, m.container->format, m.tempFile.c_str()) <
+      0) {
+    error = "cannot set up the video container";
+    return false;
+  }
+  m.packet = av_packet_alloc();
+  if (!m.packet || !m.OpenVideo(error)) return false;
+  if (settings.soundRate > 0 && !m.OpenSound(error)) return false;
+  const int opened = avio_open(&m.format->pb, m.tempFile.c_str(), AVIO_FLAG_WRITE);
+  if (opened < 0) {
+    error = "cannot write " + settings.outFile + ": " + AvError(opened);
+    m.tempFile.clear();  // nothing was made that needs removing
+    return false;
+  }
+  m.fileOpen = true;
+  const int header = avformat_write_header(m.format, nullptr);
+  if (header < 0) {
+    error = "cannot write the video header: " + AvError(header);
+    return false;
+  }
+  return true;
+}
+
+bool FfmpegEncoder::AddFrame(const uint8_t* pixels, const PaletteEntry* palette,
+                             std::string& error) {
+  Impl& m = impl_;
+  if (av_frame_make_writable(m.picture) < 0) return false;
+  m.FillPicture(pixels, palette);
+  m.picture->pts = m.videoPts++;
+  return m.Send(m.video, m.videoStream, m.picture, error);
+}
+
+bool FfmpegEncoder::AddSound(const int16_t* samples, size_t frames, std::string& error) {
+  Impl& m = impl_;
+  if (!m.sound) return true;
+  const auto* input = reinterpret_cast<const uint8_t*>(samples);
+  return m.Resample(&input, static_cast<int>(frames), error);
+}
+
+bool FfmpegEncoder::Finish(std::string& error) {
+  Impl& m = impl_;
+  if (m.sound && !(m.Resample(nullptr, 0, error) && m.DrainSound(true, error) &&
+                   m.Send(m.sound, m.soundStream, nullptr, error))) {
+    return false;
+  }
+  if (!m.Send(m.video, m.videoStream, nullptr, error)) return false;
+  const int trailer = av_write_trailer(m.format);
+  avio_closep(&m.format->pb);
+  m.fileOpen = false;
+  if (trailer < 0) {
+    error = "cannot finish the video: " + AvError(trailer);
+    return false;
+  }
+  std::error_code failed;
+  std::filesystem::rename(m.tempFile, m.settings.outFile, failed);
+  if (failed) {
+    error = "cannot write " + m.settings.outFile + ": " + failed.message();
+    return false;
+  }
+  m.finished = true;
+  return true;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) VideoEncoderBackend* TessaraNewVideoEncoder() {
+  return new FfmpegEncoder;
+}
