@@ -12,7 +12,9 @@
 #   ranking     the ranking service's bench (its own reference in its output)
 # Usage: bench/costs.sh [BUILD_DIR] [STAGE...]   (stages: all by default)
 # RUNS (default 11) sets the starts timed; VIDEO_RUNS and VIDEO_FRAMES the
-# video exports (default 3 and 300).
+# video exports (default 3 and 300). A build from before the references
+# existed borrows them from another build: MINIMAL_QT names its minimal_qt,
+# REFERENCE_BENCH a tessara_bench with BM_MemcpyRgbFrame.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,8 +23,10 @@ shift || true
 STAGES="${*:-conversion start window video ranking}"
 RUNS="${RUNS:-11}"
 GAME="$BUILD/game"
-MINIMAL="$BUILD/bench/minimal_qt"
-for needed in "$GAME/tessara" "$MINIMAL" "$BUILD/bench/tessara_bench"; do
+MINIMAL="${MINIMAL_QT:-$BUILD/bench/minimal_qt}"
+BENCH="$BUILD/bench/tessara_bench"
+REFERENCE="${REFERENCE_BENCH:-$BENCH}"
+for needed in "$GAME/tessara" "$MINIMAL" "$BENCH" "$REFERENCE"; do
   [ -x "$needed" ] || { echo "no $needed; build first" >&2; exit 1; }
 done
 source "$ROOT/scripts/game_files.sh"
@@ -42,12 +46,13 @@ figure() {
 
 conversion() {
   echo "== conversion: a frame's palette conversion against memcpy of its RGB"
-  "$BUILD/bench/tessara_bench" --benchmark_filter='BM_ConvertToRgb32|BM_MemcpyRgbFrame' \
-    --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json 2>/dev/null >"$WORK/conversion.json"
+  local options=(--benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+    --benchmark_format=json)
+  "$REFERENCE" --benchmark_filter=BM_MemcpyRgbFrame "${options[@]}" 2>/dev/null >"$WORK/memcpy.json"
+  "$BENCH" --benchmark_filter=BM_ConvertToRgb32 "${options[@]}" 2>/dev/null >"$WORK/conversion.json"
   local memcpy_us
   memcpy_us=$(jq -r '.benchmarks[] | select(.run_name == "BM_MemcpyRgbFrame" and
-    .aggregate_name == "median") | .real_time / 1000' "$WORK/conversion.json")
+    .aggregate_name == "median") | .real_time / 1000' "$WORK/memcpy.json")
   jq -r '.benchmarks[] | select((.run_name | startswith("BM_ConvertToRgb32/")) and
     .aggregate_name == "median" and (.error_occurred | not)) | "\(.label) \(.real_time / 1000)"' \
     "$WORK/conversion.json" | while read -r path us; do
@@ -99,7 +104,8 @@ start() {
 
 window() {
   echo "== window: the launcher mapped against a minimal Qt window (Xvfb)"
-  TIME_TO_SCREEN_ONLY=1 bash "$ROOT/bench/desktop_cost.sh" "$BUILD" "$RUNS" | tail -1 |
+  MINIMAL_QT="$MINIMAL" TIME_TO_SCREEN_ONLY=1 bash "$ROOT/bench/desktop_cost.sh" "$BUILD" "$RUNS" |
+    tail -1 |
     awk '{ printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 2)\n",
       "launcher mapped", $4, "minimal Qt window", $9, $12 }' | tr -d ','
 }
