@@ -124,7 +124,8 @@ ranking() {
 
 for stage in $STAGES; do
   case "$stage" in
-    conversion | start | window | video | ranking) "$stage" ;;
+    # A stage that fails (no X server, no PostgreSQL) leaves the others their figures.
+    conversion | start | window | video | ranking) "$stage" || echo "$stage: failed" >&2 ;;
     *) echo "unknown stage $stage" >&2; exit 2 ;;
   esac
 done

@@ -36,7 +36,8 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# A busy machine can take seconds to bring the server up.
+for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 now() { date +%s.%N; }
