@@ -30,6 +30,7 @@ for needed in "$GAME/tessara" "$MINIMAL" "$BENCH" "$REFERENCE"; do
   [ -x "$needed" ] || { echo "no $needed; build first" >&2; exit 1; }
 done
 source "$ROOT/scripts/game_files.sh"
+source "$ROOT/bench/bench_lib.sh"
 WORK="$(mktemp -d /tmp/tessara_costs_XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/game"
@@ -37,7 +38,6 @@ copy_game_files "$GAME" "$WORK/game"
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # figure NAME VALUE REFERENCE-NAME REFERENCE UNIT LIMIT: one line of the table.
 figure() {
   printf '%-34s %10s %-4s %-22s %10s %-4s ratio %6s (at most %s)\n' "$1" "$2" "$5" "$3" "$4" \
@@ -61,14 +61,6 @@ conversion() {
   done
 }
 
-# Milliseconds of wall time of one run of a command.
-wall_ms() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s%N)
-  awk -v ns="$((end - start))" 'BEGIN { printf "%.1f\n", ns / 1e6 }'
-}
 # The objects the loader maps for one run of a command, by name.
 libraries() {
   LD_DEBUG=files LD_DEBUG_OUTPUT="$WORK/ld" "$@" >/dev/null 2>&1 || true

@@ -21,6 +21,7 @@ GAME="$BUILD/game"
 [ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
 
 source "$ROOT/scripts/game_files.sh"
+source "$ROOT/bench/bench_lib.sh"
 WORK="$(mktemp -d /tmp/tessara_cost_XXXXXX)"
 copy_game_files "$GAME" "$WORK"
 
@@ -68,7 +69,6 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 MINIMAL="${MINIMAL_QT:-$BUILD/bench/minimal_qt}"
 [ -x "$MINIMAL" ] || { echo "no $MINIMAL; build first" >&2; exit 1; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 echo "time to screen (s): launcher, minimal Qt window"
 for _ in $(seq "$RUNS"); do
   begin="$(now)"

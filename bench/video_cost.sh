@@ -17,6 +17,7 @@ FRAMES="${3:-600}"
 GAME="$BUILD/game"
 [ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
 source "$ROOT/scripts/game_files.sh"
+source "$ROOT/bench/bench_lib.sh"
 WORK="$(mktemp -d /tmp/tessara_video_XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/game" "$WORK/png"
@@ -36,19 +37,12 @@ codec_options() {
     mkv) echo "-c:v ffv1 -level 3 -slices 12 -pix_fmt bgr0 -g 44 -c:a flac" ;;
   esac
 }
-seconds() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo "$(((end - start) / 1000000))" | awk '{ printf "%.3f\n", $1 / 1000 }'
-}
+seconds() { wall_ms "$@" | awk '{ printf "%.3f\n", $1 / 1000 }'; }
 reference() {
   # shellcheck disable=SC2046  # the options are words
   ffmpeg -nostdin -y -loglevel error -framerate 1000/45 -i "$WORK/png/frame_%06d.png" \
     -i "$WORK/sound.wav" -vf scale=iw*2:ih*2:flags=neighbor $(codec_options "$1") "$WORK/ref.$1"
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 printf '%-6s %10s %10s %7s  %s\n' video "game s" "ffmpeg s" ratio "ffprobe of the game's file"
 for container in mp4 webm mkv; do
