@@ -29,6 +29,8 @@ programs="$(dpkg-deb -c "$deb" | grep -oE '\./usr/bin/[^ ]+' | tr '\n' ' ')"
 [ "$programs" == "./usr/bin/tessara " ] || fail "the package holds other programs: $programs"
 
 dpkg -x "$deb" "$WORK/root" || fail "dpkg -x"
+zcat "$WORK/root/usr/share/man/man6/tessara.6.gz" | grep -qxF ".I /usr/share/tessara" \
+  || fail "the manual page does not name /usr/share/tessara"
 mkdir -p "$WORK/home"
 check_installed_run "$WORK/root/usr" "$WORK/home"
 

@@ -39,6 +39,7 @@ man_page="$P/share/man/man6/tessara.6.gz"
 [ -f "$man_page" ] || fail "no man page"
 warnings="$(zcat "$man_page" | groff -man -ww -z 2>&1)"
 [ -z "$warnings" ] || fail "man page: $warnings"
+zcat "$man_page" | grep -qxF ".I $P/share/tessara" || fail "man page does not name $P/share/tessara"
 # Every option of --help, with its value's name, is in the manual page.
 "$P/bin/tessara" --help | grep -oE '^  --[a-z-]+( [A-Z]+)?' | while read -r option value; do
   entry="\\fB${option//-/\\-}\\fR${value:+ \\fI$value\\fR}"

@@ -11,13 +11,14 @@ PACKAGES=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libc++-dev libc++abi-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   zlib1g-dev libsamplerate0-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev ffmpeg
   libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql chromium
   desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
-  xvfb xauth xdotool imagemagick xdg-user-dirs wrk
+  xvfb xauth xdotool x11-utils imagemagick xdg-user-dirs wrk
+  emscripten
 )
 
 missing=()

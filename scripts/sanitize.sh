@@ -16,7 +16,7 @@ stage "sanitizer build" cmake --build build-asan
 
 source scripts/sanitizer-env.sh
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-stage "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+stage "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE web
 
 clears_the_stage() {
   local summary

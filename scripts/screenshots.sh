@@ -48,12 +48,8 @@ head -c 25 /dev/zero >> "$WORK/tivx_sht.dat"
 head -c 10000 /dev/zero > "$WORK/My_Trace.tr"
 head -c 10000 /dev/zero > "$WORK/friend.tr"
 
-DISPLAY_NUMBER=97
-while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
-export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-sleep 1
+source "$ROOT/scripts/virtual_display.sh"
+start_virtual_display
 
 export XDG_DATA_HOME="$WORK/user"
 (cd "$WORK" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec ./tessara) &

@@ -1,6 +1,7 @@
 #include "audio/wav_writer.h"
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -58,35 +59,38 @@ WavWriter::~WavWriter() {
 
 bool WavWriter::Open(const std::string& path, int rate) {
   Close();
-  file_ = std::fopen(path.c_str(), "wb");
-  if (file_ == nullptr) return false;
-  dataBytes_ = 0;
   failed_ = false;
-  const auto header = Header(rate, 0);
-  failed_ = std::fwrite(header.data(), 1, header.size(), file_) != header.size();
+  dataBytes_ = 0;
   rate_ = rate;
+  if (!file_.Open(path)) return false;
+  const auto header = Header(rate, 0);
+  failed_ = !file_.Write(header.data(), header.size());
   return !failed_;
 }
 
 bool WavWriter::Append(std::span<const int16_t> samples) {
-  if (file_ == nullptr || failed_) return false;
+  if (!file_.IsOpen() || failed_) return false;
   if (dataBytes_ + samples.size_bytes() > kMaxDataBytes) return !(failed_ = true);
   std::vector<uint8_t> bytes(samples.size_bytes());
   ByteWriter out(bytes.data());
   for (int16_t sample : samples) out.Put16(static_cast<uint16_t>(sample));
-  failed_ = std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size();
+  failed_ = !file_.Write(bytes.data(), bytes.size());
   dataBytes_ += bytes.size();
   return !failed_;
 }
 
 bool WavWriter::Close() {
-  if (file_ == nullptr) return !failed_;
-  if (!failed_) {
-    const auto header = Header(rate_, static_cast<uint32_t>(dataBytes_));
-    failed_ = std::fseek(file_, 0, SEEK_SET) != 0 ||
-              std::fwrite(header.data(), 1, header.size(), file_) != header.size();
+  if (!file_.IsOpen()) return !failed_;
+  const auto header = Header(rate_, static_cast<uint32_t>(dataBytes_));
+  failed_ = failed_ || file_.Seek(0, SEEK_SET) != 0 || !file_.Write(header.data(), header.size());
+  if (failed_) {
+    file_.Abandon();
+    return false;
   }
-  failed_ = std::fclose(file_) != 0 || failed_;
-  file_ = nullptr;
+  failed_ = !file_.Commit();
   return !failed_;
+}
+
+void WavWriter::Abandon() {
+  file_.Abandon();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 
+#include "ports/file_io.h"
+
 // A 16-bit stereo PCM WAV file written as it grows; the sizes in its header
-// are filled in by Close.
+// are filled in by Close, which alone gives the file its name: a file never
+// closed (a failed write, an interrupted run) leaves nothing behind.
 class WavWriter {
  public:
   WavWriter() = default;
@@ -20,9 +22,11 @@ class WavWriter {
   bool Append(std::span<const int16_t> samples);
   // False when any write failed.
   bool Close();
+  // Gives the file up: nothing is left at the path.
+  void Abandon();
 
  private:
-  std::FILE* file_ = nullptr;
+  OutputFile file_;
   int rate_ = 0;
   uint64_t dataBytes_ = 0;
   bool failed_ = false;

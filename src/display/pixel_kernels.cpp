@@ -1,5 +1,7 @@
 #include "display/pixel_kernels.h"
 
+#include <initializer_list>
+
 namespace {
 
 // Written so that the compiler can vectorise it: every byte is stored, the

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "frontend/desktop_identity.h"
 #include "frontend/game_font.h"
 #include "frontend/launcher_window.h"
 #include "frontend/play_view.h"
@@ -45,7 +46,7 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   char* qtArgv[] = {const_cast<char*>(programName), nullptr};
   QApplication app(qtArgc, qtArgv);
   WindowSystemUp();
-  QApplication::setApplicationName(QStringLiteral("Tessara"));
+  SetDesktopIdentity(FindProgramDir());
   QApplication::setApplicationDisplayName(QStringLiteral("Tessara"));
   QApplication::setFont(GameFont(12));
   QApplication::setQuitOnLastWindowClosed(false);

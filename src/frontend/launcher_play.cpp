@@ -186,7 +186,16 @@ void LauncherMainWindow::ShowDrawRate(const std::string& text) {
 }
 
 void LauncherMainWindow::ShowRecordWindow() {
+  // The name is entered over the launcher as it was before the play, not over
+  // the play's full-screen window.
+  ShowLauncherFrame();
   if (recordWindow_) recordWindow_->exec();
+}
+
+void LauncherMainWindow::ShowLauncherFrame() {
+  SetLauncherFrame();
+  setGeometry(savedBounds_);
+  show();
 }
 
 // Once shown, the code box stays until the game is closed.
@@ -206,9 +215,7 @@ void LauncherMainWindow::ShowCodeBox() {
 void LauncherMainWindow::RestoreLauncher() {
   PlaceCraftPictureLeft();
   SlideTimer.start(kSlideStepMs);
-  SetLauncherFrame();
-  setGeometry(savedBounds_);
-  show();
+  ShowLauncherFrame();
   activateWindow();
   if (codeBoxWaiting_) {
     codeBoxWaiting_ = false;

@@ -107,6 +107,8 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   void LoadPictures();
   void CentreAndShow();
   void SetLauncherFrame();
+  // The launcher's own frame and bounds, as before the play.
+  void ShowLauncherFrame();
   void PlaceCraftPictureLeft();
   // The play's window: full screen or a window as the play settings say.
   void LoadPlaySettings();

@@ -125,16 +125,11 @@ class VideoFrames : public FrameObserver {
   const VideoProgress& progress_;
 };
 
-}  // namespace
-
-bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string& error) {
-  error.clear();
-  ReplayRun run(job);
-  if (!run.Load(job.traceFile, error)) return false;
-  const long total = FramesOfReplay(job, *run.game);
+// The replay's frames into a new encoder, finished when all went well.
+bool Encode(ReplayRun& run, const VideoJob& job, long total, const VideoProgress& progress,
+            VideoEncoder& encoder, std::string& error) {
   VideoSettings settings = job.video;
   settings.soundRate = OfflineSound::kRate;
-  VideoEncoder encoder;
   if (!encoder.Open(settings, error)) return false;
   try {
     std::string warning;  // without a soundfont the music is silent, the effects are not
@@ -152,4 +147,18 @@ bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string
     error = "the replay ended the game";
   }
   return false;
+}
+
+}  // namespace
+
+bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string& error,
+                 bool* outputFailed) {
+  error.clear();
+  ReplayRun run(job);
+  if (!run.Load(job.traceFile, error)) return false;
+  const long total = FramesOfReplay(job, *run.game);
+  VideoEncoder encoder;
+  const bool made = Encode(run, job, total, progress, encoder, error);
+  if (outputFailed) *outputFailed = !made && encoder.OutputFailed();
+  return made;
 }

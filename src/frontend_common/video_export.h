@@ -22,4 +22,6 @@ using VideoProgress = std::function<bool(long done, long total)>;
 // device, in the game's working folder, on a game of its own. On failure returns
 // false with a message; given up, false with an empty message. Either way no
 // file is left at the output.
-bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string& error);
+// `outputFailed`, when given, tells whether the output file was what failed.
+bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string& error,
+                 bool* outputFailed = nullptr);

@@ -2,22 +2,20 @@
 
 #include <unistd.h>
 
-#include <cinttypes>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
-#include "display/frame_output.h"
-#include "display/palette_png.h"
 #include "frontend_common/command_line.h"
 #include "frontend_common/headless_options.h"
 #include "frontend_common/video_export.h"
 #include "game/game.h"
+#include "headless/frame_recorder.h"
 #include "headless/headless_play_input.h"
 #include "headless/headless_sound_file.h"
+#include "headless/interruption.h"
+#include "headless/scripted_play.h"
 #include "launcher/launcher.h"
 #include "launcher/ranking_button.h"
 #include "launcher/record_registration.h"
@@ -32,61 +30,6 @@
 #include "replay_host/headless_host.h"
 
 namespace {
-
-// Logs, saves and counts the frames of the frame loop, and ends the play
-// after the requested number of them.
-class FrameRecorder : public FrameObserver {
- public:
-  explicit FrameRecorder(const HeadlessOptions& options) : options_(options) {
-    if (!options.stateLog.empty()) {
-      log_.open(options.stateLog, std::ios::trunc);
-      log_ << "FrameNo,CraftX,CraftY,Score,Phase,Section,Dying,LiveEnemyCount,TiltFrame,"
-              "ChargeLevel,Hash\n";
-    }
-  }
-
-  bool LogOpen() const { return options_.stateLog.empty() || log_.is_open(); }
-
-  void PassStarted(Game&) override { ++passes_; }
-
-  void FramePresented(Game& g) override {
-    ++frames_;
-    // Hashing costs more than a whole frame; without a log only the last frame's hash is needed.
-    lastFrame_ = g.display.BackBuffer;
-    if (log_.is_open()) WriteLogLine(g);
-    if (!options_.pngDir.empty() && frames_ % options_.every == 0) SavePng(g);
-    if (options_.frames >= 0 && frames_ >= options_.frames) g.s.StopPlay = true;
-  }
-
-  void PrintSummary(const Game& g) const {
-    std::printf("passes=%ld frames=%ld score=%d phase=%d hash=%016" PRIx64 "\n", passes_, frames_,
-                g.world.Score, g.world.Phase, FrameHash(lastFrame_));
-  }
-
- private:
-  void WriteLogLine(const Game& g) {
-    const PlayState& s = g.s;
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016" PRIx64, FrameHash(g.display));
-    log_ << s.FrameNo << ',' << s.CraftX << ',' << s.CraftY << ',' << g.world.Score << ','
-         << g.world.Phase << ',' << s.Section << ',' << s.Dying << ',' << g.world.LiveEnemyCount
-         << ',' << s.TiltFrame << ',' << s.ChargeLevel << ',' << hash << '\n';
-  }
-
-  void SavePng(const Game& g) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/frame_%06ld.png", frames_);
-    if (!WritePalettePng(options_.pngDir + name, g.display)) {
-      std::fprintf(stderr, "tessara: cannot write %s%s\n", options_.pngDir.c_str(), name);
-    }
-  }
-
-  const HeadlessOptions& options_;
-  std::ofstream log_;
-  long passes_ = 0;
-  long frames_ = 0;
-  PixelPlane lastFrame_{};
-};
 
 // Hands the ranking page to standard output instead of the desktop.
 class PathPrinter : public PageOpener {
@@ -158,37 +101,15 @@ std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
   return options;
 }
 
-// A trace to verify must be a whole trace file with a readable replay block.
-bool CanVerify(const TraceRead& read, const std::string& file) {
-  if (read.size != kTraceFileBytes) {
-    std::fprintf(stderr,
-                 "tessara: not verified: the trace %s is %s than the 10000 bytes of a trace\n",
-                 file.c_str(), read.size > kTraceFileBytes ? "longer" : "shorter");
-    return false;
-  }
-  if (read.block != BlockStatus::Valid) {
-    std::fprintf(stderr, "tessara: not verified: %s: %s\n", file.c_str(),
-                 BlockStatusText(read.block));
-    return false;
-  }
-  return true;
-}
-
 // The replayed pass against the block it followed.
 int ReportVerification(const Game& g) {
-  const PassLog& recorded = *g.replay.channels;
-  std::string difference;
-  if (!CompareReplay(recorded, g.replay.current, difference)) {
-    std::fprintf(stderr, "tessara: not verified: %s\n", difference.c_str());
-    return 1;
-  }
-  std::printf("verified score=%d frames=%d\n", recorded.score, ShownFrames(recorded));
-  return 0;
+  const PlayReport report = Verification(g);
+  if (report.status != 0) std::fprintf(stderr, "tessara: %s\n", report.error.c_str());
+  if (!report.line.empty()) std::printf("%s\n", report.line.c_str());
+  return report.status;
 }
 
-volatile std::sig_atomic_t interrupted = 0;
-
-// Renders the replay as a video; Ctrl+C gives up cleanly, leaving no file.
+// Renders the replay as a video; Ctrl+C or SIGTERM gives up cleanly, leaving no file.
 int RenderVideo(const Game& g, const HeadlessOptions& o) {
   std::string error;
   if (!VideoPluginAvailable(error)) {
@@ -204,22 +125,23 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
   job.video.frameTimeMs = static_cast<int>(o.speed);
   job.frameLimit = o.frames;
   job.practice = o.practice;
-  std::signal(SIGINT, [](int) { interrupted = 1; });
+  const InterruptionCatcher catcher;
   ProgressBar bar;
   long frames = 0;
+  bool outputFailed = false;
   const bool made = ExportVideo(
       job,
       [&](long done, long total) {
         frames = done;
         bar.Show(done, total);
-        return interrupted == 0;
+        return !Interrupted();
       },
-      error);
-  std::signal(SIGINT, SIG_DFL);
+      error, &outputFailed);
   if (!made) {
     bar.Abandon();
     std::fprintf(stderr, "tessara: %s\n", error.empty() ? "video given up" : error.c_str());
-    return 1;
+    if (Interrupted()) return InterruptedStatus();
+    return outputFailed ? 2 : 1;
   }
   bar.Finish(o.videoFile, frames);
   return 0;
@@ -229,32 +151,38 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
 // exit status (a play that ends the game throws ProcessEnded). The input lives
 // as long as the play: the host's message pump feeds it.
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
-         const HeadlessOptions& options, const FrameRecorder& recorder) {
+         const HeadlessOptions& options, FrameRecorder& recorder) {
   if (options.name) {
     LoadRecords(g.records, g.s.PracticeMode);
-    launcher.onRecordWindow = [&] { RegisterRecord(g, *options.name); };
+    launcher.onRecordWindow = [&] {
+      recorder.NoteRecordEntry(g);
+      RegisterRecord(g, *options.name);
+    };
   }
   std::string error;
   if (!input.Prepare(g, host, launcher, options, error)) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
-  if (options.verify && !CanVerify(input.traceRead(), options.traceFile)) return 1;
+  if (options.verify && !CanVerify(input.traceRead(), options.traceFile, error)) {
+    std::fprintf(stderr, "tessara: %s\n", error.c_str());
+    return 1;
+  }
   Button4Click(g);
   for (const std::string& keys : options.nextKeysFiles) {
+    if (Interrupted()) break;
     if (!input.NextScript(g, host, keys, true, error)) {
       std::fprintf(stderr, "tessara: %s\n", error.c_str());
       return 2;
     }
     Button4Click(g);
   }
-  if (!input.Finish(g, options, error)) {
+  if (Interrupted()) return InterruptedStatus();
+  if (!input.Finish(g, options, error) || !recorder.Finish(error)) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
-  if (options.verify) return ReportVerification(g);
-  recorder.PrintSummary(g);
-  return 0;
+  return options.verify ? ReportVerification(g) : 0;
 }
 
 // Connects the sound file when the options ask for one; false after a message.
@@ -277,21 +205,14 @@ bool OpenSoundFile(Game& g, HeadlessSoundFile& file, const HeadlessOptions& opti
 
 int CloseSoundFile(HeadlessSoundFile& file, const HeadlessOptions& options, int status) {
   if (options.wavFile.empty()) return status;
+  if (Interrupted()) {
+    file.Abandon();
+    return status;
+  }
   std::string error;
   if (file.Close(error)) return status;
   std::fprintf(stderr, "tessara: %s\n", error.c_str());
   return status == 0 ? 2 : status;
-}
-
-// The boxes the command line sets take the place of the stored ones for the
-// play: the handlers of those that differ run, as if the player had clicked them.
-void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
-                   HeadlessLauncher& play) {
-  play.SetChecked(LauncherControl::RadioButton4, true);
-  g.launcher = &play;
-  for (LauncherControl box : {LauncherControl::CheckBox1, LauncherControl::CheckBox4}) {
-    if (stored.IsChecked(box) != play.IsChecked(box)) launcher.BoxClicked(box);
-  }
 }
 
 // The plays between the launcher's start-up and its shutdown; the exit status.
@@ -307,7 +228,10 @@ int PlayStarted(Game& g, HeadlessHost& host, HeadlessLauncher& play, const Headl
     // The sound heard until then is still kept.
     throw ProcessEnded(CloseSoundFile(soundFile, options, ended.exitCode));
   }
-  return CloseSoundFile(soundFile, options, status);
+  status = CloseSoundFile(soundFile, options, status);
+  // The summary comes only after every output is complete.
+  if (status == 0 && !options.verify) recorder.PrintSummary(g);
+  return status;
 }
 
 }  // namespace
@@ -331,6 +255,7 @@ int RunHeadless(int argc, char** argv) {
     std::fprintf(stderr, "tessara: %s\n", kAlreadyRunningText);
     return 1;
   }
+  const InterruptionCatcher catcher;
   HeadlessHost host;
   // The launcher's boxes as the settings file leaves them, and as the play has them.
   HeadlessLauncher stored;
@@ -357,10 +282,21 @@ int RunHeadless(int argc, char** argv) {
     launcher.StartUp(plan);
     TakePlayBoxes(*game, launcher, stored, play);
     const int status = PlayStarted(*game, host, play, *options, recorder);
-    launcher.Shutdown(!folderBusy);
+    // A replay leaves every file as it found it, the settings included.
+    launcher.Shutdown(!folderBusy && options->traceFile.empty() && !Interrupted());
     return status;
   } catch (const ProcessEnded& ended) {
-    // The game ended on its own: like the window, it leaves without a shutdown.
+    // The game ended on its own: like the window, it leaves without a shutdown,
+    // keeping the log of the frames until then.
+    std::string error;
+    if (!recorder.Finish(error)) {
+      std::fprintf(stderr, "tessara: %s\n", error.c_str());
+      return 2;
+    }
+    if (options->verify) {
+      std::fprintf(stderr, "tessara: not verified: the replay ended the game\n");
+      return 1;
+    }
     return ended.exitCode;
   }
 }

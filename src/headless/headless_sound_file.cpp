@@ -29,5 +29,11 @@ bool HeadlessSoundFile::Close(std::string& error) {
 
 void HeadlessSoundFile::FramePresented(Game& g) {
   inner_.FramePresented(g);
-  if (sound_) file_.Append(sound_->FramePassedInt16(frameMs_));
+  // A sound file that cannot be written whole ends the play.
+  if (sound_ && !file_.Append(sound_->FramePassedInt16(frameMs_))) g.s.StopPlay = true;
+}
+
+void HeadlessSoundFile::Abandon() {
+  sound_.reset();
+  file_.Abandon();
 }

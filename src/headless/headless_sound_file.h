@@ -21,6 +21,8 @@ class HeadlessSoundFile : public FrameObserver {
   bool Open(Game& g, const std::string& path, std::string& error);
   // Writes the sizes; false with a message when a write failed.
   bool Close(std::string& error);
+  // Gives the file up, leaving nothing at the path.
+  void Abandon();
 
   void PassStarted(Game& g) override { inner_.PassStarted(g); }
   void FramePresented(Game& g) override;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "game/game.h"
+#include "ports/file_io.h"
 #include "world/stage_script.h"
 
 namespace fs = std::filesystem;
@@ -72,5 +73,8 @@ bool EnterGamePlace(Game& g, const GamePlace& place) {
     return EnterVanishedFolder() || ::chdir(place.dataDir.c_str()) == 0;
   }
   g.records.DataDir = place.dataDir == place.workDir ? std::string() : place.dataDir;
-  return ::chdir(place.workDir.c_str()) == 0;
+  if (::chdir(place.workDir.c_str()) != 0) return false;
+  // What a writer killed mid-write left behind goes before anything is read.
+  RemoveStrayTemporaries(".");
+  return true;
 }

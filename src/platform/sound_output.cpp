@@ -68,7 +68,7 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   hush.reset();
   if (device == 0) {
     SaySilent();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    output.reset();  // also leaves the audio subsystem
     InitDirectSound(g.sound, nullptr);
     return nullptr;
   }
@@ -105,9 +105,10 @@ void SoundOutput::AttachMusic() {
 
 SoundOutput::~SoundOutput() {
   if (loader_.joinable()) loader_.join();
-  SDL_CloseAudioDevice(lock_.device);
+  // A device that failed to open left no device and no bus.
+  if (lock_.device != 0) SDL_CloseAudioDevice(lock_.device);
   lock_.device = 0;
-  DisconnectBus(*bus_, game_);
+  if (bus_) DisconnectBus(*bus_, game_);
   bus_.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -90,3 +90,7 @@ bool VideoEncoder::AddSound(const int16_t* samples, size_t frames, std::string& 
 bool VideoEncoder::Finish(std::string& error) {
   return backend_->Finish(error);
 }
+
+bool VideoEncoder::OutputFailed() const {
+  return backend_ && backend_->OutputFailed();
+}

@@ -32,6 +32,8 @@ class VideoEncoder {
   // Interleaved stereo samples at the settings' sound rate.
   bool AddSound(const int16_t* samples, size_t frames, std::string& error);
   bool Finish(std::string& error);
+  // The failure was the output file's: it could not be made or written whole.
+  bool OutputFailed() const;
 
  private:
   std::unique_ptr<VideoEncoderBackend> backend_;

@@ -13,6 +13,8 @@ bool EndsBeforeFrame(PassEnd end) {
 
 void ReplayKeysBeforeFrame(Game& g) {
   ReplayLog& r = g.replay;
+  // Whatever reaches the key handlers, a replay ends.
+  if (g.s.ReplayMode == 1 && r.replayFrames >= r.replayFrameBound) g.s.StopPlay = true;
   if (!r.following) return;
   const PassLog& log = *r.following;
   while (r.nextKey < log.keys.size() && log.keys[r.nextKey].frame <= r.PassFrames) {

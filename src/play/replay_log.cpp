@@ -2,10 +2,9 @@
 
 #include "game/game.h"
 #include "records/crc32.h"
+#include "records/kept_replay_keys.h"
 
 namespace {
-
-constexpr ShiftState kShiftCtrl = kShiftDown | kCtrlDown;
 
 // Collects 32-bit values little-endian for one CRC over all of them.
 class HashInput {
@@ -113,27 +112,6 @@ void PutCarried(Game& g, const CarriedState& c) {
   }
 }
 
-// The presses whose handlers change the world, the score or the picture of a
-// pass. Enter is not among them: it ends the pass, which the log's end records.
-bool ChangesPass(int key, ShiftState shift) {
-  switch (key) {
-    case kVkE:
-    case kVkEscape:
-    case kVkT:
-    case kVkM:
-    case kVkAdd:
-    case kVkSubtract:
-    case kVkQ:
-    case kVkW:
-      return true;
-    case kVkC:
-    case kVkP:
-      return shift == kShiftCtrl;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 uint32_t StateHash(const Game& g) {
@@ -148,6 +126,8 @@ uint32_t StateHash(const Game& g) {
 void BeginReplayPlay(Game& g) {
   ReplayLog& r = g.replay;
   r.following.reset();
+  r.replayFrames = 0;
+  r.replayFrameBound = ReplayFrameBound(r.channels);
   if (g.s.ReplayMode != 1 || !r.channels) return;
   r.following = r.channels;
   r.playerState = TakeCarried(g);
@@ -176,6 +156,7 @@ void BeginPassLog(Game& g) {
 
 void CountPassFrame(Game& g) {
   ++g.replay.PassFrames;
+  ++g.replay.replayFrames;
 }
 
 void TakeCheckpoint(Game& g) {
@@ -185,7 +166,7 @@ void TakeCheckpoint(Game& g) {
 
 void NoteKeyDown(Game& g, int key, ShiftState shift) {
   ReplayLog& r = g.replay;
-  if (!r.passRunning || g.s.ReplayMode != 0 || !ChangesPass(key, shift)) return;
+  if (!r.passRunning || g.s.ReplayMode != 0 || !IsKeptReplayKey(key, shift)) return;
   r.current.keys.push_back({r.PassFrames, static_cast<uint8_t>(key), shift});
 }
 

@@ -9,5 +9,7 @@ bool SaveTraceFile(Game& g, const std::string& fileName) {
 }
 
 bool SaveTrace(Game& g) {
+  // A replay never takes the place of the mode's own trace.
+  if (g.s.ReplayMode != 0) return false;
   return SaveTraceFile(g, TraceFileOfMode(g.s.PracticeMode));
 }

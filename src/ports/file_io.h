@@ -21,6 +21,10 @@ bool IsPlainFile(const std::string& name);
 // as they were. Returns the count read, or -1 when there is no regular file.
 long ReadFileInto(const std::string& name, uint8_t* buffer, size_t size);
 
+// The same for a file the game keeps (records, settings): a link in its
+// place is not read, so that nothing it points to enters the game's files.
+long ReadKeptFileInto(const std::string& name, uint8_t* buffer, size_t size);
+
 enum class ReadStatus {
   Ok,
   Missing,   // absent, unreadable, or not a regular file
@@ -29,6 +33,8 @@ enum class ReadStatus {
 
 // Reads the whole file when it holds at most `limit` bytes.
 ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& bytes);
+// The same for a file the game keeps: a link in its place is not read.
+ReadStatus ReadKeptWholeFile(const std::string& name, size_t limit, std::string& bytes);
 
 // Writes `bytes` to a new file in the same folder, flushes it to the disk and
 // renames it over `name`. A link in the place of `name` is replaced, never
@@ -36,7 +42,8 @@ ReadStatus ReadWholeFile(const std::string& name, size_t limit, std::string& byt
 bool ReplaceFile(const std::string& name, const std::string& bytes);
 
 // Writes `size` bytes over the start of the file, keeping any longer tail of
-// the old file (up to kKeptTailLimit bytes), through ReplaceFile.
+// the old file (up to kKeptTailLimit bytes, never read through a link),
+// through ReplaceFile.
 constexpr size_t kKeptTailLimit = 64 * 1024;
 bool WriteFileFrom(const std::string& name, const uint8_t* data, size_t size);
 
@@ -51,3 +58,38 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 // or nullopt to leave the file alone. Returns false when a write failed.
 using FileChange = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
 bool UpdateFileLocked(const std::string& name, size_t limit, const FileChange& change);
+
+// A file written as it grows (a log, a sound file, a video): the bytes go to
+// a new temporary file beside `name`, which Commit flushes and renames over
+// it, replacing a link there, never following it. Until then, and for good
+// when a write fails or the object goes without a Commit, `name` stays as it
+// was and the temporary is removed. A folder, FIFO or device at `name` is
+// refused by Open.
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  bool Open(const std::string& name);
+  // Writes at the current position; false once any write has failed.
+  bool Write(const void* data, size_t size);
+  // lseek's offset and whence; the new position, or -1.
+  int64_t Seek(int64_t offset, int whence);
+  // True when every write reached the disk and the file took its name.
+  bool Commit();
+  // Removes the temporary; `name` stays as it was.
+  void Abandon();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  std::string name_;
+  std::string tempName_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
+// Removes the temporary files that writers killed before they could finish
+// left in `folder` (those of processes still running stay).
+void RemoveStrayTemporaries(const std::string& folder);

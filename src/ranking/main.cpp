@@ -51,6 +51,11 @@ int Serve(const ServiceOptions& options, RequestLog& log) {
     return 1;
   }
   RankingServer server(*store, options.limits, log);
+  server.KeepTraces(options.traceDir);
+  if (!options.webDir.empty() && !server.ServeWebEdition(options.webDir)) {
+    log.Note("no web edition in " + options.webDir);
+    return 1;
+  }
   const int port = server.Bind(options.host, options.port);
   if (port < 0) {
     log.Note("cannot listen on " + options.host + ":" + std::to_string(options.port));

@@ -22,7 +22,7 @@ std::string JsonString(const std::string& utf8) {
   return out + "\"";
 }
 
-std::string RankingJson(const std::vector<RankedEntry>& top) {
+std::string RankingJson(const std::vector<RankedEntry>& top, const TraceLinks& links) {
   const std::vector<int> ranks = RankNumbers(top);
   std::string json = "{\"ranking\":[";
   for (size_t i = 0; i < top.size(); ++i) {
@@ -32,7 +32,7 @@ std::string RankingJson(const std::vector<RankedEntry>& top) {
             ",\"name\":" + JsonString(e.name) + ",\"message\":" + JsonString(e.message) +
             ",\"score\":" + std::to_string(e.score) + ",\"date\":\"" +
             UtcText(e.enteredAt, "%Y-%m-%dT%H:%M:%SZ") +
-            "\",\"verified\":" + (e.verified ? "true" : "false") + "}";
+            "\",\"verified\":" + (e.verified ? "true" : "false") + LinksJson(links, e) + "}";
   }
   return json + "]}\n";
 }

@@ -47,7 +47,7 @@ std::string UtcText(int64_t seconds, const char* format) {
   return text;
 }
 
-std::string RankingPage(const std::vector<RankedEntry>& top) {
+std::string RankingPage(const std::vector<RankedEntry>& top, const TraceLinks& links) {
   std::string rows;
   const std::vector<int> ranks = RankNumbers(top);
   for (size_t i = 0; i < top.size(); ++i) {
@@ -56,13 +56,13 @@ std::string RankingPage(const std::vector<RankedEntry>& top) {
             EscapeHtml(e.name) + "</td><td>" + std::to_string(e.score) + "</td><td>" +
             EscapeHtml(e.message) + "</td><td>" + UtcText(e.enteredAt, "%Y/%m/%d %H:%M") +
             "</td><td>" + (e.verified ? "確認済み" : "未確認") + "</td><td>" +
-            std::to_string(e.entryNo) + "</td></tr>\n";
+            std::to_string(e.entryNo) + "</td><td>" + LinksCell(links, e) + "</td></tr>\n";
   }
-  if (top.empty()) rows = "<tr><td colspan=\"7\">まだ登録がありません。</td></tr>\n";
+  if (top.empty()) rows = "<tr><td colspan=\"8\">まだ登録がありません。</td></tr>\n";
   return Page("Tessaraインターネットランキング",
               "<h1>インターネット・ハイスコア</h1>\n<table id=\"ranking\">\n"
               "<tr><th>順位</th><th>お名前</th><th>得点</th><th>一言</th><th>日時 (UTC)</th>"
-              "<th>再現</th><th>登録番号</th></tr>\n" +
+              "<th>再現</th><th>登録番号</th><th>遊戯</th></tr>\n" +
                   rows + "</table>\n<hr>\n" + TraceForm(""));
 }
 

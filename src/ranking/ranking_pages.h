@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ranking/ranking_store.h"
+#include "ranking/watch_links.h"
 
 // The service's own pages: UTF-8 HTML in Japanese, every stored or sent
 // value escaped.
@@ -17,8 +18,9 @@ std::vector<int> RankNumbers(const std::vector<RankedEntry>& top);
 // The time as strftime writes it with `format`, in UTC.
 std::string UtcText(int64_t seconds, const char* format);
 
-// The ranking, with the form that sends a trace for an entry.
-std::string RankingPage(const std::vector<RankedEntry>& top);
+// The ranking, with the form that sends a trace for an entry, and the links
+// of the verified entries whose traces are kept.
+std::string RankingPage(const std::vector<RankedEntry>& top, const TraceLinks& links = {});
 // A refusal: what was wrong, and the way back.
 std::string RefusalPage(const std::string& message);
 // A stored entry, with the trace form for it.

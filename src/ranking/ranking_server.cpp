@@ -15,6 +15,9 @@
 #include "ranking/refusals.h"
 #include "ranking/replay_pool.h"
 #include "ranking/request_log.h"
+#include "ranking/trace_keeper.h"
+#include "ranking/watch_links.h"
+#include "ranking/web_edition.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ struct RankingServer::Parts {
               httplib::Response& res);
   bool AddressAllowed(const httplib::Request& req, httplib::Response& res);
   bool IdentifierAllowed(const std::string& key, httplib::Response& res);
+  void SendTrace(const httplib::Request& req, httplib::Response& res);
+  TraceLinks Links() const;
 
   RankingStore& store;
   ServiceLimits limits;
@@ -62,6 +67,8 @@ struct RankingServer::Parts {
   RateLimiter byAddress;
   RateLimiter byIdentifier;
   ReplayPool replays;
+  std::unique_ptr<TraceKeeper> traces = std::make_unique<TraceKeeper>("");
+  bool webEdition = false;
   httplib::Server http;
 };
 
@@ -84,6 +91,15 @@ int RankingServer::Bind(const std::string& host, int port) {
                               : (parts_->http.bind_to_port(host, port) ? port : -1);
   if (bound > 0 && listening >= 0) ::listen(listening, SOMAXCONN);
   return bound;
+}
+
+void RankingServer::KeepTraces(const std::string& folder) {
+  parts_->traces = std::make_unique<TraceKeeper>(folder);
+}
+
+bool RankingServer::ServeWebEdition(const std::string& folder) {
+  parts_->webEdition = ::ServeWebEdition(parts_->http, folder);
+  return parts_->webEdition;
 }
 
 bool RankingServer::Run() {
@@ -154,9 +170,11 @@ void RankingServer::Parts::Route() {
                       "application/json; charset=utf-8");
       return;
     }
-    res.set_content(RankingJson(store.Top(static_cast<int>(limit))),
+    res.set_content(RankingJson(store.Top(static_cast<int>(limit)), Links()),
                     "application/json; charset=utf-8");
   });
+  http.Get(R"(/trace/(\d{1,18}))",
+           [this](const httplib::Request& req, httplib::Response& res) { SendTrace(req, res); });
   http.Post("/score",
             [this](const httplib::Request& req, httplib::Response& res,
                    const httplib::ContentReader& reader) { TakeScore(req, res, reader); });
@@ -165,7 +183,23 @@ void RankingServer::Parts::Route() {
 }
 
 void RankingServer::Parts::ShowRanking(httplib::Response& res) {
-  res.set_content(RankingPage(store.Top(kRankingRows)), kHtml);
+  res.set_content(RankingPage(store.Top(kRankingRows), Links()), kHtml);
+}
+
+TraceLinks RankingServer::Parts::Links() const {
+  TraceLinks links;
+  if (traces->Keeps()) links.kept = [this](int64_t entryNo) { return traces->Has(entryNo); };
+  links.watchable = webEdition;
+  return links;
+}
+
+void RankingServer::Parts::SendTrace(const httplib::Request& req, httplib::Response& res) {
+  const int64_t entryNo = DecimalValue(req.matches[1], 18);
+  const auto bytes = traces->Read(entryNo);
+  if (!bytes) return Refuse(res, 404, refusals::kNotFound);
+  res.set_header("Content-Disposition",
+                 "attachment; filename=\"tessara-" + std::to_string(entryNo) + ".tr\"");
+  res.set_content(*bytes, "application/octet-stream");
 }
 
 bool RankingServer::Parts::AddressAllowed(const httplib::Request& req, httplib::Response& res) {
@@ -236,7 +270,12 @@ void RankingServer::Parts::Verify(int64_t entryNo, int32_t entryScore, const std
     return Refuse(res, 503, refusals::kReplayFailed);
   }
   const bool reproduced = outcome.score == entryScore;
-  if (reproduced) store.MarkVerified(entryNo);
+  if (reproduced) {
+    store.MarkVerified(entryNo);
+    if (traces->Keeps() && !traces->Keep(entryNo, bytes)) {
+      log.Note("the trace of entry " + std::to_string(entryNo) + " could not be kept");
+    }
+  }
   res.status = reproduced ? 200 : 422;
   res.set_content(ReplayPage(entryNo, entryScore, outcome.score, outcome.frames), kHtml);
 }

@@ -8,12 +8,17 @@
 
 const char* const kServiceUsage =
     "usage: tessara-ranking [--listen ADDR:PORT] [--database URL] [--game-dir DIR]\n"
-    "                       [--threads N] [--replay-workers N] [--replay-queue N]\n"
+    "                       [--web-dir DIR] [--trace-dir DIR] [--threads N] [--replay-workers N] "
+    "[--replay-queue N]\n"
     "                       [--posts-per-address N] [--posts-per-identifier N]\n"
     "  --listen ADDR:PORT   address to serve on (default 127.0.0.1:8080; port 0: any free port)\n"
     "  --database URL       sqlite:PATH (default sqlite:ranking.db) or postgresql://...\n"
     "  --game-dir DIR       the game folder whose data files replays read (default: beside\n"
     "                       this program)\n"
+    "  --web-dir DIR        serve the web edition (scripts/web.sh's dist) under /play/, so\n"
+    "                       that verified plays can be watched from the ranking\n"
+    "  --trace-dir DIR      keep the traces of verified entries here (default: DATABASE.traces\n"
+    "                       beside an SQLite database; none for PostgreSQL without it)\n"
     "  --threads N          request threads (default 16)\n"
     "  --replay-workers N   traces replayed at once (default 2)\n"
     "  --replay-queue N     traces waiting beyond those (default 4)\n"
@@ -67,6 +72,18 @@ std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>
          o.gameDir = v;
          return !v.empty();
        }},
+      {"--web-dir",
+       [&](const std::string& v) {
+         if (v.empty()) return false;
+         o.webDir = std::filesystem::absolute(v).string();
+         return true;
+       }},
+      {"--trace-dir",
+       [&](const std::string& v) {
+         if (v.empty()) return false;
+         o.traceDir = std::filesystem::absolute(v).string();
+         return true;
+       }},
       {"--threads", [&](const std::string& v) { return ParseCount(v, o.limits.httpThreads); }},
       {"--replay-workers",
        [&](const std::string& v) { return ParseCount(v, o.limits.replayWorkers); }},
@@ -94,6 +111,9 @@ std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>
       error = "bad value for " + args[i - 1] + ": " + args[i];
       return std::nullopt;
     }
+  }
+  if (o.traceDir.empty() && o.database.starts_with("sqlite:")) {
+    o.traceDir = o.database.substr(7) + ".traces";
   }
   return o;
 }

@@ -1,15 +1,20 @@
 #include "records/ini_file.h"
 
 #include <sstream>
+#include <string_view>
 
 #include "ports/file_io.h"
 #include "records/text_util.h"
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The key of a "Key=Value" line, empty for blank, comment and other lines.
+// Editors that save UTF-8 with a byte-order mark put it before the first key.
 std::string LineKey(const std::string& rawLine) {
-  const std::string line = TrimBlanks(rawLine);
+  const bool marked = rawLine.starts_with(kByteOrderMark);
+  const std::string line = TrimBlanks(marked ? rawLine.substr(kByteOrderMark.size()) : rawLine);
   const size_t equals = line.find('=');
   if (line.empty() || line[0] == '#' || line[0] == ';' || equals == std::string::npos) return {};
   return TrimBlanks(line.substr(0, equals));

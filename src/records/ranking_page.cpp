@@ -124,7 +124,7 @@ bool WritePage(const std::vector<std::string>& page) {
 }  // namespace
 
 bool ReadRankingTable(RecordTable& table) {
-  return ReadFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) >= 0;
+  return ReadKeptFileInto(RecordFileName(0), table.Bytes.data(), table.Bytes.size()) >= 0;
 }
 
 bool ProofMatches(const RecordTable& table) {

@@ -32,7 +32,7 @@ std::string RecordFileName(int practiceMode) {
 void LoadRecords(RecordsState& records, int32_t practiceMode) {
   RecordTable& table = records.Table;
   const std::string name = RecordFileName(practiceMode);
-  const long read = ReadFileInto(name, table.Bytes.data(), table.Bytes.size());
+  const long read = ReadKeptFileInto(name, table.Bytes.data(), table.Bytes.size());
   if (read < 0) {
     // Something that cannot be read counts as missing, but only a missing
     // file is made anew (unless another game makes it first).
@@ -59,7 +59,7 @@ bool SaveRecords(RecordsState& records, int32_t practiceMode) {
   if (practiceMode == 0) StoreRecordCode(table);
   records.FifthPlaceScore = table.RowScore(kRecordRows);
   std::string old;
-  ReadWholeFile(name, kKeptTailLimit, old);
+  ReadKeptWholeFile(name, kKeptTailLimit, old);
   return ReplaceFile(name, FileImage(table, old));
 }
 

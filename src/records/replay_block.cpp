@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "records/crc32.h"
+#include "records/kept_replay_keys.h"
 
 namespace {
 
@@ -77,6 +78,10 @@ bool IsFlag(int32_t v) {
   return v == 0 || v == 1;
 }
 
+bool InCarriedRange(int32_t v) {
+  return v >= -kCarriedValueRange && v <= kCarriedValueRange;
+}
+
 // False when a value is out of what any pass leaves behind.
 bool GetCarried(const File& f, CarriedState& c) {
   c.Seed = Get(f, kSeedAt, 4);
@@ -87,6 +92,7 @@ bool GetCarried(const File& f, CarriedState& c) {
     ok = ok && IsFlag(*flags[i]);
   }
   c.SwatchColour = GetSigned(f, kSwatchColourAt, 4);
+  ok = ok && InCarriedRange(c.SwatchColour);
   for (int j = 0; j < kCarriedMotes; ++j) {
     c.MoteRadius[j] = GetSigned(f, kMotesAt + 2 * j, 2);
     ok = ok && c.MoteRadius[j] >= -10 && c.MoteRadius[j] < 100;
@@ -94,17 +100,18 @@ bool GetCarried(const File& f, CarriedState& c) {
   for (int i = 0; i < kCarriedSparks; ++i) {
     c.SparkLife[i] = GetSigned(f, kSparkLifeAt + 4 * i, 4);
     c.SparkType[i] = f[kSparkTypeAt + i];
-    ok = ok && c.SparkLife[i] <= 15 && c.SparkType[i] <= 4;
+    ok = ok && InCarriedRange(c.SparkLife[i]) && c.SparkLife[i] <= 15 && c.SparkType[i] <= 4;
   }
   return ok;
 }
 
-bool GetLists(const File& f, PassLog& log) {
+// Valid, or why the lists cannot be used.
+BlockStatus GetLists(const File& f, PassLog& log) {
   const size_t checkpoints = Get(f, kCheckpointCountAt, 2);
   const size_t keys = Get(f, kKeyCountAt, 2);
   if (log.frames < 0 || checkpoints != static_cast<size_t>(log.frames / kCheckpointFrames) ||
       ListBytes(checkpoints, keys) > kListRoom) {
-    return false;
+    return BlockStatus::BadCounts;
   }
   int at = kListsAt;
   for (size_t i = 0; i < checkpoints; ++i, at += kCheckpointBytes) {
@@ -113,13 +120,15 @@ bool GetLists(const File& f, PassLog& log) {
   int32_t previous = 0;
   for (size_t i = 0; i < keys; ++i, at += kKeyBytes) {
     ReplayKey k{GetSigned(f, at, 4), f[at + 4], f[at + 5]};
-    if (k.frame < previous || k.frame > log.frames || k.key == 0 || k.shift > 7) return false;
+    if (k.frame < previous || k.frame > log.frames) return BlockStatus::BadCounts;
+    if (!IsKeptReplayKey(k.key, k.shift)) return BlockStatus::BadKeys;
     previous = k.frame;
     log.keys.push_back(k);
   }
   // Only the written form is accepted, so a block read and written again is the same bytes.
-  return std::all_of(f.begin() + at, f.begin() + kBlockChecksumByte,
-                     [](uint8_t b) { return b == 0; });
+  const bool rest =
+      std::all_of(f.begin() + at, f.begin() + kBlockChecksumByte, [](uint8_t b) { return b == 0; });
+  return rest ? BlockStatus::Valid : BlockStatus::BadCounts;
 }
 
 }  // namespace
@@ -164,9 +173,9 @@ BlockStatus ReadReplayBlock(const File& f, PassLog& log) {
   const bool ok = end >= static_cast<uint8_t>(PassEnd::ResultOver) &&
                   end <= static_cast<uint8_t>(PassEnd::Saved) &&
                   (f[kBlockFirstByte - 1] & 0x0F) == 0 && log.score >= 0 &&
-                  GetCarried(f, log.start) && GetLists(f, log);
+                  GetCarried(f, log.start);
   log.end = static_cast<PassEnd>(end);
-  return ok ? BlockStatus::Valid : BlockStatus::BadCounts;
+  return ok ? GetLists(f, log) : BlockStatus::BadCounts;
 }
 
 const char* BlockStatusText(BlockStatus status) {
@@ -181,6 +190,8 @@ const char* BlockStatusText(BlockStatus status) {
       return "the replay block has a version this game cannot read";
     case BlockStatus::BadCounts:
       return "the replay block holds impossible counts or values";
+    case BlockStatus::BadKeys:
+      return "the replay block holds a key press that no recorder keeps";
   }
   return "";
 }

@@ -19,6 +19,7 @@ enum class BlockStatus {
   BadChecksum,  // marked, but the file's checksum does not hold
   BadVersion,   // a version this game cannot read
   BadCounts,    // counts or values no pass can have
+  BadKeys,      // a key press (or modifier set) the recorder never keeps
 };
 
 // Writes the log into the block bytes of a packed trace and seals the file

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ports/virtual_keys.h"
+#include "records/trace_channels.h"
 
 // The log of the passes of a play: what a trace's replay block holds and what
 // an exact replay follows.
@@ -70,7 +71,19 @@ struct ReplayLog {
   std::optional<PassLog> following;
   size_t nextKey = 0;
   CarriedState playerState;  // the player's own, put back after an exact replay
+  // Frames a replay has begun, over all its passes, and how many it may begin.
+  int32_t replayFrames = 0;
+  int32_t replayFrameBound = 0;
 };
+
+// Frames past the recorded ones (or past the channels) that a replay may still
+// run: the opening, the loss of the craft and the result screen, with room to spare.
+constexpr int32_t kReplaySlackFrames = 1000;
+
+// The most frames a replay of a trace begins, whatever its inputs: from the
+// block's frame count, or the channels' length for a trace replayed by its
+// inputs only.
+int32_t ReplayFrameBound(const std::optional<PassLog>& block);
 
 // The frames a pass presented: all it began, but for the last one when the
 // result screen ended the pass inside it, before it was shown.

@@ -34,7 +34,7 @@ constexpr std::array<SettingsByte, kSettingsBytes> kApplyOrder = {{
 
 void LoadSettings(LauncherControls& controls, int32_t& musicOff) {
   std::array<uint8_t, kSettingsBytes> bytes{};
-  if (ReadFileInto(kSettingsFile, bytes.data(), bytes.size()) < 0) return;
+  if (ReadKeptFileInto(kSettingsFile, bytes.data(), bytes.size()) < 0) return;
   for (const SettingsByte& entry : kApplyOrder) {
     if (bytes[entry.index] != 1) continue;
     controls.SetChecked(entry.control, true);

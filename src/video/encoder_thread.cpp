@@ -101,3 +101,10 @@ bool EncoderThread::Finish(std::string& error) {
   }
   return encoder_->Finish(error);
 }
+
+// The encoder is asked only when it no longer runs beside the caller: it has
+// failed on the thread, or the thread has ended (or never started).
+bool EncoderThread::OutputFailed() const {
+  const std::lock_guard lock(mutex_);
+  return (failed_ || !thread_.joinable()) && encoder_->OutputFailed();
+}

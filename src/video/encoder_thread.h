@@ -27,6 +27,7 @@ class EncoderThread final : public VideoEncoderBackend {
   bool AddFrame(const uint8_t* pixels, const PaletteEntry* palette, std::string& error) override;
   bool AddSound(const int16_t* samples, size_t frames, std::string& error) override;
   bool Finish(std::string& error) override;
+  bool OutputFailed() const override;
 
  private:
   static constexpr size_t kSlots = 4;
@@ -45,7 +46,7 @@ class EncoderThread final : public VideoEncoderBackend {
 
   std::unique_ptr<VideoEncoderBackend> encoder_;
   std::vector<Slot> slots_{kSlots};
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
   size_t filled_ = 0;    // slots published, in all
   size_t consumed_ = 0;  // slots the thread has finished with

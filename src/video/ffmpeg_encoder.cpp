@@ -1,12 +1,10 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "ports/file_io.h"
 #include "video/encoder_thread.h"
 #include "video/video_picture.h"
 #include "video/video_plugin.h"
@@ -23,6 +21,22 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
+constexpr int kIoBufferBytes = 64 * 1024;
+
+// The muxer writes through the game's safe writer instead of opening the file itself.
+#if LIBAVFORMAT_VERSION_MAJOR >= 61
+int WritePacket(void* file, const uint8_t* bytes, int size) {
+#else
+int WritePacket(void* file, uint8_t* bytes, int size) {
+#endif
+  return static_cast<OutputFile*>(file)->Write(bytes, static_cast<size_t>(size)) ? size
+                                                                                 : AVERROR(EIO);
+}
+
+int64_t SeekPacket(void* file, int64_t offset, int whence) {
+  if (whence == AVSEEK_SIZE) return -1;  // the muxers here do not need the size
+  return static_cast<OutputFile*>(file)->Seek(offset, whence & ~AVSEEK_FORCE);
+}
 
 // In the order of kVideoExtensions.
 struct Container {
@@ -71,7 +85,9 @@ void SetVideoOptions(AVCodecContext* c, const Container& container) {
 struct Impl {
   VideoSettings settings;
   const Container* container = nullptr;
-  std::string tempFile;
+  OutputFile file;  // gives up the file unless Finish completes it
+  AVIOContext* io = nullptr;
+  bool outputFailed = false;
   AVFormatContext* format = nullptr;
   AVCodecContext* video = nullptr;
   AVCodecContext* sound = nullptr;
@@ -88,12 +104,10 @@ struct Impl {
   AVAudioFifo* fifo = nullptr;
   int64_t videoPts = 0;
   int64_t soundPts = 0;
-  bool fileOpen = false;
-  bool finished = false;
 
   ~Impl() {
-    if (fileOpen) avio_closep(&format->pb);
-    if (!finished && !tempFile.empty()) unlink(tempFile.c_str());
+    if (io) av_freep(&io->buffer);
+    avio_context_free(&io);
     av_audio_fifo_free(fifo);
     FreeResampled();
     swr_free(&resampler);
@@ -262,6 +276,7 @@ class FfmpegEncoder final : public VideoEncoderBackend {
   bool AddFrame(const uint8_t* pixels, const PaletteEntry* palette, std::string& error) override;
   bool AddSound(const int16_t* samples, size_t frames, std::string& error) override;
   bool Finish(std::string& error) override;
+  bool OutputFailed() const override;
 
  private:
   Impl impl_;
@@ -276,22 +291,30 @@ bool FfmpegEncoder::Open(const VideoSettings& settings, std::string& error) {
     return false;
   }
   av_log_set_level(AV_LOG_ERROR);
-  m.tempFile = settings.outFile + ".part";
-  if (avformat_alloc_output_context2(&m.format, nullptr, m.container->format, m.tempFile.c_str()) <
-      0) {
+  if (avformat_alloc_output_context2(&m.format, nullptr, m.container->format,
+                                     settings.outFile.c_str()) < 0) {
     error = "cannot set up the video container";
     return false;
   }
   m.packet = av_packet_alloc();
   if (!m.packet || !m.OpenVideo(error)) return false;
   if (settings.soundRate > 0 && !m.OpenSound(error)) return false;
-  const int opened = avio_open(&m.format->pb, m.tempFile.c_str(), AVIO_FLAG_WRITE);
-  if (opened < 0) {
-    error = "cannot write " + settings.outFile + ": " + AvError(opened);
-    m.tempFile.clear();  // nothing was made that needs removing
+  if (!m.file.Open(settings.outFile)) {
+    m.outputFailed = true;
+    error = "cannot write " + settings.outFile;
     return false;
   }
-  m.fileOpen = true;
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
+  m.io = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 1, &m.file, nullptr, WritePacket,
+                                     SeekPacket)
+                : nullptr;
+  if (!m.io) {
+    av_free(buffer);
+    error = "cannot set up the video output";
+    return false;
+  }
+  m.format->pb = m.io;
+  m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
   const int header = avformat_write_header(m.format, nullptr);
   if (header < 0) {
     error = "cannot write the video header: " + AvError(header);
@@ -327,20 +350,21 @@ bool FfmpegEncoder::Finish(std::string& error) {
   }
   if (!m.Send(m.video, m.videoStream, nullptr, error)) return false;
   const int trailer = av_write_trailer(m.format);
-  avio_closep(&m.format->pb);
-  m.fileOpen = false;
   if (trailer < 0) {
     error = "cannot finish the video: " + AvError(trailer);
     return false;
   }
-  std::error_code failed;
-  std::filesystem::rename(m.tempFile, m.settings.outFile, failed);
-  if (failed) {
-    error = "cannot write " + m.settings.outFile + ": " + failed.message();
+  avio_flush(m.io);
+  if (m.io->error < 0 || !m.file.Commit()) {
+    m.outputFailed = true;
+    error = "cannot write " + m.settings.outFile;
     return false;
   }
-  m.finished = true;
   return true;
+}
+
+bool FfmpegEncoder::OutputFailed() const {
+  return impl_.outputFailed || (impl_.io && impl_.io->error < 0);
 }
 
 }  // namespace

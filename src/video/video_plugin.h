@@ -43,6 +43,8 @@ class VideoEncoderBackend {
   virtual bool AddFrame(const uint8_t* pixels, const PaletteEntry* palette, std::string& error) = 0;
   virtual bool AddSound(const int16_t* samples, size_t frames, std::string& error) = 0;
   virtual bool Finish(std::string& error) = 0;
+  // The failure was the output file's: it could not be made or written whole.
+  virtual bool OutputFailed() const = 0;
 };
 
 // The plugin's file, and its one entry point, looked up by name: a new

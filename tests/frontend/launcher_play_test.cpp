@@ -131,6 +131,32 @@ TEST(LauncherPlay, ThePlayViewCoversTheWindowOnlyDuringThePlay) {
 
 namespace {
 
+// A pass that ends with a record: the result screen ended by fire.
+TEST(LauncherPlay, TheNameEntryOpensOverTheLauncherOfItsNormalSize) {
+  LauncherFixture f;
+  f.StartUp();
+  const QRect bounds = f.launcher->geometry();
+  f.DuringPlay([&] {
+    f.game->world.Score = 999;
+    f.game->world.Phase = 5;
+    f.game->s.HeldFire = 1;
+  });
+  bool shown = false, fullScreen = true, frameless = true;
+  QSize size;
+  f.WhenShown(f.recordWindow.get(), [&] {
+    shown = true;
+    fullScreen = f.launcher->isFullScreen();
+    frameless = f.launcher->windowFlags().testFlag(Qt::FramelessWindowHint);
+    size = f.launcher->size();
+    f.recordWindow->close();
+  });
+  f.Button("StartButton")->click();
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(fullScreen);
+  EXPECT_FALSE(frameless);
+  EXPECT_EQ(size, bounds.size());
+}
+
 TEST(LauncherPlay, EscapeEndsThePlayWithoutARecord) {
   LauncherFixture f;
   f.StartUp();

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QPlainTextEdit>
 #include <filesystem>
+#include <functional>
 
 #include "frontend/frontend_fixture.h"
 #include "frontend/qtest.h"
+#include "frontend/text_file.h"
 #include "records/cp932.h"
 #include "support/test_support.h"
 
@@ -45,6 +51,47 @@ TEST(TextWindow, AMissingTextFileIsReportedAndNoWindowOpens) {
   ASSERT_EQ(f.host.messages.size(), 1u);
   EXPECT_EQ(f.host.messages[0], "ファイル \"sousa.txt\" を開けません。");
   EXPECT_FALSE(f.textWindow->isVisible());
+}
+
+// Reads the file in a child process with a memory cap and an alarm, so that a
+// reader without limits fails the test instead of the machine: true when the
+// reader turned the file down as one it cannot open.
+bool TurnedDownInTime(const std::string& path) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit memory{512u << 20, 512u << 20};
+    setrlimit(RLIMIT_AS, &memory);
+    alarm(10);
+    _exit(ReadTextFile(path).opened ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(TextFiles, OnlyARegularFileOfBoundedSizeIsRead) {
+  const std::string dir = MakeTempDir();
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"link to /dev/zero",
+       [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"3 GB sparse file",
+       [](const std::string& p) {
+         WriteBytes(p, {'x'});
+         std::filesystem::resize_file(p, 3ull << 30);
+       }},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir + "/readme.txt";
+    std::filesystem::remove(path);
+    c.make(path);
+    EXPECT_TRUE(TurnedDownInTime(path)) << c.what;
+  }
+  WriteBytes(dir + "/small.txt", {'a', '\r', '\n'});
+  EXPECT_TRUE(ReadTextFile(dir + "/small.txt").opened);
 }
 
 TEST(TextWindow, HasNoCloseBoxAndKeepsWhereThePlayerLeftIt) {

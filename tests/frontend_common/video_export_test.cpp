@@ -143,7 +143,7 @@ TEST_F(VideoExportTest, FailedOrCancelledExportLeavesNoFile) {
   WriteBytes(dir + "/cut.tr", bytes);
   const std::string out = dir + "/v.mp4";
   EXPECT_EQ(RunTessara({"--trace", dir + "/cut.tr", "--video", out}), 1);
-  EXPECT_EQ(RunTessara({"--trace", trace, "--video", dir + "/no/such/dir/v.mp4"}), 1);
+  EXPECT_EQ(RunTessara({"--trace", trace, "--video", dir + "/no/such/dir/v.mp4"}), 2);
   EXPECT_EQ(RunTessara({"--trace", trace, "--video", dir + "/v.avi"}), 1);
   EXPECT_EQ(RunTessara({"--trace", trace, "--video", out, "--video-scale", "5"}), 2);
   EXPECT_EQ(RunTessara({"--video", out}), 2);

@@ -37,8 +37,22 @@ class StagePlay : public FrameLimit {
   std::function<void(Game&, long)> onFrame;
 };
 
-TEST(DeviceFaults, WithoutAnAudioDeviceAWholePlayRunsSilently) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+// A driver that is not there fails when the subsystem starts; the disk driver
+// with a file it cannot make fails only when the device opens.
+struct MissingDevice {
+  const char* driver;
+  const char* diskFile;
+};
+
+class WithoutAnAudioDevice : public testing::TestWithParam<MissingDevice> {};
+
+INSTANTIATE_TEST_SUITE_P(DeviceFaults, WithoutAnAudioDevice,
+                         testing::Values(MissingDevice{"no-such-driver", ""},
+                                         MissingDevice{"disk", "/nonexistent/out.raw"}));
+
+TEST_P(WithoutAnAudioDevice, AWholePlayRunsSilently) {
+  ScopedEnv driver("SDL_AUDIODRIVER", GetParam().driver);
+  ScopedEnv diskFile("SDL_DISKAUDIOFILE", GetParam().diskFile);
   TestGame game;
   game->sound.SoundUnavailable = 0;
   ASSERT_EQ(OpenSoundDevice(*game), nullptr);

@@ -55,12 +55,18 @@ TEST(QuietStart, AWorkingStartPrintsNothing) {
   EXPECT_EQ(start.err, "");
 }
 
+// However the device fails (no driver at all, or a device that will not
+// open), the window still comes up and stays.
 TEST(QuietStart, WithoutASoundDeviceOneLineSaysTheGameRunsSilent) {
-  const std::string folder = GameCopy();
-  const Start start = StartWindow(folder, "SDL_AUDIODRIVER=none-such");
-  EXPECT_EQ(start.status, 124);
-  EXPECT_EQ(std::count(start.err.begin(), start.err.end(), '\n'), 1) << start.err;
-  EXPECT_NE(start.err.find("the game runs silent"), std::string::npos) << start.err;
+  for (const char* env : {"SDL_AUDIODRIVER=none-such",
+                          "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/nonexistent/out.raw"}) {
+    SCOPED_TRACE(env);
+    const std::string folder = GameCopy();
+    const Start start = StartWindow(folder, env);
+    EXPECT_EQ(start.status, 124);
+    EXPECT_EQ(std::count(start.err.begin(), start.err.end(), '\n'), 1) << start.err;
+    EXPECT_NE(start.err.find("the game runs silent"), std::string::npos) << start.err;
+  }
 }
 
 TEST(QuietStart, ASecondCopyOnTheFolderSaysSoAndLeaves) {

@@ -186,6 +186,18 @@ TEST_F(KeyHandlersTest, TraceChordWritesTheTraceOfTheMode) {
   EXPECT_EQ(bytes[0], 0x06);
 }
 
+// Watching someone else's trace never takes the place of the player's own.
+TEST_F(KeyHandlersTest, TraceChordDuringAReplayWritesNothing) {
+  char old[4096];
+  ASSERT_NE(getcwd(old, sizeof old), nullptr);
+  ASSERT_EQ(chdir(MakeTempDir().c_str()), 0);
+  s().ReplayMode = 1;
+  Down(kVkH, kShiftCtrl);
+  const bool written = !ReadBytes("tr.dat").empty();
+  ASSERT_EQ(chdir(old), 0);
+  EXPECT_FALSE(written);
+}
+
 TEST_F(KeyHandlersTest, EmergencyExitShutsDisplayAndSoundDownAndEnds) {
   RecordingSoundDevice device;
   std::vector<std::string> log;

@@ -29,6 +29,19 @@ TEST_F(IniFileTest, ReadsKeysSkippingCommentsBlanksAndLinesWithoutEquals) {
   EXPECT_EQ(IniValue(values, "Missing", "fallback"), "fallback");
 }
 
+// Saved by an editor as UTF-8 with a byte-order mark: the first key is read,
+// and rewriting it keeps the others.
+TEST_F(IniFileTest, AByteOrderMarkDoesNotHideTheFirstKey) {
+  WriteText("tessara.ini", "\xEF\xBB\xBFLanguage=en\r\nMusicVolume=40\r\n");
+  const IniValues values = ReadIniFile("tessara.ini");
+  EXPECT_EQ(IniValue(values, "Language", "x"), "en");
+  EXPECT_EQ(IniValue(values, "MusicVolume", "x"), "40");
+  ASSERT_TRUE(WriteIniValues("tessara.ini", {{"Language", "ja"}}));
+  const IniValues written = ReadIniFile("tessara.ini");
+  EXPECT_EQ(written.size(), 2u);
+  EXPECT_EQ(IniValue(written, "Language", "x"), "ja");
+}
+
 TEST_F(IniFileTest, MissingOversizedOrSpecialFilesGiveNoValues) {
   EXPECT_TRUE(ReadIniFile("absent.ini").empty());
   // A FIFO would block an ordinary open for ever.

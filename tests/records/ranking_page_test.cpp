@@ -148,6 +148,16 @@ TEST_F(RankingPage, MissingTableOrOpenerFailure) {
   EXPECT_EQ(game.host.messages.size(), 1u);
 }
 
+// A link planted in the table's place: its target's names never reach the page.
+TEST_F(RankingPage, APlantedLinkIsNoTable) {
+  SetFirstRow("0500 ひみつ", true);
+  std::filesystem::rename("tivx_sht.dat", "elsewhere.dat");
+  std::filesystem::create_symlink("elsewhere.dat", "tivx_sht.dat");
+  EXPECT_EQ(ExportRanking(*game, opener), ExportResult::NoRecordFile);
+  const auto page = ReadBytes("score.htm");
+  EXPECT_EQ(std::string(page.begin(), page.end()).find(Cp932FromUtf8("ひみつ")), std::string::npos);
+}
+
 TEST_F(RankingPage, UnwritablePageIsReported) {
   std::filesystem::create_directory("score.htm");
   EXPECT_EQ(ExportRanking(*game, opener), ExportResult::NotWritten);

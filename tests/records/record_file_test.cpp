@@ -148,4 +148,21 @@ TEST_F(RecordFile, SaveKeepsALongerFilesTail) {
   EXPECT_EQ(bytes[199], 'T');
 }
 
+// A link planted in the table's place: what it points to never becomes the
+// table, nor the tail of the file the next save writes.
+TEST_F(RecordFile, APlantedLinkIsNeverReadAsTheTable) {
+  auto victim = DefaultImage(900);
+  victim.resize(200, 'V');
+  WriteBytes("victim", victim);
+  std::filesystem::create_symlink("victim", "tivx_sht.dat");
+  LoadRecords(game->records, game->s.PracticeMode);
+  EXPECT_EQ(game->records.Table.RowScore(1), 100) << "the link's target was read";
+  EXPECT_EQ(game->records.RewardUnlocked, 0);
+  SaveRecords(game->records, game->s.PracticeMode);
+  EXPECT_FALSE(std::filesystem::is_symlink("tivx_sht.dat"));
+  const auto bytes = ReadBytes("tivx_sht.dat");
+  EXPECT_EQ(bytes.size(), 180u) << "the link's target gave the tail";
+  EXPECT_EQ(ReadBytes("victim"), victim);
+}
+
 }  // namespace

@@ -32,6 +32,8 @@ class LoggingEncoder final : public VideoEncoderBackend {
                 error);
   }
   bool Finish(std::string& error) override { return Note("finish", error); }
+  // Every failure here is the output's.
+  bool OutputFailed() const override { return failed_; }
 
  private:
   bool Note(const std::string& call) {
@@ -42,9 +44,11 @@ class LoggingEncoder final : public VideoEncoderBackend {
     const bool fails = static_cast<int>(log_.calls.size()) == log_.failAt;
     log_.calls.push_back(call);
     if (fails) error = "disk full at " + call;
+    failed_ = failed_ || fails;
     return !fails;
   }
   Log& log_;
+  bool failed_ = false;
 };
 
 struct Feed {
@@ -84,6 +88,7 @@ TEST(EncoderThread, PassesEveryCallOnInOrderWithItsOwnCopies) {
     ASSERT_TRUE(encoder.Open({"out.mp4"}, error)) << error;
     for (int n = 0; n < 40; ++n) ASSERT_TRUE(feed.Frame(encoder, n, error)) << error;
     ASSERT_TRUE(encoder.Finish(error)) << error;
+    EXPECT_FALSE(encoder.OutputFailed());
   }
   std::vector<std::string> want = Expected(40);
   want.push_back("finish");
@@ -121,6 +126,7 @@ TEST(EncoderThread, TheFirstErrorAnswersEveryLaterCall) {
     std::string finished;
     EXPECT_FALSE(encoder.Finish(finished));
     EXPECT_EQ(finished, error);
+    EXPECT_TRUE(encoder.OutputFailed()) << "failing call " << failAt;
     EXPECT_EQ(log.calls.size(), static_cast<size_t>(failAt + 1)) << "failing call " << failAt;
   }
 }

@@ -1,11 +1,13 @@
 #!/bin/bash
 # The game exports its ranking page pointing at a ranking service of this
 # build, and headless Chromium (driven by playwright-core) submits it.
-# Usage: run_browser_test.sh GAME_DIR SOURCE_DIR NODE_DIR
-# NODE_DIR keeps the npm packages between runs. Exit 77 (skipped) only when
+# Usage: run_browser_test.sh GAME_DIR SOURCE_DIR NODE_DIR [WEB_DIST]
+# NODE_DIR keeps the npm packages between runs. With WEB_DIST (the web
+# edition scripts/web.sh builds) the service serves it, and the verified
+# entry's watch link must replay the play to its score. Exit 77 (skipped) only when
 # Node.js is missing or the packages cannot be fetched.
 set -euo pipefail
-game=$1 source=$2 node_dir=$3
+game=$1 source=$2 node_dir=$3 web_dist=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$source/scripts/game_files.sh"
 
@@ -32,8 +34,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+web=()
+if [ -n "$web_dist" ]; then
+  [ -f "$web_dist/tessara.wasm" ] ||
+    { echo "no web edition in $web_dist: build it with bash scripts/web.sh" >&2; exit 1; }
+  web=(--web-dir "$web_dist")
+fi
 "$game/tessara-ranking" --listen 127.0.0.1:0 --database "sqlite:$work/ranking.db" \
-  --game-dir "$game" >"$work/service.out" 2>"$work/service.log" &
+  --game-dir "$game" "${web[@]}" >"$work/service.out" 2>"$work/service.log" &
 service_pid=$!
 for _ in $(seq 200); do
   grep -q '/$' "$work/service.out" 2>/dev/null && break
@@ -60,6 +68,6 @@ score=$("$game/tessara" --headless --data "$game" --keys "$work/plain.keys" |
   >/dev/null
 page=$("$work/game/tessara" --headless --data "$work/game" --export-ranking)
 
-node "$node_dir/browser_test.mjs" "$page" "$work/game/tr.dat" "$name" "$score"
+node "$node_dir/browser_test.mjs" "$page" "$work/game/tr.dat" "$name" "$score" "${web_dist:+watch}"
 echo "service log:"
 cat "$work/service.log"

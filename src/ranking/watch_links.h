@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ranking/ranking_store.h"
+
+// Which entries of the board link to their kept trace ("/trace/ENTRY") and,
+// when the service serves the web edition, to the web edition replaying it.
+// Only verified entries have them.
+struct TraceLinks {
+  std::function<bool(int64_t entryNo)> kept;  // empty: no trace is kept
+  bool watchable = false;                     // the web edition is served under /play/
+};
+
+constexpr const char* kWebEditionPath = "/play/";
+
+// The address of the web edition replaying the entry's trace.
+std::string WatchAddress(int64_t entryNo);
+std::string TraceAddress(int64_t entryNo);
+
+// The board's cell of the entry: its links, or nothing.
+std::string LinksCell(const TraceLinks& links, const RankedEntry& entry);
+// The entry's `,"watch":…,"trace":…` members of the JSON ranking, or nothing.
+std::string LinksJson(const TraceLinks& links, const RankedEntry& entry);
