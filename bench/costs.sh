@@ -12,7 +12,8 @@
 #   ranking     the ranking service's bench (its own reference in its output)
 # Usage: bench/costs.sh [BUILD_DIR] [STAGE...]   (stages: all by default)
 # RUNS (default 11) sets the starts timed; VIDEO_RUNS and VIDEO_FRAMES the
-# video exports (default 3 and 300). A build from before the references
+# video exports (default 3 and 900: the game's export starts by loading the
+# music's soundfont, a fixed cost that a short video makes look large). A build from before the references
 # existed borrows them from another build: MINIMAL_QT names its minimal_qt,
 # REFERENCE_BENCH a tessara_bench with BM_MemcpyRgbFrame.
 set -euo pipefail
@@ -104,7 +105,7 @@ window() {
 
 video() {
   echo "== video: each container's export against the ffmpeg command (seconds)"
-  bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-300}" |
+  bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-900}" |
     awk 'NR > 1 { printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 1.15)  %s %s\n",
       "export " $1, $2, "ffmpeg command", $3, $4, $5, $6 }'
 }
