@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev libgl-dev
   libsdl2-dev
-  libfluidsynth-dev fluid-soundfont-gm
+  libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev
@@ -17,7 +17,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev ffmpeg
   libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql chromium
   desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
-  xvfb xauth xdotool x11-utils imagemagick xdg-user-dirs wrk
+  xvfb xauth xdotool x11-utils imagemagick xdg-user-dirs wrk python3
   emscripten
 )
 

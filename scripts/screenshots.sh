@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X server and takes screenshots of the
-# launcher, the text window, the record window, the trace chooser and a play.
+# launcher, the text window, the record window, the options window, the trace chooser and a play.
 # Usage: scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
 # The game runs on a copy of the game folder (copied, never linked), so the
 # build's own record and settings files stay untouched. A first place of 300 is put in that copy's
@@ -67,12 +67,17 @@ shot launcher 3
 click "$LAUNCHER" 97 288  # 物　語
 TEXT="$(window "^Tessara$")"
 shot text_window
-click "$TEXT" 363 374  # 閉じる
+click "$TEXT" 514 374  # 閉じる
 
 click "$LAUNCHER" 219 320  # 最高得点
 RECORD="$(window "Tessaraの記録")"
 shot record_window
 click "$RECORD" 282 231  # 閉じる
+
+click "$LAUNCHER" 411 166  # 詳しい設定…
+window "詳しい設定" >/dev/null
+shot options_window
+xdotool key Escape  # the options window has the focus
 
 click "$LAUNCHER" 466 325  # ご褒美
 CHOOSER="$(window "トレース")"

@@ -2,7 +2,13 @@
 // connection, post valid entries (or a trace) for SECONDS and report the
 // answers per second and the latency percentiles.
 //   ranking_load --port N [--clients 100] [--seconds 10] [--trace FILE --entry-score S]
+//   ranking_load --bodies N
+//   ranking_load --replay FILE [--seconds 10]   (in the game folder)
 // With a trace, one entry of score S is posted first and the trace is sent for it.
+// --bodies prints N valid entry forms, one a line, for other load tools to send.
+// --replay times replays of the trace inside this process, the service's own
+// replay function, as the yardstick of a verification; with --per-worker W
+// the verification figures are also given per worker.
 #include <httplib.h>
 
 #include <algorithm>
@@ -16,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "ranking/trace_replay.h"
 #include "records/proof.h"
 
 namespace {
@@ -29,6 +36,9 @@ struct Options {
   std::string traceFile;
   int entryScore = -1;
   std::string entry;
+  int bodies = 0;
+  std::string replayFile;
+  int perWorker = 0;
 };
 
 struct Tally {
@@ -96,10 +106,17 @@ bool Parse(int argc, char** argv, Options& o) {
       o.traceFile = value;
     } else if (name == "--entry-score") {
       o.entryScore = std::stoi(value);
+    } else if (name == "--bodies") {
+      o.bodies = std::stoi(value);
+    } else if (name == "--replay") {
+      o.replayFile = value;
+    } else if (name == "--per-worker") {
+      o.perWorker = std::stoi(value);
     } else {
       return false;
     }
   }
+  if (o.bodies > 0 || !o.replayFile.empty()) return true;
   return o.port > 0 && o.clients > 0 && o.seconds > 0 && (o.traceFile.empty() || o.entryScore > 0);
 }
 
@@ -117,6 +134,34 @@ std::string PostTraceEntry(const Options& o) {
   return res->body.substr(from, res->body.find(' ', from) - from);
 }
 
+std::string ReadTrace(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int TimeReplays(const Options& o) {
+  const std::string bytes = ReadTrace(o.replayFile);
+  if (bytes.size() != 10000) return 1;
+  TraceBytes trace{};
+  std::copy(bytes.begin(), bytes.end(), trace.begin());
+  auto start = Clock::now();
+  const ReplayOutcome first = ReplayTraceHeadless(trace);
+  const double firstMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  start = Clock::now();
+  const auto end = start + std::chrono::seconds(o.seconds);
+  long count = 0;
+  while (Clock::now() < end) {
+    ReplayTraceHeadless(trace);
+    ++count;
+  }
+  const double eachMs =
+      std::chrono::duration<double, std::milli>(Clock::now() - start).count() / count;
+  std::printf(
+      "replay in one process: %d frames, score %d: first %.1f ms, then %.1f ms each (%ld)\n",
+      first.frames, first.score, firstMs, eachMs, count);
+  return first.ran() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,13 +169,15 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: ranking_load --port N [--clients 100] [--seconds 10] "
-                 "[--trace FILE --entry-score S]\n");
+                 "[--trace FILE --entry-score S]\n       ranking_load --bodies N\n");
     return 2;
   }
+  for (int n = 0; n < o.bodies; ++n) std::printf("%s\n", EntryBody(n % 100, n).c_str());
+  if (o.bodies > 0) return 0;
+  if (!o.replayFile.empty()) return TimeReplays(o);
   std::string trace;
   if (!o.traceFile.empty()) {
-    std::ifstream in(o.traceFile, std::ios::binary);
-    trace.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    trace = ReadTrace(o.traceFile);
     o.entry = PostTraceEntry(o);
     if (trace.size() != 10000 || o.entry.empty()) {
       std::fprintf(stderr, "ranking_load: cannot read the trace or post its entry\n");
@@ -154,5 +201,9 @@ int main(int argc, char** argv) {
       tally.refused, tally.failed, Percentile(tally.latenciesMs, 0.50),
       Percentile(tally.latenciesMs, 0.99),
       tally.latenciesMs.empty() ? 0.0 : tally.latenciesMs.back());
+  if (o.perWorker > 0 && tally.ok > 0) {
+    std::printf("verifications per worker: %.1f/s, %.1f ms each\n",
+                tally.ok / elapsed / o.perWorker, 1000.0 * elapsed * o.perWorker / tally.ok);
+  }
   return tally.failed == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/effect_mix.h"
 #include "audio/effect_resampler.h"
 
 namespace {
@@ -29,9 +30,10 @@ EffectMixer::~EffectMixer() {
 std::unique_ptr<SoundBuffer> EffectMixer::CreateBuffer(const std::string& name,
                                                        std::span<const uint8_t> samples,
                                                        int32_t& result) {
-  (void)name;
-  auto levels =
-      std::make_shared<const std::vector<float>>(ResampleEffect(samples, kSourceRate, outputRate_));
+  std::vector<float> resampled = ResampleEffect(samples, kSourceRate, outputRate_);
+  const float gain = EffectGain(name);
+  for (float& level : resampled) level *= gain;
+  auto levels = std::make_shared<const std::vector<float>>(std::move(resampled));
   if (levels->empty()) {
     result = kEmptyBuffer;
     return nullptr;

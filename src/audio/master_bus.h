@@ -26,6 +26,8 @@ class MasterBus : public VolumeControl {
 
   // The player's volumes, 0 (silent) to 100 (full); taken on the next block.
   void SetVolumes(int effectsPercent, int musicPercent) override;
+  // The effects' stereo width, 0 (mono) to 100 (their own pans).
+  void SetStereoWidth(int percent) override;
 
   // Puts the stage and boss music players in place, under the lock; null
   // players leave that music silent.
@@ -43,11 +45,16 @@ class MasterBus : public VolumeControl {
 
   AudioLock& lock_;
   EffectMixer mixer_;
-  std::unique_ptr<RenderedMidiPlayer> track_, boss_;
+  std::unique_ptr<RenderedMidiPlayer> track_, boss_;  // the boss's goes first
   SoftLimiter limiter_;
   float effectsGain_ = 0, musicGain_ = 0;
+  float stereoWidth_ = 1;
   std::vector<float> music_;
 };
+
+// Brings each frame's two channels toward their middle: width 1 leaves them,
+// 0 makes both the mean.
+void NarrowStereo(float* stereo, int frames, float width);
 
 // Linear gain of a volume setting of 0 to 100: a square law, so the lower
 // half of the scale still covers the quiet end.

@@ -9,9 +9,9 @@ constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
 struct TickEvent {
   uint64_t tick;
   int order;  // file order breaks ties
-  enum class Kind { Message, Tempo, Loop, End } kind;
+  enum class Kind { Message, Tempo, Meter, Loop, Coda, End } kind;
   MidiMessage message;
-  uint32_t tempo;
+  uint32_t tempo;  // microseconds per quarter; for a meter, sixteenths per bar
 };
 
 class Reader {
@@ -79,8 +79,17 @@ bool ReadTrack(std::span<const uint8_t> body, std::vector<TickEvent>& events) {
                           TickEvent::Kind::Tempo,
                           {},
                           uint32_t{data[0]} << 16 | uint32_t{data[1]} << 8 | data[2]});
-      if (type == 0x06 && std::string(data.begin(), data.end()) == kLoopMarker)
+      if (type == 0x58 && data.size() >= 2)
+        events.push_back({tick,
+                          order,
+                          TickEvent::Kind::Meter,
+                          {},
+                          uint32_t{data[0]} * 16u >> std::min<int>(data[1], 4)});
+      const std::string text(data.begin(), data.end());
+      if (type == 0x06 && text == kLoopMarker)
         events.push_back({tick, order, TickEvent::Kind::Loop, {}, 0});
+      if (type == 0x06 && text == kCodaMarker)
+        events.push_back({tick, order, TickEvent::Kind::Coda, {}, 0});
       continue;
     }
     if (status == 0xF0 || status == 0xF7) {
@@ -133,10 +142,19 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSequence& out,
   out = {};
   uint64_t lastTick = 0;
   double frame = 0, framesPerTick = kDefaultTempo * 1e-6 * rate / division;
+  // Sixteenths per bar, and whether the bar's length is settled yet.
+  uint32_t barSixteenths = 16;
+  bool barKnown = false;
+  const auto settleBar = [&] {
+    barKnown = true;
+    out.framesPerBar = barSixteenths * framesPerTick * division / 4.0;
+    out.framesPerBeat = framesPerTick * division;
+  };
   for (const TickEvent& e : events) {
     frame += static_cast<double>(e.tick - lastTick) * framesPerTick;
     lastTick = e.tick;
     const auto at = static_cast<uint64_t>(frame + 0.5);
+    if (e.tick > 0 && !barKnown) settleBar();
     switch (e.kind) {
       case TickEvent::Kind::Message:
         out.messages.push_back({at, e.message.status, e.message.data1, e.message.data2});
@@ -144,15 +162,25 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSequence& out,
       case TickEvent::Kind::Tempo:
         framesPerTick = e.tempo * 1e-6 * rate / division;
         break;
+      case TickEvent::Kind::Meter:
+        if (!barKnown && e.tempo > 0) barSixteenths = e.tempo;
+        break;
       case TickEvent::Kind::Loop:
         out.loopFrame = at;
+        break;
+      case TickEvent::Kind::Coda:
+        out.codaFrame = at;
         break;
       case TickEvent::Kind::End:
         out.endFrame = std::max(out.endFrame, at);
         break;
     }
   }
+  if (!barKnown) settleBar();
   if (!out.messages.empty()) out.endFrame = std::max(out.endFrame, out.messages.back().frame);
+  if (out.codaFrame &&
+      (!out.loopFrame || *out.codaFrame <= *out.loopFrame || *out.codaFrame >= out.endFrame))
+    out.codaFrame.reset();
   if (out.loopFrame && *out.loopFrame >= out.endFrame) out.loopFrame.reset();
   return true;
 }

@@ -19,6 +19,13 @@ struct MidiSequence {
   uint64_t endFrame = 0;              // the last track's end
   // A marker "loop" makes the file repeat from there when it reaches its end.
   std::optional<uint64_t> loopFrame;
+  // A marker "coda" after it ends the repeated part there; what follows is
+  // played only when the file is stopped while it plays.
+  std::optional<uint64_t> codaFrame;
+  // The length of a bar at the file's first time signature and tempo
+  // (4/4 when it gives none).
+  double framesPerBar = 0;
+  double framesPerBeat = 0;  // a quarter note at the first tempo
 };
 
 // Formats 0 and 1 with a tick division; false with a reason otherwise.
@@ -26,3 +33,5 @@ bool ParseMidiFile(std::span<const uint8_t> bytes, int rate, MidiSequence& out, 
 
 // The marker text that starts the repeated part of a track.
 inline constexpr const char* kLoopMarker = "loop";
+// The marker text that ends the repeated part and starts the closing one.
+inline constexpr const char* kCodaMarker = "coda";

@@ -46,6 +46,7 @@ struct Display {
   int32_t ClipLeft = 0, ClipTop = 0, ClipRight = 639, ClipBottom = 479;
   Presenter* Screen = nullptr;
   BlitProbe* Probe = nullptr;  // not owned
+  bool ReduceFlashes = false;  // the player's choice, read when a play starts
 };
 
 // Opens the screen, clears the back buffer and every sheet, loads "pal256.pal".
@@ -74,5 +75,9 @@ void Blit(Display& d, int sheet, int x, int y, int srcLeft, int srcTop, int srcR
 void BlitKeyed(Display& d, int sheet, int x, int y, const SheetRect& r);
 void FillBox(Display& d, int x1, int y1, int x2, int y2, int index);
 void SetClip(Display& d, int left, int top, int right, int bottom);
+// A flash of the whole screen (within the clip) in palette colour `index`:
+// FillBox, or with ReduceFlashes each pixel moved a quarter of the way toward
+// that colour, to the nearest colour of the palette.
+void FlashScreen(Display& d, int index);
 void StretchBlit(Display& d, int sheet, int x, int y, int srcLeft, int srcTop, int srcRight,
                  int srcBottom, int zoomX, int zoomY);

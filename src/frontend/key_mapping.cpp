@@ -3,7 +3,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "play/key_handlers.h"
+#include "play/key_map.h"
 
 namespace {
 
@@ -116,11 +116,10 @@ bool DeliverKeyEvent(Game& g, const QKeyEvent& event) {
   if (delivery == KeyDelivery::None) return false;
   const std::optional<GameKey> mapped = MapQtKey(event);
   if (!mapped) return false;
-  int key = mapped->key;
   if (delivery == KeyDelivery::KeyDown) {
-    FormKeyDown(g, key, mapped->shift);
+    PhysicalKeyDown(g, mapped->key, mapped->shift);
   } else {
-    FormKeyUp(g, key, mapped->shift);
+    PhysicalKeyUp(g, mapped->key, mapped->shift);
   }
   return true;
 }

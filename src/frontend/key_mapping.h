@@ -31,6 +31,6 @@ std::optional<GameKey> MapQtKey(const QKeyEvent& event);
 enum class KeyDelivery { KeyDown, KeyUp, None };
 KeyDelivery DeliveryOf(QEvent::Type type, bool autoRepeat);
 
-// Hands a window's key event to FormKeyDown or FormKeyUp by the rules above.
+// Hands a window's key event to PhysicalKeyDown or PhysicalKeyUp by the rules above.
 // Returns true when the game took it.
 bool DeliverKeyEvent(Game& g, const QKeyEvent& event);

@@ -21,16 +21,17 @@
 #include "platform/instance_lock.h"
 #include "platform/sdl_joystick.h"
 #include "platform/sound_output.h"
-#include "ports/file_io.h"
 #include "records/data_file.h"
+#include "records/sound_settings.h"
 #include "records/user_file.h"
 
 namespace {
 
-// The player's own tessara.ini in the working folder, else the shipped one.
-std::string IniFileOf(const GamePlace& place) {
-  const std::string own = place.workDir + "/" + kIniFileName;
-  return !place.workDir.empty() && FileExists(own) ? own : place.dataDir + "/" + kIniFileName;
+// The shipped tessara.ini with the player's own one laid over it.
+IniValues SettingsOf(const GamePlace& place) {
+  const std::string shipped = place.dataDir + "/" + kIniFileName;
+  return place.workDir.empty() ? ReadIniFile(shipped)
+                               : ReadLayeredIni(shipped, place.workDir + "/" + kIniFileName);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const GamePlace place = FindGamePlace(FindProgramDir(), UserDataDir());
-  InstallLanguage(ChooseLanguage(IniFileOf(place)));
+  InstallLanguage(ChooseLanguage(SettingsOf(place)));
   // A second copy on the same folder leaves before it touches any file.
   const InstanceLock lock(place.workDir);
   if (lock.state() == InstanceLock::State::Busy) {
@@ -66,6 +67,7 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   // The sound device is opened when the process starts; without one the game is silent.
   SoundOptions soundOptions;
   soundOptions.musicLater = true;
+  soundOptions.soundfont = ReadSoundSettings(SettingsOf(place)).SoundFont;
   std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game, soundOptions);
   // Only a play reads the controllers: SDL's controller subsystem, which
   // scans the input devices, starts once the launcher is on screen.

@@ -66,6 +66,8 @@ void LauncherMainWindow::BuildOptionPanel() {
       MakeCheckBox(optionPanel, "PracticeBox", 16, 63, QStringLiteral("やさしくする（練習）"),
                    QStringLiteral("自機の弾数を増やします。"));
   SetTextColour(PracticeBox, kNavy);
+  MakeButton(optionPanel, "OptionsButton", QRect(16, 86, 159, 22), QStringLiteral("詳しい設定…"),
+             QStringLiteral("音量、画面、キーとボタン、連射などを設定します。"));
 
   struct Speed {
     const char* name;

@@ -17,6 +17,7 @@
 #include "frontend/screenshot.h"
 #include "frontend/text_window.h"
 #include "frontend/ui_text.h"
+#include "game/game.h"
 
 int LauncherMainWindow::HiddenIndex(LauncherControl control) {
   switch (control) {
@@ -98,7 +99,7 @@ void LauncherMainWindow::EnterPlayWindow() {
 void LauncherMainWindow::LoadPlaySettings() {
   const QRect screenArea = screen()->geometry();
   std::string warnings;
-  playSettings_ = ReadPlaySettings(ReadIniFile(kPlaySettingsFile), screenArea.width(),
+  playSettings_ = ReadPlaySettings(ReadGameSettings(g_.records), screenArea.width(),
                                    screenArea.height(), warnings);
   storedPlaySettings_ = playSettings_;
   if (!warnings.empty()) std::fputs(warnings.c_str(), stderr);
@@ -149,6 +150,12 @@ void LauncherMainWindow::SavePlaySettings() {
 }
 
 // A failed screenshot is told on standard error with a beep; the play goes on.
+namespace {
+
+constexpr int kScreenshotCaptionMs = 1200;
+
+}  // namespace
+
 void LauncherMainWindow::TakeScreenshot() {
   std::string error;
   const std::string path = SaveScreenshot(*playView_, error);
@@ -158,6 +165,7 @@ void LauncherMainWindow::TakeScreenshot() {
     return;
   }
   std::fprintf(stderr, "tessara: screenshot %s\n", path.c_str());
+  playView_->ShowCaption(UiText("画面を保存しました"), kScreenshotCaptionMs);
 }
 
 // The 640x480 picture is scaled onto the whole screen, so the window keeps

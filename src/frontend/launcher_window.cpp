@@ -15,6 +15,7 @@
 #include "frontend/game_font.h"
 #include "frontend/hint_style.h"
 #include "frontend/key_mapping.h"
+#include "frontend/options_window.h"
 #include "frontend/play_view.h"
 #include "frontend/qt_application.h"
 #include "frontend/qt_host.h"
@@ -91,6 +92,8 @@ void LauncherMainWindow::ConnectHandlers() {
           [this] { RewardButtonClicked(); });
   connect(findChild<QPushButton*>("RankingButton"), &QPushButton::clicked, this,
           [this] { RankingButtonClicked(); });
+  connect(findChild<QPushButton*>("OptionsButton"), &QPushButton::clicked, this,
+          [this] { OptionsButtonClicked(); });
   connect(CodeBox, &QLineEdit::returnPressed, this, [this] { CodeBoxEntered(); });
   connect(&SlideTimer, &QTimer::timeout, this, [this] { SlideTimerFired(); });
   StartupTimer.setInterval(1000);
@@ -214,6 +217,12 @@ void LauncherMainWindow::TextButtonClicked(QObject* sender) {
 
 void LauncherMainWindow::RecordsButtonClicked() {
   launcher_.RecordsClicked();
+}
+
+void LauncherMainWindow::OptionsButtonClicked() {
+  if (launcher_.Playing()) return;
+  if (!optionsWindow_) optionsWindow_ = new OptionsWindow(g_, this);
+  if (optionsWindow_->Open()) LoadPlaySettings();
 }
 
 void LauncherMainWindow::ReplayButtonClicked() {

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class OptionsWindow;
 class PlayView;
 class QtHost;
 struct Game;
@@ -85,6 +86,7 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   void StartButtonClicked();
   void TextButtonClicked(QObject* sender);
   void RecordsButtonClicked();
+  void OptionsButtonClicked();
   void ReplayButtonClicked();
   void RewardButtonClicked();
   void RankingButtonClicked();
@@ -130,6 +132,7 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   QPointer<TextWindow> textWindow_;
   QPointer<RecordWindow> recordWindow_;
   QPointer<TraceChooser> traceChooser_;
+  OptionsWindow* optionsWindow_ = nullptr;  // made on first use, owned as a child
 
   QFrame* LauncherPanel = nullptr;
   QFrame* CraftPanel = nullptr;

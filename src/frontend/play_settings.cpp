@@ -9,7 +9,7 @@ namespace {
 
 void Warn(std::string& warnings, const std::string& key, const std::string& value,
           const std::string& fallback) {
-  warnings += "tessara: tessara.ini: " + key + "=" + value + " cannot be used; " + fallback + "\n";
+  warnings += IniWarning(key, value, fallback);
 }
 
 // Twice the picture when that fits on the screen, else the picture itself.

@@ -1,11 +1,14 @@
 #include "frontend/play_view.h"
 
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <cstring>
+
+#include "frontend/game_font.h"
 
 PlayView::PlayView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -134,6 +137,30 @@ void PlayView::paintEvent(QPaintEvent* event) {
     return;
   }
   painter.drawImage(target.topLeft(), Picture());
+}
+
+void PlayView::ShowCaption(const QString& text, int ms) {
+  if (!CaptionLabel) {
+    CaptionLabel = new QLabel(this);
+    CaptionLabel->setObjectName("CaptionLabel");
+    CaptionLabel->setStyleSheet(
+        QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
+    CaptionLabel->setFont(GameFont(16));
+    captionTimer_.setSingleShot(true);
+    connect(&captionTimer_, &QTimer::timeout, CaptionLabel, &QLabel::hide);
+  }
+  CaptionLabel->setText(text);
+  CaptionLabel->adjustSize();
+  const QRect picture = PictureRect();
+  const int margin = std::max(8, picture.height() / 40);
+  CaptionLabel->move(picture.left() + margin, picture.bottom() - margin - CaptionLabel->height());
+  CaptionLabel->show();
+  CaptionLabel->raise();
+  captionTimer_.start(ms);
+}
+
+bool PlayView::CaptionShown() const {
+  return CaptionLabel != nullptr && CaptionLabel->isVisible();
 }
 
 void PlayView::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -12,6 +13,8 @@
 // reused image of the picture's size, drawn unscaled), with black bars
 // around it. A new frame repaints only the bands of the picture whose
 // source rows changed.
+class QLabel;
+
 class PlayView : public QWidget, public Presenter {
  public:
   explicit PlayView(QWidget* parent = nullptr);
@@ -26,6 +29,12 @@ class PlayView : public QWidget, public Presenter {
   // The frame being shown, as palette indexes and the palette it was shown with.
   const PixelPlane& ShownPixels() const { return shown_; }
   const std::array<PaletteEntry, 256>& ShownPalette() const { return shownPalette_; }
+
+  // A short line over the lower left of the picture for `ms` milliseconds.
+  // It lies on the window only: the shown frame, and so every saved picture
+  // and video, never holds it.
+  void ShowCaption(const QString& text, int ms);
+  bool CaptionShown() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,4 +57,6 @@ class PlayView : public QWidget, public Presenter {
   // after the picture's geometry changed.
   std::array<bool, kScreenHeight> changedRows_{};
   bool shownOnce_ = false;
+  QLabel* CaptionLabel = nullptr;
+  QTimer captionTimer_;
 };

@@ -164,10 +164,11 @@ void RecordWindow::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
-// Escape does not close the window: only "閉じる" and the close box do.
+// Escape closes the window as its close box does: a name entry is dropped.
 void RecordWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->accept();
+    close();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #include "frontend/text_window.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -19,21 +20,23 @@ TextWindow::TextWindow() {
   setObjectName("TextWindow");
   setWindowTitle(QStringLiteral("Tessara"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(433, 405);
+  // Wide enough that no line of the game's texts, in either language, is
+  // wrapped by the box a second time.
+  setFixedSize(588, 405);
   setFont(GameFont(12));
 
   TextBox = new QPlainTextEdit(this);
   TextBox->setObjectName("TextBox");
-  TextBox->setGeometry(20, 14, 395, 327);
+  TextBox->setGeometry(20, 14, 548, 327);
   TextBox->setFont(GameFont(15));
   TextBox->setReadOnly(true);
   TextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetTextColour(TextBox, kNavy);
 
   TitlePicture = MakePicture(this, "TitlePicture", QRect(20, 350, 189, 45), {});
-  MakePanel(this, "ClosePanel", QRect(308, 350, 109, 47), Bevel::Lowered);
+  MakePanel(this, "ClosePanel", QRect(459, 350, 109, 47), Bevel::Lowered);
   auto* closeButton =
-      MakeButton(this, "CloseButton", QRect(320, 360, 86, 29), QStringLiteral("閉じる"));
+      MakeButton(this, "CloseButton", QRect(471, 360, 86, 29), QStringLiteral("閉じる"));
   connect(closeButton, &QPushButton::clicked, this, [this] { CloseButtonClicked(); });
 }
 
@@ -58,4 +61,12 @@ void TextWindow::showEvent(QShowEvent* event) {
     placed_ = true;
   }
   QWidget::showEvent(event);
+}
+
+void TextWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    CloseButtonClicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -7,7 +7,7 @@ class QPlainTextEdit;
 class QLabel;
 
 // The text window: one of the game's text files in a scrolling box. It has no
-// close box; only "閉じる" hides it.
+// close box; "閉じる" or Escape hides it.
 class TextWindow : public QWidget {
  public:
   TextWindow();
@@ -19,6 +19,7 @@ class TextWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPlainTextEdit* TextBox = nullptr;

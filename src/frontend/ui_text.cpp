@@ -29,8 +29,8 @@ std::string LocaleName() {
 
 }  // namespace
 
-std::string ChooseLanguage(const std::string& iniFile) {
-  const std::string chosen = LowerAscii(IniValue(ReadIniFile(iniFile), "Language", ""));
+std::string ChooseLanguage(const IniValues& settings) {
+  const std::string chosen = LowerAscii(IniValue(settings, "Language", ""));
   if (chosen == "ja" || chosen == "en") return chosen;
   if (!chosen.empty()) {
     // The value is the player's text: only printable ASCII reaches the terminal.

@@ -52,6 +52,10 @@ std::string HelpText() {
          "Headless mode (prints 'passes=P frames=F score=S phase=X hash=H' at the end):\n" +
          OptionHelp(HeadlessOptionTable()) +
          "\n"
+         "Keys during a play (besides the game's own, listed by the launcher's controls text):\n"
+         "  F11, Alt+Enter  switch between full screen and a window\n"
+         "  F12             save the picture shown as a PNG in ~/Pictures/Tessara\n"
+         "\n"
          "Exit status: 0 on success, 1 when the game cannot run, 2 on a bad command line.\n";
 }
 

@@ -133,9 +133,9 @@ bool Encode(ReplayRun& run, const VideoJob& job, long total, const VideoProgress
   if (!encoder.Open(settings, error)) return false;
   try {
     std::string warning;  // without a soundfont the music is silent, the effects are not
-    OfflineSound sound(*run.game, FindSoundfont(), warning);
-    ApplySoundSettings(run.game->sound.volumes, run.launcher, run.game->s.MusicOff,
-                       LoadSoundSettings());
+    const SoundSettings soundSettings = ReadSoundSettings(ReadGameSettings(run.game->records));
+    OfflineSound sound(*run.game, FindSoundfont(soundSettings.SoundFont), warning);
+    ApplySoundSettings(run.game->sound.volumes, run.launcher, run.game->s.MusicOff, soundSettings);
     VideoFrames frames(encoder, sound, job, total, progress);
     run.game->observer = &frames;
     run.Run();

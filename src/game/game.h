@@ -8,6 +8,7 @@
 #include "game/scenery_table.h"
 #include "ports/data_files.h"
 #include "ports/host.h"
+#include "records/control_settings.h"
 #include "records/data_file.h"
 #include "records/records_state.h"
 #include "records/replay_log.h"
@@ -36,6 +37,7 @@ struct Game final : WorldPort {
   ReplayLog replay;
   SceneryTable scenery;
   EndingState ending;
+  ControlSettings controls = DefaultControls();  // the player's keys, buttons, autofire and flashes
 
   // --- world
   World world;

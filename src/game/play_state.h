@@ -46,6 +46,11 @@ struct LiveInput {
   int32_t HeldUp = 0;
   int32_t HeldDown = 0;
   int32_t HeldFire = 0;
+  // Autofire: the fire action held (key or button), and whether this frame
+  // is one of its shots; the count runs from the frame it was first held.
+  int32_t HeldAutoFire = 0;
+  int32_t AutoFirePulse = 0;
+  int32_t AutoFireCount = 0;
   // The stick, the frame's move and its fire request are written by every
   // frame's input step before anything reads them.
   int32_t StickX = 32000;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/wav_writer.h"
 #include "platform/offline_sound.h"
@@ -9,7 +10,8 @@
 
 // `--wav FILE`: the sound of a headless play written as each frame is
 // presented, every frame lasting the chosen frame time. Wraps the frame
-// observer the run already has and passes every call on to it first.
+// observer the run already has and passes every call on to it first. The
+// last half second fades out, so the file never ends on a cut.
 class HeadlessSoundFile : public FrameObserver {
  public:
   HeadlessSoundFile(FrameObserver& inner, int frameMs) : inner_(inner), frameMs_(frameMs) {}
@@ -19,7 +21,8 @@ class HeadlessSoundFile : public FrameObserver {
   // cannot be created. A missing soundfont only silences the music, with a
   // warning on standard error.
   bool Open(Game& g, const std::string& path, std::string& error);
-  // Writes the sizes; false with a message when a write failed.
+  // Writes the faded last half second and the sizes; false with a message
+  // when a write failed.
   bool Close(std::string& error);
   // Gives the file up, leaving nothing at the path.
   void Abandon();
@@ -33,4 +36,5 @@ class HeadlessSoundFile : public FrameObserver {
   std::string path_;
   std::unique_ptr<OfflineSound> sound_;
   WavWriter file_;
+  std::vector<int16_t> held_;  // the latest samples, not yet written
 };

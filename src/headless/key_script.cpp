@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 #include "platform/number_text.h"
-#include "play/key_handlers.h"
+#include "play/key_map.h"
 #include "ports/file_io.h"
 #include "ports/host.h"
 #include "records/text_util.h"
@@ -16,17 +16,6 @@ namespace {
 
 // A script of a key event for every frame of many plays stays far below this.
 constexpr size_t kKeyScriptFileLimit = 16 * 1024 * 1024;
-
-const std::map<std::string, int>& KeyNames() {
-  static const std::map<std::string, int> names = {
-      {"left", kVkLeft},    {"right", kVkRight},  {"up", kVkUp},
-      {"down", kVkDown},    {"space", kVkSpace},  {"shift", kVkShift},
-      {"ctrl", kVkControl}, {"enter", kVkReturn}, {"escape", kVkEscape},
-      {"kp2", kVkNumpad2},  {"kp4", kVkNumpad4},  {"kp6", kVkNumpad6},
-      {"kp8", kVkNumpad8},  {"kpplus", kVkAdd},   {"kpminus", kVkSubtract},
-  };
-  return names;
-}
 
 const std::map<std::string, ShiftState>& ModifierNames() {
   static const std::map<std::string, ShiftState> names = {
@@ -65,20 +54,6 @@ std::string ParseLine(const std::string& line, ScriptedKey& event) {
 
 }  // namespace
 
-std::optional<int> ParseKeyName(const std::string& word) {
-  const std::string lowered = LowerAscii(word);
-  if (const auto named = KeyNames().find(lowered); named != KeyNames().end()) return named->second;
-  if (lowered.size() == 1) {
-    const unsigned char c = static_cast<unsigned char>(lowered[0]);
-    if (std::isdigit(c)) return c;
-    if (std::isalpha(c)) return std::toupper(c);
-    return std::nullopt;
-  }
-  int code = 0;
-  if (ParseWholeNumber(lowered, code) && code >= 1 && code <= 255) return code;
-  return std::nullopt;
-}
-
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::istream& in, std::string& error) {
   std::vector<ScriptedKey> script;
   std::string line;
@@ -114,11 +89,10 @@ KeyScriptFeeder::KeyScriptFeeder(Game& g, std::vector<ScriptedKey> script, bool 
     : g_(g), script_(std::move(script)), waiting_(fromFirstPass) {}
 
 void KeyScriptFeeder::Deliver(const ScriptedKey& event) {
-  int key = event.key;
   if (event.down) {
-    FormKeyDown(g_, key, event.shift);
+    PhysicalKeyDown(g_, event.key, event.shift);
   } else {
-    FormKeyUp(g_, key, event.shift);
+    PhysicalKeyUp(g_, event.key, event.shift);
   }
 }
 

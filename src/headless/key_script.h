@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ports/virtual_keys.h"
+#include "records/key_names.h"
 
 struct Game;
 
@@ -18,11 +19,6 @@ struct ScriptedKey {
   ShiftState shift = kNoShift;
   int line = 0;
 };
-
-// KEY as a script names it: a virtual-key code of two or three digits, one of
-// the names left right up down space shift ctrl enter escape kp2 kp4 kp6 kp8
-// kpplus kpminus, or a single letter or digit. Nothing for anything else.
-std::optional<int> ParseKeyName(const std::string& word);
 
 // Reads a whole script; `#` lines and blank lines are skipped. On a malformed
 // line returns nothing and names the line in `error`.

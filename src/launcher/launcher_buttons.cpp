@@ -73,7 +73,7 @@ void Launcher::AfterPump() {
     g_.s.StopPlay = true;
     g_.s.PauseRequested = 0;
   }
-  PollStartButton(g_);
+  PollPadButtons(g_);
 }
 
 bool Launcher::Playing() const {

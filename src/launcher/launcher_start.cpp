@@ -48,7 +48,9 @@ void Launcher::StartUp(const StartUpPlan& plan) {
   LoadStageScript(g_.world, g_);
   view_.PumpMessages();
   LoadSettings(view_, g_.s.MusicOff);
-  ApplySoundSettings(g_.sound.volumes, view_, g_.s.MusicOff, LoadSoundSettings());
+  const IniValues settings = ReadGameSettings(g_.records);
+  ApplySoundSettings(g_.sound.volumes, view_, g_.s.MusicOff, ReadSoundSettings(settings));
+  g_.controls = ReadControlSettings(settings);
   view_.LoadWindowSettings();
   if (musicLoaded_) WarnWithoutSound();
   if (plan.tellNothingKept) g_.host->MessageBox(kNoRecordsKept, "");

@@ -3,8 +3,10 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/midi_file.h"
+#include "audio/music_mix.h"
 #include "platform/library_noise.h"
 
 namespace {
@@ -15,6 +17,22 @@ constexpr int kRenderChunk = 512;
 constexpr double kSynthGain = 0.5;
 // The reverb's tail after the last voice has ended.
 constexpr int kTailMs = 2500;
+// A fade ends on the first bar line, else beat, this far ahead or further...
+constexpr double kFadeShortestSeconds = 0.5;
+// ...and never later than this.
+constexpr double kFadeLongestSeconds = 1.0;
+// The DC blocker's pole: a first-order high-pass near 5 Hz, far under the bass.
+constexpr double kDcCornerHz = 5.0;
+
+bool IsSetting(const MidiMessage& m) {
+  const int kind = m.status & 0xF0;
+  return kind == 0xB0 || kind == 0xC0 || kind == 0xE0;
+}
+
+// The first multiple of `period` at least `shortest` frames after `position`.
+double NextLine(double position, double period, double shortest) {
+  return period > 0 ? std::ceil((position + shortest) / period) * period - position : shortest;
+}
 
 void Send(fluid_synth_t* synth, const MidiMessage& m) {
   const int channel = m.status & 0x0F;
@@ -52,7 +70,8 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
 
 std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
                                                          const std::string& soundfont,
-                                                         int sampleRate, std::string& error) {
+                                                         int sampleRate, std::string& error,
+                                                         FluidMidiPlayer* shareWith) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
@@ -61,50 +80,71 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   // One thread: the audio thread renders; no worker pool to wake each block.
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  // Only the instruments a track selects are read from the soundfont (a few
+  // megabytes instead of the whole General MIDI set); Open selects them, on
+  // the game's thread, before the track plays.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_synth_t* synth = new_fluid_synth(settings);
-  if (synth == nullptr || fluid_synth_sfload(synth, soundfont.c_str(), 1) == FLUID_FAILED) {
+  fluid_sfont_t* borrowed =
+      shareWith != nullptr ? fluid_synth_get_sfont(shareWith->synth_, 0) : nullptr;
+  const bool loaded =
+      synth != nullptr &&
+      (borrowed != nullptr ? fluid_synth_add_sfont(synth, borrowed) != FLUID_FAILED
+                           : fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED);
+  if (!loaded) {
     error = "cannot load the soundfont " + soundfont;
     if (synth != nullptr) delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     return nullptr;
   }
-  return std::unique_ptr<FluidMidiPlayer>(new FluidMidiPlayer(lock, settings, synth, sampleRate));
+  if (borrowed != nullptr) fluid_synth_program_reset(synth);
+  auto player = std::unique_ptr<FluidMidiPlayer>(
+      new FluidMidiPlayer(lock, settings, synth, sampleRate, soundfont));
+  player->borrowed_ = borrowed;
+  return player;
 }
 
+// The boss player plays the track player's soundfont.
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
                         std::unique_ptr<RenderedMidiPlayer>& track,
                         std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error) {
   error = soundfont.empty() ? "no General MIDI soundfont found" : "";
   if (!error.empty()) return;
-  track = FluidMidiPlayer::Create(lock, soundfont, rate, error);
-  if (track) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error);
-  if (!boss) track.reset();
+  std::unique_ptr<FluidMidiPlayer> first = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (first) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error, first.get());
+  if (boss) track = std::move(first);
 }
 
 FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth,
-                                 int rate)
+                                 int rate, std::string soundfont)
     : lock_(lock),
       settings_(settings),
       synth_(synth),
+      soundfont_(std::move(soundfont)),
+      rate_(rate),
+      dcPole_(static_cast<float>(std::exp(-2.0 * 3.141592653589793 * kDcCornerHz / rate))),
       tailFrames_(rate / 1000 * kTailMs),
       left_(kRenderChunk),
       right_(kRenderChunk) {}
 
 FluidMidiPlayer::~FluidMidiPlayer() {
+  // A borrowed soundfont stays with the player that loaded it.
+  if (borrowed_ != nullptr) fluid_synth_remove_sfont(synth_, borrowed_);
   delete_fluid_synth(synth_);
   delete_fluid_settings(settings_);
 }
 
 std::string FluidMidiPlayer::Open(const std::string& path) {
   MidiSequence sequence;
-  double rate = 0;
-  fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
-  std::string error = LoadMidiFile(path, static_cast<int>(rate), sequence);
+  const std::string error = LoadMidiFile(path, rate_, sequence);
   if (!error.empty()) return error;
+  const TrackMix mix = MixOfTrack(path, soundfont_);
   AudioLockGuard guard(lock_);
-  Release();
-  fluid_synth_system_reset(synth_);
+  ending_ = Ending::None;
+  mix_ = mix;
   sequence_ = std::move(sequence);
+  ResetSynth(false);
+  muted_ = false;
   open_ = true;
   playing_ = false;
   position_ = 0;
@@ -114,18 +154,24 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
 
 void FluidMidiPlayer::Play() {
   AudioLockGuard guard(lock_);
+  if (ending_ != Ending::None) FinishEnding(true);
+  if (instrumentsDue_) SelectInstruments(true);
+  muted_ = false;
   playing_ = open_ && position_ < sequence_.endFrame;
 }
 
 void FluidMidiPlayer::Stop() {
   AudioLockGuard guard(lock_);
+  if (BeginEnding(false)) return;
   if (playing_) Release();
   playing_ = false;
 }
 
 void FluidMidiPlayer::SeekToStart() {
   AudioLockGuard guard(lock_);
+  if (ending_ != Ending::None) FinishEnding(true);
   if (!open_) return;
+  if (instrumentsDue_) SelectInstruments(true);
   Release();
   playing_ = false;
   position_ = 0;
@@ -134,11 +180,13 @@ void FluidMidiPlayer::SeekToStart() {
 
 void FluidMidiPlayer::Close() {
   AudioLockGuard guard(lock_);
+  if (BeginEnding(true)) return;
+  if (ending_ != Ending::None) {
+    closeAfterEnding_ = true;
+    return;
+  }
   Release();
-  sequence_ = {};
-  open_ = playing_ = false;
-  position_ = 0;
-  next_ = 0;
+  Forget();
 }
 
 bool FluidMidiPlayer::IsPlaying() const {
@@ -146,51 +194,192 @@ bool FluidMidiPlayer::IsPlaying() const {
   return playing_;
 }
 
+uint64_t FluidMidiPlayer::LengthFrames() const {
+  AudioLockGuard guard(lock_);
+  return open_ ? RepeatFrame() : 0;
+}
+
+int FluidMidiPlayer::FadeFramesLeft() const {
+  AudioLockGuard guard(lock_);
+  return ending_ == Ending::Fade ? fadeLeft_ : 0;
+}
+
+bool FluidMidiPlayer::InCoda() const {
+  AudioLockGuard guard(lock_);
+  return ending_ == Ending::Coda && codaStarted_;
+}
+
+void FluidMidiPlayer::Forget() {
+  sequence_ = {};
+  open_ = playing_ = false;
+  position_ = 0;
+  next_ = 0;
+}
+
+// A channel the track plays gets its instrument (so its samples are read
+// then, not by the audio thread at its first note); any other channel none,
+// so the synth holds only what the track uses. Until `select`, no channel
+// holds one: a track opened to wait (the boss's, at the launcher's start)
+// holds nothing until it is rewound or played.
+void FluidMidiPlayer::SelectInstruments(bool select) {
+  constexpr int kChannels = 16;
+  int program[kChannels];
+  bool sounds[kChannels] = {};
+  std::fill(std::begin(program), std::end(program), -1);
+  for (const MidiMessage& m : sequence_.messages) {
+    const int channel = m.status & 0x0F;
+    if ((m.status & 0xF0) == 0xC0 && program[channel] < 0) program[channel] = m.data1;
+    if ((m.status & 0xF0) == 0x90) sounds[channel] = true;
+  }
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (select && sounds[channel])
+      fluid_synth_program_change(synth_, channel, std::max(program[channel], 0));
+    else
+      fluid_synth_unset_program(synth_, channel);
+  }
+  instrumentsDue_ = !select;
+}
+
+// Silences the synth and puts its channels back for the open track, without
+// the synth's own reset: that would give every channel a piano again and,
+// with samples read on demand, read the piano and then this track's
+// instruments once more while the audio waits.
+void FluidMidiPlayer::ResetSynth(bool select) {
+  constexpr int kResetControllers = 121;
+  fluid_synth_all_sounds_off(synth_, -1);
+  for (int channel = 0; channel < 16; ++channel) {
+    fluid_synth_cc(synth_, channel, kResetControllers, 0);
+    fluid_synth_pitch_bend(synth_, channel, 8192);
+  }
+  SelectInstruments(select);
+  fluid_synth_chorus_on(synth_, -1, mix_.chorusLevel > 0);
+  fluid_synth_set_chorus_group_level(synth_, -1, mix_.chorusLevel);
+  fluid_synth_set_reverb_group_level(synth_, -1, mix_.reverbLevel);
+  gain_ = static_cast<float>(std::pow(10.0, mix_.gainDb / 20.0));
+}
+
+bool FluidMidiPlayer::BeginEnding(bool thenClose) {
+  if (!playing_) return false;
+  const auto at = static_cast<double>(position_);
+  resumeAt_ = position_;
+  closeAfterEnding_ = thenClose;
+  playing_ = false;
+  if (sequence_.codaFrame && position_ < *sequence_.codaFrame) {
+    ending_ = Ending::Coda;
+    codaStarted_ = false;
+    codaAt_ = position_ + static_cast<uint64_t>(NextLine(at, sequence_.framesPerBeat, 0));
+    return true;
+  }
+  const double shortest = kFadeShortestSeconds * rate_, longest = kFadeLongestSeconds * rate_;
+  double length = NextLine(at, sequence_.framesPerBar, shortest);
+  if (length > longest) length = std::min(NextLine(at, sequence_.framesPerBeat, shortest), longest);
+  ending_ = Ending::Fade;
+  fadeFrames_ = fadeLeft_ = std::max(1, static_cast<int>(length));
+  return true;
+}
+
+// The ending is over (or cut short): the file is forgotten, or stands where
+// a later Play resumes, with the settings it had there. `reset` silences
+// the synth first (after a fade, or when cut short), and keeps the reverb's
+// ring of what was faded out muted until the next Play; a coda rings on.
+void FluidMidiPlayer::FinishEnding(bool reset) {
+  ending_ = Ending::None;
+  if (reset) {
+    ResetSynth(true);
+    muted_ = true;
+  }
+  if (closeAfterEnding_) {
+    closeAfterEnding_ = false;
+    Forget();
+    return;
+  }
+  SeekTo(resumeAt_);
+  for (size_t i = 0; i < next_; ++i)
+    if (IsSetting(sequence_.messages[i])) Send(synth_, sequence_.messages[i]);
+}
+
+void FluidMidiPlayer::SeekTo(uint64_t frame) {
+  const auto& messages = sequence_.messages;
+  position_ = frame;
+  next_ = static_cast<size_t>(
+      std::lower_bound(messages.begin(), messages.end(), frame,
+                       [](const MidiMessage& m, uint64_t at) { return m.frame < at; }) -
+      messages.begin());
+}
+
 // Note-offs on every channel: the notes end through their own release.
 void FluidMidiPlayer::Release() {
   fluid_synth_all_notes_off(synth_, -1);
 }
 
-void FluidMidiPlayer::SendDue() {
+uint64_t FluidMidiPlayer::RepeatFrame() const {
+  const bool coda = ending_ == Ending::Coda && codaStarted_;
+  return sequence_.codaFrame && !coda ? *sequence_.codaFrame : sequence_.endFrame;
+}
+
+bool FluidMidiPlayer::SendDue() {
+  if (ending_ == Ending::Coda && !codaStarted_ && position_ >= codaAt_) {
+    Release();
+    SeekTo(*sequence_.codaFrame);
+    codaStarted_ = true;
+  }
   const auto& messages = sequence_.messages;
   while (next_ < messages.size() && messages[next_].frame <= position_)
     Send(synth_, messages[next_++]);
-  if (position_ < sequence_.endFrame) return;
-  if (sequence_.loopFrame) {
-    position_ = *sequence_.loopFrame;
-    next_ = static_cast<size_t>(
-        std::lower_bound(messages.begin(), messages.end(), position_,
-                         [](const MidiMessage& m, uint64_t frame) { return m.frame < frame; }) -
-        messages.begin());
-    SendDue();
-    return;
+  if (position_ < RepeatFrame()) return true;
+  if (sequence_.loopFrame && !(ending_ == Ending::Coda && codaStarted_)) {
+    SeekTo(*sequence_.loopFrame);
+    return SendDue();
   }
   playing_ = false;
   Release();
+  if (ending_ == Ending::Coda) FinishEnding(false);
+  return false;
 }
 
 int FluidMidiPlayer::FramesToNextChange(int wanted) const {
-  uint64_t until = sequence_.endFrame;
+  uint64_t until = RepeatFrame();
   if (next_ < sequence_.messages.size()) until = std::min(until, sequence_.messages[next_].frame);
+  if (ending_ == Ending::Coda && !codaStarted_) until = std::min(until, codaAt_);
   return static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(wanted), until - position_));
 }
 
 void FluidMidiPlayer::RenderAdd(float* stereo, int frames) {
   for (int done = 0; done < frames;) {
-    if (playing_) SendDue();
-    if (playing_ || fluid_synth_get_active_voice_count(synth_) > 0)
+    // A track plays on under its fade or into its coda.
+    const bool advancing = (playing_ || ending_ != Ending::None) && SendDue();
+    if (advancing || fluid_synth_get_active_voice_count(synth_) > 0)
       tailLeft_ = tailFrames_;
     else if (tailLeft_ <= 0)
       return;
     int count = std::min(kRenderChunk, frames - done);
-    if (playing_) count = FramesToNextChange(count);
+    if (advancing) count = FramesToNextChange(count);
+    const bool fading = ending_ == Ending::Fade;
+    if (fading) count = std::min(count, fadeLeft_);
     fluid_synth_write_float(synth_, count, left_.data(), 0, 1, right_.data(), 0, 1);
-    for (int i = 0; i < count; ++i) {
-      stereo[2 * (done + i)] += left_[static_cast<size_t>(i)];
-      stereo[2 * (done + i) + 1] += right_[static_cast<size_t>(i)];
-    }
+    AddScaled(stereo + 2 * done, count, fading);
     done += count;
-    if (playing_) position_ += static_cast<uint64_t>(count);
+    if (advancing) position_ += static_cast<uint64_t>(count);
     tailLeft_ -= count;
+    if (fading && (fadeLeft_ -= count) <= 0) FinishEnding(true);
+  }
+}
+
+// Adds the rendered block at the track's gain, along the fade when there is
+// one (a quadratic curve, so the ear hears an even fall), without DC.
+void FluidMidiPlayer::AddScaled(float* stereo, int count, bool fading) {
+  float* channels[2] = {left_.data(), right_.data()};
+  for (int i = 0; i < count; ++i) {
+    float gain = muted_ ? 0.0f : gain_;
+    if (fading) {
+      const float left = static_cast<float>(fadeLeft_ - i) / static_cast<float>(fadeFrames_);
+      gain *= left * left;
+    }
+    for (int c = 0; c < 2; ++c) {
+      const float x = channels[c][i];
+      dcOut_[c] = x - dcIn_[c] + dcPole_ * dcOut_[c];
+      dcIn_[c] = x;
+      stereo[2 * i + c] += dcOut_[c] * gain;
+    }
   }
 }

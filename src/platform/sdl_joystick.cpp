@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <initializer_list>
 
 #include "ports/user_folder.h"
 
@@ -71,7 +70,7 @@ void SdlJoystick::Close() {
   controller_ = nullptr;
   stick_ = nullptr;
   stickNumber_ = 0;
-  startHeld_ = false;
+  buttonsHeld_ = 0;
 }
 
 bool SdlJoystick::Open(int n) {
@@ -99,11 +98,10 @@ void SdlJoystick::ReadController(int32_t& x, int32_t& y, int32_t& buttons) const
   Direction(x, held(SDL_CONTROLLER_BUTTON_DPAD_LEFT), held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
   Direction(y, held(SDL_CONTROLLER_BUTTON_DPAD_UP), held(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
   buttons = 0;
-  int bit = 0;
-  for (SDL_GameControllerButton face : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
-                                        SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y}) {
-    if (held(face)) buttons |= int32_t{1} << bit;
-    ++bit;
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX && button < kMaxButtons; ++button) {
+    const bool fires = (fireButtons_ >> button) & 1;
+    if (fires && held(static_cast<SDL_GameControllerButton>(button)))
+      buttons |= int32_t{1} << button;
   }
 }
 
@@ -137,10 +135,14 @@ bool SdlJoystick::ReadStick(int n, int32_t& x, int32_t& y, int32_t& buttons) {
   return true;
 }
 
-bool SdlJoystick::TakeStartPress(int n) {
-  if (!started_ || !Open(n) || !controller_) return false;
-  const bool held = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_START) == 1;
-  const bool pressed = held && !startHeld_;
-  startHeld_ = held;
+uint32_t SdlJoystick::TakeButtonPresses(int n) {
+  if (!started_ || !Open(n) || !controller_) return 0;
+  uint32_t held = 0;
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX && button < kMaxButtons; ++button) {
+    const auto which = static_cast<SDL_GameControllerButton>(button);
+    if (SDL_GameControllerGetButton(controller_, which) == 1) held |= uint32_t{1} << button;
+  }
+  const uint32_t pressed = held & ~buttonsHeld_;
+  buttonsHeld_ = held;
   return pressed;
 }

@@ -13,7 +13,8 @@ typedef struct _SDL_GameController SDL_GameController;
 // handlers). Stick n is SDL's device n - 1. A device SDL has a mapping for
 // (its built-in database, SDL_GAMECONTROLLERCONFIG, or the mapping file given
 // at construction) is read as a game controller: direction pad and left
-// stick move, the four face buttons fire, Start is told apart. Any other
+// stick move, the fire buttons (the four face buttons unless told otherwise)
+// fire, presses of every button are told apart. Any other
 // device is a plain joystick: axes 0 and 1, its first hat, every button.
 // Devices are opened on first use and again after being plugged back in.
 // While SDL runs the stick always answers: with no device plugged in it reads
@@ -32,7 +33,8 @@ class SdlJoystick : public Joystick {
   bool Started() const { return started_; }
 
   bool ReadStick(int n, int32_t& x, int32_t& y, int32_t& buttons) override;
-  bool TakeStartPress(int n) override;
+  void SetFireButtons(uint32_t mask) override { fireButtons_ = mask; }
+  uint32_t TakeButtonPresses(int n) override;
 
  private:
   bool Open(int n);
@@ -44,7 +46,8 @@ class SdlJoystick : public Joystick {
   SDL_Joystick* stick_ = nullptr;
   SDL_GameController* controller_ = nullptr;
   int stickNumber_ = 0;
-  bool startHeld_ = false;
+  uint32_t buttonsHeld_ = 0;
+  uint32_t fireButtons_ = 0xF;  // the four face buttons
 };
 
 // An SDL axis reading (-32768..32767) on the 0..65535 scale, 32768 in the middle.

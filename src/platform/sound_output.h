@@ -62,7 +62,7 @@ class SoundOutput {
   std::string soundfont_;
   std::unique_ptr<MasterBus> bus_;
   std::thread loader_;
-  std::unique_ptr<RenderedMidiPlayer> loadedTrack_, loadedBoss_;
+  std::unique_ptr<RenderedMidiPlayer> loadedTrack_, loadedBoss_;  // the boss's goes first
   std::string loadError_;
 };
 

@@ -32,10 +32,13 @@ void DrawCraft(Game& g) {
   DrawFrame(g.display, kCraftSheet, row, s.CraftX + row.DestX, s.CraftY + row.DestY);
 }
 
+// Three white frames, then seven of colour 11. With flashes reduced, the
+// white comes once and the rest is the later colour.
 void DrawLossFlash(Game& g) {
   const int32_t frame = g.s.BlastFrameA;
-  if (frame >= 0 && frame <= 2) FillBox(g.display, 0, 0, 639, 479, kWhite);
-  if (frame >= 3 && frame <= 9) FillBox(g.display, 0, 0, 639, 479, kDark);
+  const int32_t lastWhite = g.display.ReduceFlashes ? 0 : 2;
+  if (frame >= 0 && frame <= lastWhite) FlashScreen(g.display, kWhite);
+  if (frame > lastWhite && frame <= 9) FlashScreen(g.display, kDark);
 }
 
 void DrawCraftStep(Game& g) {

@@ -37,6 +37,8 @@ void BuildCharge(Game& g) {
 
 void UpdateCharge(Game& g) {
   const PlayState& s = g.s;
-  if (s.HeldFire == 0 && s.StickButtons == 0 && g.world.Phase < 4) ReleaseFire(g);
+  if (s.HeldFire == 0 && s.StickButtons == 0 && s.AutoFirePulse == 0 && g.world.Phase < 4) {
+    ReleaseFire(g);
+  }
   if (g.world.FireHeld == 1 && s.Dying == 0) BuildCharge(g);
 }

@@ -45,12 +45,35 @@ bool ReadJoystick(Game& g) {
   return true;
 }
 
+// While the fire action is held with autofire on, every Autofire-th frame
+// fires and the frames between let go, so the craft shoots normal shots and
+// never charges; the trace records exactly those frames.
+void ReadAutoFire(Game& g) {
+  PlayState& s = g.s;
+  const int32_t period = g.controls.Autofire;
+  const uint32_t fireButtons = g.controls.ButtonMask(Action::Fire);
+  bool held = s.HeldAutoFire == 1;
+  if (period > 0 && s.JoystickEnabled == 1) {
+    held = held || (static_cast<uint32_t>(s.StickButtons) & fireButtons) != 0;
+    s.StickButtons = static_cast<int32_t>(static_cast<uint32_t>(s.StickButtons) & ~fireButtons);
+    if (s.StickButtons == 0 && s.HeldFire == 0) s.FireRequest = 0;
+  }
+  if (period == 0 || !held) {
+    s.AutoFireCount = s.AutoFirePulse = 0;
+    return;
+  }
+  s.AutoFirePulse = s.AutoFireCount % period == 0 ? 1 : 0;
+  ++s.AutoFireCount;
+  if (s.AutoFirePulse == 1) s.FireRequest = 1;
+}
+
 // In a replay the frame's input is the recorded one, whatever is held.
 void FeedReplay(Game& g) {
   PlayState& s = g.s;
   s.HeldLeft = s.HeldRight = s.HeldUp = s.HeldDown = 0;
   s.MoveCodeX = s.MoveCodeY = 0;
   s.HeldFire = s.StickButtons = s.FireRequest = 0;
+  s.HeldAutoFire = s.AutoFirePulse = s.AutoFireCount = 0;
   const int32_t frame = g.trace.TraceFrame;
   if (frame >= 1 && frame <= kTraceFrames) {
     s.MoveCodeX = g.trace.TraceMoveX[frame];
@@ -65,9 +88,10 @@ void FeedReplay(Game& g) {
 
 bool ReadInput(Game& g) {
   if (!ReadJoystick(g)) return false;
+  ReadAutoFire(g);
   if (g.s.ReplayMode == 1) FeedReplay(g);
   if (ReplayFireEndsResult(g)) g.s.HeldFire = 1;
-  if (g.world.Phase >= 5 && g.s.HeldFire == 1) {
+  if (g.world.Phase >= 5 && (g.s.HeldFire == 1 || g.s.AutoFirePulse == 1)) {
     PlayEffect(g, g.sound.SndFire);
     return false;
   }

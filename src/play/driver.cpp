@@ -70,6 +70,7 @@ void ReadOptions(Game& g) {
   if (s.ReplayMode == 0) s.PracticeMode = w.IsChecked(LauncherControl::CheckBox4) ? 1 : 0;
   s.UseVramSurfaces = w.IsChecked(LauncherControl::CheckBox5) ? 1 : 0;
   s.MusicOff = w.IsChecked(LauncherControl::CheckBox6) ? 1 : 0;
+  g.display.ReduceFlashes = g.controls.ReduceFlashes;
 }
 
 void ClearAndPresent(Game& g, int times, int bottom) {

@@ -11,6 +11,8 @@ struct Game;
 // no joystick at all).
 void PollJoystick(Game& g, int n, int32_t& x, int32_t& y, int32_t& buttons);
 
-// Start on the first controller acts as the S key (pause and resume) while
-// the joystick is on during a play. Called after the message queue is pumped.
-void PollStartButton(Game& g);
+// The first controller's pause, stop and restart buttons (Start pauses
+// unless the player chose otherwise) act as the S, Escape and Enter keys
+// while the joystick is on during a play. Called after the message queue is
+// pumped.
+void PollPadButtons(Game& g);

@@ -2,6 +2,7 @@
 
 #include "display/display.h"
 #include "game/game.h"
+#include "play/key_map.h"
 #include "play/replay_log.h"
 #include "play/trace_save.h"
 #include "ports/host.h"
@@ -81,6 +82,7 @@ void HandleHeldKeys(PlayState& s, int key) {
   if (IsUpKey(key)) s.HeldUp = 1;
   if (IsDownKey(key)) s.HeldDown = 1;
   if (key == kVkSpace) s.HeldFire = 1;
+  if (key == kVkAutoFire) s.HeldAutoFire = 1;
 }
 
 }  // namespace
@@ -113,6 +115,7 @@ void FormKeyUp(Game& g, int& Key, ShiftState) {
   if (IsRightKey(key)) s.HeldRight = 0;
   if (IsUpKey(key)) s.HeldUp = 0;
   if (IsDownKey(key)) s.HeldDown = 0;
+  if (key == kVkAutoFire) s.HeldAutoFire = 0;
 }
 
 void PauseWait(Game& g) {

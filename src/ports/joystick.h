@@ -10,8 +10,12 @@ class Joystick {
   // Reads stick n (1 is the first). False when that stick does not answer;
   // the outputs are then left as they were.
   virtual bool ReadStick(int n, int32_t& x, int32_t& y, int32_t& buttons) = 0;
-  // True once for each press of stick n's Start button, on controllers that have one.
-  virtual bool TakeStartPress(int) { return false; }
+  // The controller buttons (bit n for SDL's button n) that ReadStick reports
+  // on controllers that name their buttons; a plain stick reports every one.
+  virtual void SetFireButtons(uint32_t) {}
+  // The buttons of stick n pressed since the last call (bit n for button n),
+  // each once per press, on controllers that name their buttons.
+  virtual uint32_t TakeButtonPresses(int) { return 0; }
 };
 
 // A stick that does not answer reads as this x, above the largest real reading.

@@ -1,7 +1,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include "ports/file_io.h"
@@ -14,8 +18,12 @@
 namespace {
 
 // SIGTERM and SIGINT are taken by one thread, which stops the server; the
-// server then answers what it has begun, the replays finish and the database
-// closes, so no answered entry is lost.
+// server then answers what it has begun, cancels the replays and closes the
+// database. Every answered entry is already on disk, so when that takes longer
+// than kStopSeconds the process ends anyway and loses nothing it promised.
+constexpr int kStopSeconds = 3;
+constexpr int kReadConnections = 16;
+
 sigset_t StopSignals() {
   sigset_t signals;
   sigemptyset(&signals);
@@ -44,7 +52,10 @@ int Serve(const ServiceOptions& options, RequestLog& log) {
   if (!EnterGameFolder(options.gameDir, log)) return 1;
   std::unique_ptr<RankingStore> store;
   try {
-    const int connections = options.limits.httpThreads + options.limits.replayWorkers;
+    // Readers are few once the ranking is cached: the database's connections
+    // are not spent one to a request thread.
+    const int connections =
+        std::min(options.limits.httpThreads, kReadConnections) + options.limits.replayWorkers;
     store = OpenRankingStore(options.database, connections);
   } catch (const StoreError& error) {
     log.Note(error.what());
@@ -61,10 +72,18 @@ int Serve(const ServiceOptions& options, RequestLog& log) {
     log.Note("cannot listen on " + options.host + ":" + std::to_string(options.port));
     return 1;
   }
+  std::mutex stopMutex;
+  std::condition_variable stopped;
+  bool done = false;
   std::thread stopper([&] {
     int received = 0;
     sigwait(&signals, &received);
     server.Stop();
+    std::unique_lock lock(stopMutex);
+    if (!stopped.wait_for(lock, std::chrono::seconds(kStopSeconds), [&] { return done; })) {
+      log.Note("stopped without waiting for the work under way");
+      _exit(0);
+    }
   });
   std::printf("tessara-ranking: listening on http://%s:%d/\n", options.host.c_str(), port);
   std::fflush(stdout);
@@ -72,6 +91,11 @@ int Serve(const ServiceOptions& options, RequestLog& log) {
            std::string(options.database.starts_with("sqlite:") ? options.database : "postgresql"));
   const bool served = server.Run();
   kill(getpid(), SIGTERM);  // wakes the stopper when the server ended by itself
+  {
+    std::lock_guard lock(stopMutex);
+    done = true;
+  }
+  stopped.notify_all();
   stopper.join();
   log.Note("stopped");
   return served ? 0 : 1;

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <ctime>
 
+#include "ranking/connection_server.h"
 #include "ranking/entry_check.h"
 #include "ranking/form_fields.h"
 #include "ranking/keyed_hash.h"
+#include "ranking/ranking_cache.h"
 #include "ranking/ranking_json.h"
 #include "ranking/ranking_pages.h"
 #include "ranking/ranking_store.h"
@@ -36,6 +38,49 @@ void Refuse(httplib::Response& res, int status, const std::string& message) {
   res.set_content(RefusalPage(message), kHtml);
 }
 
+ConnectionLimits ConnectionsOf(const ServiceLimits& l) {
+  ConnectionLimits c;
+  c.workers = l.httpThreads;
+  c.perAddress = l.connectionsPerAddress;
+  c.requestSeconds = l.requestSeconds;
+  c.bodyBytes = kFormBodyBytes;
+  c.uncapped = l.trustedProxies;
+  return c;
+}
+
+std::string HeadRefusal() {
+  const std::string page = RefusalPage(refusals::kTooLarge);
+  return "HTTP/1.1 431 Request Header Fields Too Large\r\n"
+         "Content-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+         "Content-Length: " +
+         std::to_string(page.size()) + "\r\n\r\n" + page;
+}
+
+ReplayBudget BudgetOf(const ServiceLimits& l) {
+  ReplayBudget budget;
+  budget.time = std::chrono::seconds(l.replaySeconds);
+  return budget;
+}
+
+// The refusal for a replay that did not run to its end, or ran a play the
+// ranking does not take; nothing when the outcome can be judged by its score.
+const char* RefusalOf(const ReplayOutcome& outcome) {
+  switch (outcome.end) {
+    case ReplayEnd::ExitedGame:
+      return refusals::kTraceExited;
+    case ReplayEnd::OutOfTime:
+      return refusals::kReplayTooLong;
+    case ReplayEnd::Finished:
+      break;
+    case ReplayEnd::MissingData:
+    case ReplayEnd::Cancelled:
+      return nullptr;
+  }
+  if (outcome.invincible) return refusals::kInvincible;
+  if (outcome.easySetting) return refusals::kEasySetting;
+  return nullptr;
+}
+
 }  // namespace
 
 struct RankingServer::Parts {
@@ -46,7 +91,9 @@ struct RankingServer::Parts {
         hash(s.HashKey()),
         byAddress(l.postsPerAddress),
         byIdentifier(l.postsPerIdentifier),
-        replays(l.replayWorkers, l.replayQueue) {}
+        replays(l.replayWorkers, l.replayQueue, BudgetOf(l)),
+        ranking(s, [this] { return Links(); }),
+        http(ConnectionsOf(l), HeadRefusal()) {}
 
   void Route();
   void ShowRanking(httplib::Response& res);
@@ -55,8 +102,8 @@ struct RankingServer::Parts {
   void TakeTrace(const httplib::Request& req, httplib::Response& res);
   void Verify(int64_t entryNo, int32_t entryScore, const std::string& bytes,
               httplib::Response& res);
-  bool AddressAllowed(const httplib::Request& req, httplib::Response& res);
-  bool IdentifierAllowed(const std::string& key, httplib::Response& res);
+  std::string ClientAddress(const httplib::Request& req) const;
+  bool Allowed(const httplib::Request& req, const std::string& key, httplib::Response& res);
   void SendTrace(const httplib::Request& req, httplib::Response& res);
   TraceLinks Links() const;
 
@@ -69,7 +116,8 @@ struct RankingServer::Parts {
   ReplayPool replays;
   std::unique_ptr<TraceKeeper> traces = std::make_unique<TraceKeeper>("");
   bool webEdition = false;
-  httplib::Server http;
+  RankingCache ranking;
+  ConnectionServer http;
 };
 
 RankingServer::RankingServer(RankingStore& store, const ServiceLimits& limits, RequestLog& log)
@@ -102,8 +150,13 @@ bool RankingServer::ServeWebEdition(const std::string& folder) {
   return parts_->webEdition;
 }
 
+// Once the listener has stopped, replays still running are cancelled (their
+// uploads are told the service is stopping) and every connection is closed.
 bool RankingServer::Run() {
-  return parts_->http.listen_after_bind();
+  const bool served = parts_->http.listen_after_bind();
+  parts_->replays.Cancel();
+  parts_->http.CloseConnections();
+  return served;
 }
 
 void RankingServer::Stop() {
@@ -111,12 +164,8 @@ void RankingServer::Stop() {
 }
 
 void RankingServer::Parts::Route() {
-  const int threads = limits.httpThreads;
-  http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   http.set_payload_max_length(kFormBodyBytes);
-  http.set_keep_alive_max_count(1000);
-  http.set_read_timeout(10);
-  http.set_write_timeout(10);
+  http.set_tcp_nodelay(true);
   http.set_default_headers({{"X-Content-Type-Options", "nosniff"},
                             {"Content-Security-Policy",
                              "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
@@ -135,7 +184,7 @@ void RankingServer::Parts::Route() {
               .count());
     }
     requestTimed = false;
-    log.Write(hash(req.remote_addr).substr(0, 12), req.method, req.path, res.status,
+    log.Write(hash(ClientAddress(req)).substr(0, 12), req.method, req.path, res.status,
               res.body.size(), ms);
   });
   http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -170,7 +219,11 @@ void RankingServer::Parts::Route() {
                       "application/json; charset=utf-8");
       return;
     }
-    res.set_content(RankingJson(store.Top(static_cast<int>(limit)), Links()),
+    const auto view = ranking.Current();
+    const size_t rows = static_cast<size_t>(limit);
+    res.set_content(rows >= view->top.size()
+                        ? view->json
+                        : RankingJson({view->top.begin(), view->top.begin() + rows}, Links()),
                     "application/json; charset=utf-8");
   });
   http.Get(R"(/trace/(\d{1,18}))",
@@ -183,7 +236,7 @@ void RankingServer::Parts::Route() {
 }
 
 void RankingServer::Parts::ShowRanking(httplib::Response& res) {
-  res.set_content(RankingPage(store.Top(kRankingRows), Links()), kHtml);
+  res.set_content(ranking.Current()->page, kHtml);
 }
 
 TraceLinks RankingServer::Parts::Links() const {
@@ -202,14 +255,38 @@ void RankingServer::Parts::SendTrace(const httplib::Request& req, httplib::Respo
   res.set_content(*bytes, "application/octet-stream");
 }
 
-bool RankingServer::Parts::AddressAllowed(const httplib::Request& req, httplib::Response& res) {
-  if (byAddress.Allow(req.remote_addr, NowSeconds())) return true;
-  Refuse(res, 429, refusals::kTooMany);
-  return false;
+// The peer, unless it is a trusted proxy: then the last address its
+// X-Forwarded-For names that is not a trusted proxy itself (earlier ones are
+// the client's to write).
+std::string RankingServer::Parts::ClientAddress(const httplib::Request& req) const {
+  if (!limits.trustedProxies.contains(req.remote_addr)) return req.remote_addr;
+  const std::string forwarded = req.get_header_value("X-Forwarded-For");
+  size_t end = forwarded.size();
+  while (end > 0) {
+    const size_t comma = forwarded.rfind(',', end - 1);
+    const size_t start = comma == std::string::npos ? 0 : comma + 1;
+    std::string hop = forwarded.substr(start, end - start);
+    hop.erase(0, hop.find_first_not_of(" \t"));
+    hop.erase(hop.find_last_not_of(" \t") + 1);
+    if (!hop.empty() && !limits.trustedProxies.contains(hop)) return hop;
+    if (comma == std::string::npos) break;
+    end = comma;
+  }
+  return req.remote_addr;
 }
 
-bool RankingServer::Parts::IdentifierAllowed(const std::string& key, httplib::Response& res) {
-  if (byIdentifier.Allow(key, NowSeconds())) return true;
+// Counted only for a post that could be taken, after every other check; the
+// count of an identifier or an entry is kept per address, so no one can use
+// up another player's.
+bool RankingServer::Parts::Allowed(const httplib::Request& req, const std::string& key,
+                                   httplib::Response& res) {
+  const std::string address = ClientAddress(req);
+  const int64_t now = NowSeconds();
+  const std::string own = address + " " + key;
+  if (byAddress.Left(address, now) && byIdentifier.Left(own, now) &&
+      byAddress.Allow(address, now) && byIdentifier.Allow(own, now)) {
+    return true;
+  }
   Refuse(res, 429, refusals::kTooMany);
   return false;
 }
@@ -225,7 +302,6 @@ void RankingServer::Parts::TakeScore(const httplib::Request& req, httplib::Respo
     return !tooLarge;
   });
   if (!read || tooLarge) return Refuse(res, 413, refusals::kTooLarge);
-  if (!AddressAllowed(req, res)) return;
   if (req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") != 0) {
     return Refuse(res, 400, refusals::kBadRequest);
   }
@@ -234,20 +310,19 @@ void RankingServer::Parts::TakeScore(const httplib::Request& req, httplib::Respo
   if (check.kind == EntryCheck::Kind::Refused) return Refuse(res, 400, check.refusal);
   RankingEntry entry;
   entry.idKey = hash(check.entry.id);
-  if (!IdentifierAllowed(entry.idKey, res)) return;
+  if (!Allowed(req, entry.idKey, res)) return;
   entry.name = check.entry.name;
   entry.message = check.entry.message;
   entry.score = check.entry.score;
   entry.enteredAt = NowSeconds();
   const int64_t entryNo = store.AddEntry(entry);
+  ranking.Invalidate();
   res.set_content(EntryTakenPage(entryNo, entry.score), kHtml);
 }
 
 void RankingServer::Parts::TakeTrace(const httplib::Request& req, httplib::Response& res) {
-  if (!AddressAllowed(req, res)) return;
   const int64_t entryNo = DecimalValue(req.get_file_value("entry").content, 18);
   if (entryNo < 1) return Refuse(res, 400, refusals::kBadEntryNo);
-  if (!IdentifierAllowed("entry:" + std::to_string(entryNo), res)) return;
   if (!req.has_file("trace") || req.get_file_value("trace").content.empty()) {
     return Refuse(res, 400, refusals::kNoTrace);
   }
@@ -255,6 +330,7 @@ void RankingServer::Parts::TakeTrace(const httplib::Request& req, httplib::Respo
   if (bytes.size() != kTraceFileBytes) return Refuse(res, 400, refusals::kTraceSize);
   const auto score = store.EntryScore(entryNo);
   if (!score) return Refuse(res, 404, refusals::kNoSuchEntry);
+  if (!Allowed(req, "entry:" + std::to_string(entryNo), res)) return;
   Verify(entryNo, *score, bytes, res);
 }
 
@@ -265,17 +341,20 @@ void RankingServer::Parts::Verify(int64_t entryNo, int32_t entryScore, const std
   auto pending = replays.Submit(trace);
   if (!pending) return Refuse(res, 503, refusals::kBusy);
   const ReplayOutcome outcome = pending->get();
-  if (!outcome.ran) {
+  if (outcome.end == ReplayEnd::Cancelled) return Refuse(res, 503, refusals::kStopping);
+  if (outcome.end == ReplayEnd::MissingData) {
     log.Note("a replay could not run: the game folder lacks a data file");
     return Refuse(res, 503, refusals::kReplayFailed);
   }
+  if (const char* refusal = RefusalOf(outcome)) return Refuse(res, 422, refusal);
   const bool reproduced = outcome.score == entryScore;
-  if (reproduced) {
-    store.MarkVerified(entryNo);
-    if (traces->Keeps() && !traces->Keep(entryNo, bytes)) {
-      log.Note("the trace of entry " + std::to_string(entryNo) + " could not be kept");
-    }
+  if (reproduced && !store.MarkVerified(entryNo, outcome.inputDigest)) {
+    return Refuse(res, 409, refusals::kTraceTaken);
   }
+  if (reproduced && traces->Keeps() && !traces->Keep(entryNo, bytes)) {
+    log.Note("the trace of entry " + std::to_string(entryNo) + " could not be kept");
+  }
+  ranking.Invalidate();
   res.status = reproduced ? 200 : 422;
   res.set_content(ReplayPage(entryNo, entryScore, outcome.score, outcome.frames), kHtml);
 }

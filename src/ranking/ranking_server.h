@@ -1,17 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 class RankingStore;
 class RequestLog;
 
 struct ServiceLimits {
-  int httpThreads = 16;
+  // Threads answering whole requests. Slow or idle connections hold none; an
+  // entry holds one until its group is on disk, so enough of them keep the
+  // groups large under load.
+  int httpThreads = 64;
   int replayWorkers = 2;
   int replayQueue = 4;          // waiting replays beyond the running ones
   int postsPerAddress = 30;     // per minute
-  int postsPerIdentifier = 10;  // per minute (an entry's identifier, a trace's entry)
+  int postsPerIdentifier = 10;  // per minute and address (an entry's identifier, a trace's entry)
+  int connectionsPerAddress = 32;
+  int requestSeconds = 5;  // to send a whole request
+  int replaySeconds = 10;  // of a replay worker's time for one trace
+  // Proxies whose X-Forwarded-For names the address the limits count.
+  std::set<std::string> trustedProxies;
 };
 
 constexpr size_t kFormBodyBytes = 16 * 1024;

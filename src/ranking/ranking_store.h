@@ -17,7 +17,8 @@ struct RankingEntry {
   int64_t enteredAt = 0;  // seconds since 1970, UTC
 };
 
-// A row of the ranking: the best entry of one identifier.
+// A row of the ranking: the best entry of one identifier, its best verified
+// one when it has one. Verified rows rank above every unverified one.
 struct RankedEntry {
   int64_t entryNo = 0;
   std::string name;
@@ -41,18 +42,20 @@ class RankingStore {
   // The secret of this database that identifiers and addresses are hashed
   // with; made once, on first use, and shared by every process.
   virtual std::string HashKey() = 0;
-  // Stores the entry; the identifier's best score follows when the entry beats it.
-  // Returns the entry's number.
+  // Stores the entry; the identifier's unverified best follows when the entry
+  // beats it. Returns the entry's number once it is on disk.
   virtual int64_t AddEntry(const RankingEntry& entry) = 0;
-  // The best entry of each identifier, highest score first (earlier entry
-  // first on equal scores), at most `limit` of them.
+  // The best entry of each identifier, verified ones first, then highest
+  // score first (earlier entry first on equal scores), at most `limit` of them.
   virtual std::vector<RankedEntry> Top(int limit) = 0;
   // The score of an entry, or nothing when there is no such entry.
   virtual std::optional<int32_t> EntryScore(int64_t entryNo) = 0;
-  // Marks an entry's play as reproduced by its trace.
-  virtual void MarkVerified(int64_t entryNo) = 0;
+  // Marks an entry's play as reproduced by a trace whose inputs have
+  // `traceDigest`, and keeps the digest: false, with nothing changed, when
+  // that trace already proves another entry.
+  virtual bool MarkVerified(int64_t entryNo, const std::string& traceDigest) = 0;
   virtual int64_t EntryCount() = 0;
-  // False when the database does not answer.
+  // False when the database does not answer or refuses a write.
   virtual bool Healthy() = 0;
 };
 

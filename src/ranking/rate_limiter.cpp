@@ -22,3 +22,10 @@ void RateLimiter::ForgetOld(int64_t minute) {
     it = it->second.minute < minute ? windows_.erase(it) : std::next(it);
   }
 }
+
+bool RateLimiter::Left(const std::string& key, int64_t nowSeconds) {
+  std::lock_guard lock(mutex_);
+  const auto found = windows_.find(key);
+  return found == windows_.end() || found->second.minute != nowSeconds / 60 ||
+         found->second.count < perMinute_;
+}

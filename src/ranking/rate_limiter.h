@@ -14,6 +14,8 @@ class RateLimiter {
 
   // Counts one post; false when the key has used up this minute.
   bool Allow(const std::string& key, int64_t nowSeconds);
+  // Whether the key has a post left this minute, without counting one.
+  bool Left(const std::string& key, int64_t nowSeconds);
 
  private:
   struct Window {

@@ -27,6 +27,16 @@ inline constexpr const char* kTraceSize =
 inline constexpr const char* kBusy =
     "ただいま再現の順番待ちがいっぱいです。しばらくしてから送って下さい。";
 inline constexpr const char* kReplayFailed = "トレースを再現できませんでした。";
+inline constexpr const char* kInvincible = "無敵で遊んだトレースではランキングに登録できません。";
+inline constexpr const char* kEasySetting =
+    "「やさしい 設定」で遊んだトレースではランキングに登録できません。";
+inline constexpr const char* kTraceTaken = "このトレースはすでに別の登録の確認に使われています。";
+inline constexpr const char* kTraceExited =
+    "トレースの途中でゲームが終了したため、得点を確かめられません。";
+inline constexpr const char* kReplayTooLong =
+    "トレースの再現が時間内に終わりませんでした。得点を確かめられません。";
+inline constexpr const char* kStopping =
+    "ただいまサービスを停止しています。しばらくしてから送って下さい。";
 inline constexpr const char* kStoreDown =
     "ただいま記録を扱えません。しばらくしてから送って下さい。";
 inline constexpr const char* kNotFound = "そのページはありません。";

@@ -1,16 +1,28 @@
 #include "ranking/replay_pool.h"
 
-ReplayPool::ReplayPool(int workers, int queueLimit) : queueLimit_(static_cast<size_t>(queueLimit)) {
+ReplayPool::ReplayPool(int workers, int queueLimit, ReplayBudget budget)
+    : queueLimit_(static_cast<size_t>(queueLimit)), budget_(budget) {
+  budget_.cancel = &cancelled_;
   for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
 }
 
 ReplayPool::~ReplayPool() {
+  Cancel();
+  for (auto& thread : threads_) thread.join();
+}
+
+void ReplayPool::Cancel() {
+  std::deque<Job> dropped;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    cancelled_ = true;
+    dropped.swap(jobs_);
   }
   queued_.notify_all();
-  for (auto& thread : threads_) thread.join();
+  ReplayOutcome cancelled;
+  cancelled.end = ReplayEnd::Cancelled;
+  for (Job& job : dropped) job.result.set_value(cancelled);
 }
 
 std::optional<std::future<ReplayOutcome>> ReplayPool::Submit(const TraceBytes& trace) {
@@ -33,6 +45,6 @@ void ReplayPool::Work() {
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
-    job.result.set_value(ReplayTraceHeadless(job.trace));
+    job.result.set_value(ReplayTraceHeadless(job.trace, budget_));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -13,15 +14,17 @@
 // A fixed number of threads that replay uploaded traces, with a bounded
 // queue: when it is full an upload is turned away at once, so a flood of
 // uploads holds at most workers + queue request threads and the forms keep
-// being answered.
+// being answered. Each replay runs within `budget`.
 class ReplayPool {
  public:
-  ReplayPool(int workers, int queueLimit);
-  // Finishes every queued replay, then stops the threads.
+  ReplayPool(int workers, int queueLimit, ReplayBudget budget = {});
+  // Cancels the replays under way and those waiting, then stops the threads.
   ~ReplayPool();
 
-  // Nothing when the queue is full.
+  // Nothing when the queue is full or the pool is stopping.
   std::optional<std::future<ReplayOutcome>> Submit(const TraceBytes& trace);
+  // Running replays end at their next frame, waiting ones at once (Cancelled).
+  void Cancel();
 
  private:
   struct Job {
@@ -32,6 +35,8 @@ class ReplayPool {
   void Work();
 
   const size_t queueLimit_;
+  std::atomic<bool> cancelled_ = false;
+  ReplayBudget budget_;
   std::mutex mutex_;
   std::condition_variable queued_;
   std::deque<Job> jobs_;

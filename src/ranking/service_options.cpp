@@ -1,5 +1,6 @@
 #include "ranking/service_options.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +12,8 @@ const char* const kServiceUsage =
     "                       [--web-dir DIR] [--trace-dir DIR] [--threads N] [--replay-workers N] "
     "[--replay-queue N]\n"
     "                       [--posts-per-address N] [--posts-per-identifier N]\n"
+    "                       [--connections-per-address N] [--request-seconds N]\n"
+    "                       [--replay-seconds N] [--trust-proxy ADDR[,ADDR...]]\n"
     "  --listen ADDR:PORT   address to serve on (default 127.0.0.1:8080; port 0: any free port)\n"
     "  --database URL       sqlite:PATH (default sqlite:ranking.db) or postgresql://...\n"
     "  --game-dir DIR       the game folder whose data files replays read (default: beside\n"
@@ -19,11 +22,20 @@ const char* const kServiceUsage =
     "                       that verified plays can be watched from the ranking\n"
     "  --trace-dir DIR      keep the traces of verified entries here (default: DATABASE.traces\n"
     "                       beside an SQLite database; none for PostgreSQL without it)\n"
-    "  --threads N          request threads (default 16)\n"
+    "  --threads N          threads answering requests (default 64)\n"
     "  --replay-workers N   traces replayed at once (default 2)\n"
     "  --replay-queue N     traces waiting beyond those (default 4)\n"
     "  --posts-per-address N, --posts-per-identifier N\n"
-    "                       posts allowed per minute (defaults 30 and 10)\n";
+    "                       posts allowed per minute (defaults 30 and 10); only posts that\n"
+    "                       could be taken count, and an identifier's or entry's count\n"
+    "                       is kept per address\n"
+    "  --connections-per-address N\n"
+    "                       open connections of one address (default 32)\n"
+    "  --request-seconds N  time a client has to send a whole request (default 5)\n"
+    "  --replay-seconds N   time one trace's replay may take (default 10)\n"
+    "  --trust-proxy ADDR[,ADDR...]\n"
+    "                       proxies at these addresses are trusted: the limits count the\n"
+    "                       address their X-Forwarded-For names (default: none)\n";
 
 namespace {
 
@@ -37,6 +49,18 @@ bool ParseListen(const std::string& text, ServiceOptions& o) {
     o.host = o.host.substr(1, o.host.size() - 2);
   }
   o.port = static_cast<int>(port);
+  return true;
+}
+
+bool ParseProxies(const std::string& text, std::set<std::string>& proxies) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string address = text.substr(start, comma - start);
+    if (address.empty()) return false;
+    proxies.insert(address);
+    start = comma + 1;
+  }
   return true;
 }
 
@@ -92,6 +116,14 @@ std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>
        [&](const std::string& v) { return ParseCount(v, o.limits.postsPerAddress); }},
       {"--posts-per-identifier",
        [&](const std::string& v) { return ParseCount(v, o.limits.postsPerIdentifier); }},
+      {"--connections-per-address",
+       [&](const std::string& v) { return ParseCount(v, o.limits.connectionsPerAddress); }},
+      {"--request-seconds",
+       [&](const std::string& v) { return ParseCount(v, o.limits.requestSeconds); }},
+      {"--replay-seconds",
+       [&](const std::string& v) { return ParseCount(v, o.limits.replaySeconds); }},
+      {"--trust-proxy",
+       [&](const std::string& v) { return ParseProxies(v, o.limits.trustedProxies); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {

@@ -10,7 +10,9 @@
 // type of a growing entry number.
 struct SqlDialect {
   std::function<std::unique_ptr<SqlConnection>()> connect;
-  std::string serialKey;  // e.g. "INTEGER PRIMARY KEY"
+  std::string serialKey;     // e.g. "INTEGER PRIMARY KEY"
+  int writers = 1;           // connections that write at once
+  bool writingWith = false;  // takes INSERT inside WITH
 };
 
 // "sqlite:PATH": one file, write-ahead logging, waits up to five seconds for the write lock.

@@ -1,5 +1,6 @@
 #include <openssl/rand.h>
 
+#include <ctime>
 #include <mutex>
 
 #include "ranking/connection_pool.h"
@@ -7,6 +8,7 @@
 #include "ranking/ranking_store.h"
 #include "ranking/schema.h"
 #include "ranking/sql_dialect.h"
+#include "ranking/sql_writer.h"
 
 namespace {
 
@@ -46,10 +48,32 @@ void Migrate(SqlConnection& c, const std::string& serialKey) {
   c.Commit();
 }
 
+const std::string kInsertEntry =
+    "INSERT INTO entries (id_key, name, message, score, entered_at)"
+    " VALUES ($1, $2, $3, $4, $5) RETURNING entry_no";
+// The conflict clause settles two entries of one identifier racing each
+// other; an unverified entry never displaces a verified best.
+const std::string kRaiseBest =
+    "INSERT INTO best_scores (id_key, entry_no, score) VALUES ($1, $2, $3)"
+    " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
+    " score = excluded.score"
+    " WHERE best_scores.verified = 0 AND excluded.score > best_scores.score";
+// Both in one statement, one trip to the server.
+const std::string kAddEntryAtOnce =
+    "WITH e AS (" + kInsertEntry +
+    "), b AS (INSERT INTO best_scores (id_key, entry_no, score)"
+    " SELECT $1, entry_no, CAST($4 AS INTEGER) FROM e"
+    " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
+    " score = excluded.score"
+    " WHERE best_scores.verified = 0 AND excluded.score > best_scores.score)"
+    " SELECT entry_no FROM e";
+
 class SqlRankingStore : public RankingStore {
  public:
   SqlRankingStore(const SqlDialect& dialect, int connections)
-      : pool_(dialect.connect, connections) {
+      : pool_(dialect.connect, connections),
+        writer_(dialect.connect, dialect.writers),
+        writingWith_(dialect.writingWith) {
     pool_.With([&](SqlConnection& c) { Migrate(c, dialect.serialKey); });
   }
 
@@ -65,22 +89,18 @@ class SqlRankingStore : public RankingStore {
 
   int64_t AddEntry(const RankingEntry& e) override {
     int64_t entryNo = 0;
-    const std::string score = std::to_string(e.score);
-    pool_.With([&](SqlConnection& c) {
-      c.Begin();
-      const auto rows = c.Run(
-          "INSERT INTO entries (id_key, name, message, score, entered_at)"
-          " VALUES ($1, $2, $3, $4, $5) RETURNING entry_no",
-          {e.idKey, e.name, e.message, score, std::to_string(e.enteredAt)});
-      entryNo = Number(rows.at(0).at(0));
-      // The conflict clause settles two entries of one identifier racing each other.
-      c.Run(
-          "INSERT INTO best_scores (id_key, entry_no, score) VALUES ($1, $2, $3)"
-          " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
-          " score = excluded.score WHERE excluded.score > best_scores.score",
-          {e.idKey, std::to_string(entryNo), score});
-      c.Commit();
-    });
+    const std::vector<std::string> values = {e.idKey, e.name, e.message, std::to_string(e.score),
+                                             std::to_string(e.enteredAt)};
+    writer_.Run(
+        [&](SqlConnection& c) {
+          if (writingWith_) {
+            entryNo = Number(c.Run(kAddEntryAtOnce, values).at(0).at(0));
+            return;
+          }
+          entryNo = Number(c.Run(kInsertEntry, values).at(0).at(0));
+          c.Run(kRaiseBest, {e.idKey, std::to_string(entryNo), values[3]});
+        },
+        e.idKey);
     return entryNo;
   }
 
@@ -90,7 +110,7 @@ class SqlRankingStore : public RankingStore {
       const auto rows = c.Run(
           "SELECT e.entry_no, e.name, e.message, e.score, e.entered_at, e.verified"
           " FROM best_scores b JOIN entries e ON e.entry_no = b.entry_no"
-          " ORDER BY b.score DESC, b.entry_no ASC LIMIT CAST($1 AS INTEGER)",
+          " ORDER BY b.verified DESC, b.score DESC, b.entry_no ASC LIMIT CAST($1 AS INTEGER)",
           {std::to_string(limit)});
       for (const SqlRow& r : rows) {
         top.push_back({Number(r.at(0)), r.at(1).value_or(""), r.at(2).value_or(""),
@@ -111,12 +131,28 @@ class SqlRankingStore : public RankingStore {
     return score;
   }
 
-  void MarkVerified(int64_t entryNo) override {
-    pool_.With([&](SqlConnection& c) {
-      c.Begin();
-      c.Run("UPDATE entries SET verified = 1 WHERE entry_no = $1", {std::to_string(entryNo)});
-      c.Commit();
+  bool MarkVerified(int64_t entryNo, const std::string& traceDigest) override {
+    const std::string entry = std::to_string(entryNo);
+    bool taken = false;
+    writer_.Run([&](SqlConnection& c) {
+      c.Run(
+          "INSERT INTO trace_digests (digest, entry_no) VALUES ($1, $2)"
+          " ON CONFLICT (digest) DO NOTHING",
+          {traceDigest, entry});
+      const auto owner =
+          c.Run("SELECT entry_no FROM trace_digests WHERE digest = $1", {traceDigest});
+      taken = !owner.empty() && Number(owner[0].at(0)) == entryNo;
+      if (!taken) return;
+      c.Run("UPDATE entries SET verified = 1 WHERE entry_no = $1", {entry});
+      c.Run(
+          "INSERT INTO best_scores (id_key, entry_no, score, verified)"
+          " SELECT id_key, entry_no, score, 1 FROM entries WHERE entry_no = $1"
+          " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
+          " score = excluded.score, verified = 1"
+          " WHERE best_scores.verified = 0 OR excluded.score > best_scores.score",
+          {entry});
     });
+    return taken;
   }
 
   int64_t EntryCount() override {
@@ -127,9 +163,16 @@ class SqlRankingStore : public RankingStore {
     return count;
   }
 
+  // A real write: a database that still answers reads but cannot take an
+  // entry (a full disk, a read-only file) is not healthy.
   bool Healthy() override {
     try {
-      pool_.With([&](SqlConnection& c) { c.Run("SELECT 1", {}); });
+      writer_.Run([](SqlConnection& c) {
+        c.Run(
+            "INSERT INTO service_health (name, checked_at) VALUES ('service', $1)"
+            " ON CONFLICT (name) DO UPDATE SET checked_at = excluded.checked_at",
+            {std::to_string(std::time(nullptr))});
+      });
       return true;
     } catch (const StoreError&) {
       return false;
@@ -138,6 +181,8 @@ class SqlRankingStore : public RankingStore {
 
  private:
   ConnectionPool pool_;
+  SqlWriter writer_;
+  const bool writingWith_;
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include <sqlite3.h>
 
-#include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include "ranking/ranking_store.h"
 #include "ranking/sql_dialect.h"
@@ -24,11 +25,14 @@ class SqliteConnection : public SqlConnection {
     }
     sqlite3_busy_timeout(db_, 5000);
     // Every answered entry is on disk: FULL syncs the log at each commit.
+    // The log is checkpointed by the commits themselves (every 1000 pages), so
+    // it keeps writing over the same blocks of its file: a log left to grow
+    // makes every sync a sync of the file system's metadata as well.
     RunScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
   }
 
   ~SqliteConnection() override {
-    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    for (auto& [sql, prepared] : statements_) sqlite3_finalize(prepared.statement);
     sqlite3_close(db_);
   }
 
@@ -48,15 +52,14 @@ class SqliteConnection : public SqlConnection {
   bool Usable() const override { return true; }
 
   std::vector<SqlRow> Run(const std::string& sql, const std::vector<std::string>& params) override {
-    sqlite3_stmt* statement = Prepare(sql);
+    const Prepared& prepared = Prepare(sql);
+    sqlite3_stmt* statement = prepared.statement;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    for (size_t i = 0; i < params.size(); ++i) {
-      const std::string name = "$" + std::to_string(i + 1);
-      const int index = sqlite3_bind_parameter_index(statement, name.c_str());
-      if (index == 0) continue;
-      sqlite3_bind_text(statement, index, params[i].data(), static_cast<int>(params[i].size()),
-                        SQLITE_TRANSIENT);
+    for (size_t i = 0; i < params.size() && i < prepared.slots.size(); ++i) {
+      if (prepared.slots[i] == 0) continue;
+      sqlite3_bind_text(statement, prepared.slots[i], params[i].data(),
+                        static_cast<int>(params[i].size()), SQLITE_TRANSIENT);
     }
     std::vector<SqlRow> rows;
     for (;;) {
@@ -79,15 +82,25 @@ class SqliteConnection : public SqlConnection {
   }
 
  private:
-  sqlite3_stmt* Prepare(const std::string& sql) {
+  // A statement and the slot of each of its parameters $1, $2, … (0: unused).
+  struct Prepared {
+    sqlite3_stmt* statement = nullptr;
+    std::vector<int> slots;
+  };
+
+  const Prepared& Prepare(const std::string& sql) {
     auto found = statements_.find(sql);
     if (found != statements_.end()) return found->second;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    Prepared prepared;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared.statement, nullptr) != SQLITE_OK) {
       Fail("prepare");
     }
-    statements_.emplace(sql, statement);
-    return statement;
+    const int count = sqlite3_bind_parameter_count(prepared.statement);
+    for (int i = 1; i <= count; ++i) {
+      const std::string name = "$" + std::to_string(i);
+      prepared.slots.push_back(sqlite3_bind_parameter_index(prepared.statement, name.c_str()));
+    }
+    return statements_.emplace(sql, prepared).first->second;
   }
 
   static SqlRow ReadRow(sqlite3_stmt* statement) {
@@ -111,7 +124,7 @@ class SqliteConnection : public SqlConnection {
   std::shared_ptr<std::mutex> writer_;
   std::unique_lock<std::mutex> writing_;
   sqlite3* db_ = nullptr;
-  std::map<std::string, sqlite3_stmt*> statements_;
+  std::unordered_map<std::string, Prepared> statements_;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "records/data_file.h"
 
-#include "ports/file_io.h"
 #include "records/records_state.h"
 
 std::string DataFile(const RecordsState& records, const std::string& name) {
@@ -8,6 +7,6 @@ std::string DataFile(const RecordsState& records, const std::string& name) {
   return dir.empty() ? name : dir + "/" + name;
 }
 
-std::string OwnOrDataFile(const RecordsState& records, const std::string& name) {
-  return FileExists(name) ? name : DataFile(records, name);
+IniValues ReadGameSettings(const RecordsState& records) {
+  return ReadLayeredIni(DataFile(records, kIniFileName), kIniFileName);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "records/ini_file.h"
+
 struct RecordsState;
 
 constexpr const char* kIniFileName = "tessara.ini";
@@ -11,6 +13,7 @@ constexpr const char* kIniFileName = "tessara.ini";
 // name in the working folder.
 std::string DataFile(const RecordsState& records, const std::string& name);
 
-// A read-only file the player may override with a copy of their own in the
-// working folder (tessara.ini): that copy when it exists, else DataFile().
-std::string OwnOrDataFile(const RecordsState& records, const std::string& name);
+// The game's settings: the shipped "tessara.ini" of the data folder with the
+// player's own one in the working folder laid over it, key by key. The
+// player's file holds only what the player changed.
+IniValues ReadGameSettings(const RecordsState& records);

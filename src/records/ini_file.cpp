@@ -1,5 +1,6 @@
 #include "records/ini_file.h"
 
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 
@@ -36,6 +37,13 @@ IniValues ReadIniFile(const std::string& fileName) {
   return values;
 }
 
+IniValues ReadLayeredIni(const std::string& shippedFile, const std::string& ownFile) {
+  IniValues values = ReadIniFile(shippedFile);
+  if (ownFile == shippedFile) return values;
+  for (auto& [key, value] : ReadIniFile(ownFile)) values[key] = std::move(value);
+  return values;
+}
+
 bool WriteIniValues(const std::string& fileName, const IniValues& changes) {
   std::string text;
   const ReadStatus status = ReadWholeFile(fileName, kIniFileLimit, text);
@@ -64,4 +72,13 @@ bool WriteIniValues(const std::string& fileName, const IniValues& changes) {
 std::string IniValue(const IniValues& values, const std::string& key, const std::string& fallback) {
   const auto found = values.find(key);
   return found == values.end() ? fallback : found->second;
+}
+
+std::string IniWarning(const std::string& key, const std::string& value,
+                       const std::string& fallback) {
+  return "tessara: tessara.ini: " + key + "=" + value + " cannot be used; " + fallback + "\n";
+}
+
+void WarnIniValue(const std::string& key, const std::string& value, const std::string& fallback) {
+  std::fputs(IniWarning(key, value, fallback).c_str(), stderr);
 }

@@ -132,7 +132,7 @@ bool ProofMatches(const RecordTable& table) {
 }
 
 bool WriteRankingPage(const RecordsState& records, const RecordTable& table) {
-  const RankingSettings settings = LoadRankingSettings(OwnOrDataFile(records, kIniFileName));
+  const RankingSettings settings = ReadRankingSettings(ReadGameSettings(records));
   const int32_t score = table.RowScore(1);
   RankingValues values;
   values.Name = DropControls(Utf8FromCp932(table.RowName(1)));

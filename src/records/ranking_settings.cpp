@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "records/ini_file.h"
 #include "records/text_util.h"
 
 namespace {
@@ -29,8 +28,11 @@ std::string WebAddress(const IniValues& values, const std::string& key,
 }  // namespace
 
 RankingSettings LoadRankingSettings(const std::string& fileName) {
+  return ReadRankingSettings(ReadIniFile(fileName));
+}
+
+RankingSettings ReadRankingSettings(const IniValues& values) {
   RankingSettings settings;
-  const IniValues values = ReadIniFile(fileName);
   settings.RankingEndpoint = WebAddress(values, "RankingEndpoint", settings.RankingEndpoint);
   settings.NewsPage = WebAddress(values, "NewsPage", settings.NewsPage);
   return settings;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "records/ini_file.h"
+
 // The addresses the ranking page points at, from "tessara.ini" in the game
 // folder: lines "RankingEndpoint=URL" and "NewsPage=URL"; blank lines and
 // lines starting with "#" or ";" are skipped. Missing keys keep the defaults,
@@ -12,3 +14,4 @@ struct RankingSettings {
 };
 
 RankingSettings LoadRankingSettings(const std::string& fileName = "tessara.ini");
+RankingSettings ReadRankingSettings(const IniValues& values);

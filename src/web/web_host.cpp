@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "play/key_handlers.h"
+#include "play/key_map.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ EM_JS(int, TakePadStart, (int n), { return Module.web.takePadStart(n); });
 void WebHost::ProcessMessages() {
   YieldIfLong();
   for (int event = TakePageKey(); event != 0; event = TakePageKey()) {
-    int key = event & 0xff;
+    const int key = event & 0xff;
     const auto shift = static_cast<ShiftState>((event >> 8) & 0x0f);
     if (event & 0x1000) {
-      FormKeyDown(g_, key, shift);
+      PhysicalKeyDown(g_, key, shift);
     } else {
-      FormKeyUp(g_, key, shift);
+      PhysicalKeyUp(g_, key, shift);
     }
   }
   if (onPump) onPump();
@@ -72,6 +72,8 @@ bool WebJoystick::ReadStick(int n, int32_t& x, int32_t& y, int32_t& buttons) {
   return true;
 }
 
-bool WebJoystick::TakeStartPress(int n) {
-  return TakePadStart(n) != 0;
+// The page tells Start presses apart; it stands at SDL's number for Start.
+uint32_t WebJoystick::TakeButtonPresses(int n) {
+  constexpr uint32_t kStartButton = 1u << 6;
+  return TakePadStart(n) != 0 ? kStartButton : 0;
 }

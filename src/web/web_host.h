@@ -44,5 +44,5 @@ class WebPresenter : public Presenter {
 class WebJoystick : public Joystick {
  public:
   bool ReadStick(int n, int32_t& x, int32_t& y, int32_t& buttons) override;
-  bool TakeStartPress(int n) override;
+  uint32_t TakeButtonPresses(int n) override;
 };

@@ -178,7 +178,7 @@ void MarkAndFire(World& w, WorldPort& out, const Enemy& e) {
 // The last part bursts: one flash of colour 255, the music stops, and 24
 // debris enemies fly out in all directions, every other one twice as fast.
 void Finale(World& w, WorldPort& out, const Enemy& body) {
-  FillBox(out.Screen(), 0, 0, 639, 479, 255);
+  FlashScreen(out.Screen(), 255);
   StopMusicForFinale(out.Sound());
   out.PumpMessages();
   const int32_t x = PixelX(body) + 60, y = PixelY(body) + 80;

@@ -92,3 +92,22 @@ TEST(SoftClipTest, BendsSmoothlyAndNeverPassesTheCeiling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StereoWidthTest, NarrowsTowardTheMiddleKeepingTheSum) {
+  struct Case {
+    float width, left, right;
+  };
+  for (const Case c : {Case{1.0f, 0.8f, 0.2f}, Case{0.5f, 0.65f, 0.35f}, Case{0.0f, 0.5f, 0.5f}}) {
+    float frames[4] = {0.8f, 0.2f, -0.4f, -0.4f};
+    NarrowStereo(frames, 2, c.width);
+    EXPECT_FLOAT_EQ(frames[0], c.left) << c.width;
+    EXPECT_FLOAT_EQ(frames[1], c.right) << c.width;
+    // A centred frame stays where it is.
+    EXPECT_FLOAT_EQ(frames[2], -0.4f);
+    EXPECT_FLOAT_EQ(frames[3], -0.4f);
+  }
+}
+
+}  // namespace

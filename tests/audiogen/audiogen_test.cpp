@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <complex>
+#include <map>
 #include <numbers>
 #include <set>
 #include <stdexcept>
 
+#include "audio/effect_mix.h"
 #include "audio/midi_sequence.h"
 #include "effect_synth.h"
 #include "song.h"
@@ -188,6 +190,27 @@ TEST(GameMusicTest, LeadsSwellAndTakeVibratoOnLongNotes) {
   EXPECT_GE(modulation.size(), 4u);
 }
 
+TEST(GameMusicTest, PartsPlayABitLateAndTheDrumsKeepTheGrid) {
+  const Song& stage = GameSong("tessara.mid");
+  const auto file = Written(stage);
+  EXPECT_EQ(file, Written(stage));  // the same file every time
+  MidiSequence sequence;
+  std::string error;
+  // At this rate a frame is one tick: 480 to a beat.
+  ASSERT_TRUE(ParseMidiFile(file, stage.bpm * 480 / 60, sequence, error)) << error;
+  std::map<int, std::set<uint64_t>> lateness;  // by channel
+  for (const MidiMessage& m : sequence.messages) {
+    if ((m.status & 0xF0) != 0x90 || m.data2 == 0) continue;
+    lateness[m.status & 0x0F].insert(m.frame % 120);  // ticks after the sixteenth
+  }
+  EXPECT_EQ(lateness[9], std::set<uint64_t>{0});
+  for (const auto& [channel, late] : lateness) {
+    if (channel == 9) continue;
+    EXPECT_GE(late.size(), 4u) << "channel " << channel;
+    EXPECT_LE(*late.rbegin(), channel == 0 ? 12u : 6u) << "channel " << channel;
+  }
+}
+
 TEST(EffectWavTest, OddEffectIsPaddedWithSilenceNotAFileByte) {
   const std::string path = MakeTempDir() + "/odd.wav";
   ASSERT_TRUE(WriteEffectWav(path, {128, 200, 128}));
@@ -260,6 +283,32 @@ const EffectRecipe& Recipe(const std::string& name) {
   for (const EffectRecipe& recipe : EffectRecipes())
     if (recipe.fileName == name) return recipe;
   throw std::runtime_error("no effect " + name);
+}
+
+TEST(EffectWavTest, EveryEffectUsesTheFullRangeAndTheGameSetsItsLevel) {
+  for (const EffectRecipe& recipe : EffectRecipes()) {
+    const auto samples = recipe.make();
+    int loudest = 0;
+    for (uint8_t s : samples) loudest = std::max(loudest, std::abs(s - 128));
+    EXPECT_GE(loudest, 115) << recipe.fileName;  // within 1 dB of the top
+    EXPECT_LT(EffectGainDb(recipe.fileName), -1.0) << recipe.fileName;
+    EXPECT_GT(EffectGainDb(recipe.fileName), -15.0) << recipe.fileName;
+  }
+  EXPECT_EQ(EffectGainDb("unknown.wav"), 0.0);
+  EXPECT_NEAR(EffectGain("/some/folder/beem2.wav"), std::pow(10.0, EffectGainDb("beem2.wav") / 20),
+              1e-6);
+}
+
+// Where the charge fades out its last tenth of a second the sound is
+// under one step of the 8-bit scale: plain rounding would leave a flat line
+// there, the dither keeps it moving around silence.
+TEST(EffectWavTest, QuietTailsAreDitheredNotRoundedAway) {
+  const auto tame = Recipe("tame.wav").make();
+  const size_t from = tame.size() - kEffectRate / 20, to = tame.size() - 80;
+  int away = 0;
+  for (size_t i = from; i < to; ++i) away += tame[i] != 128;
+  EXPECT_GT(away, static_cast<int>(to - from) / 10);
+  EXPECT_EQ(tame.back(), 128);
 }
 
 TEST(EffectSoundTest, NoEffectCarriesAnOffset) {

@@ -163,3 +163,27 @@ TEST(StretchBlit, TitleLogoShrinksAndIsClippedLikeASprite) {
   // step 195 * 128 / 65 = 384: every third column
   EXPECT_EQ(BackPixel(*g, 601, 0), SheetPattern(214, 90));
 }
+
+namespace {
+
+TEST(FlashScreenTest, ReducedAFlashMovesEachPixelAQuarterTowardItsColour) {
+  Display d;
+  for (size_t i = 0; i < d.PaletteEntries.size(); ++i) {
+    const auto v = static_cast<uint8_t>(i);
+    d.PaletteEntries[i] = PaletteEntry{v, v, v, 0};  // a grey ramp
+  }
+  d.BackBuffer.fill(0);
+  d.BackBuffer[1] = 200;
+  FlashScreen(d, 255);
+  EXPECT_EQ(d.BackBuffer[0], 255);  // as drawn: a plain fill
+  d.ReduceFlashes = true;
+  d.BackBuffer.fill(0);
+  d.BackBuffer[1] = 200;
+  SetClip(d, 0, 0, 639, 478);
+  FlashScreen(d, 255);
+  EXPECT_EQ(d.BackBuffer[0], 63);                  // 0 + 255 / 4
+  EXPECT_EQ(d.BackBuffer[1], 213);                 // 200 + 55 / 4
+  EXPECT_EQ(d.BackBuffer[479 * kScreenWidth], 0);  // outside the clip
+}
+
+}  // namespace

@@ -66,7 +66,7 @@ void ExpectAllWindowsFit(const char* language) {
   LauncherFixture f;
   f.StartUp();
   ExpectFits(f.launcher.get(), QSize(518, 385), language);
-  ExpectFits(f.textWindow.get(), QSize(433, 405), language);
+  ExpectFits(f.textWindow.get(), QSize(588, 405), language);
   ExpectFits(f.recordWindow.get(), QSize(358, 273), language);
   ExpectFits(f.traceChooser.get(), QSize(496, 322), language);
 }
@@ -128,14 +128,14 @@ TEST(English, TheLanguageComesFromTheIniFileThenTheLocale) {
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     setenv("LANG", c.lang, 1);
-    EXPECT_EQ(ChooseLanguage(ini), c.chosen) << c.file << " " << c.lang;
+    EXPECT_EQ(ChooseLanguage(ReadIniFile(ini)), c.chosen) << c.file << " " << c.lang;
   }
   setenv("LANGUAGE", "en_GB:en", 1);
-  EXPECT_EQ(ChooseLanguage(folder + "/missing.ini"), "en");
+  EXPECT_EQ(ChooseLanguage(ReadIniFile(folder + "/missing.ini")), "en");
   // An unknown value is named in one line, its odd bytes made harmless.
   WriteBytes(ini, {'L', 'a', 'n', 'g', 'u', 'a', 'g', 'e', '=', 'x', 0x1B, 'y', '\n'});
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ChooseLanguage(ini), "ja");
+  EXPECT_EQ(ChooseLanguage(ReadIniFile(ini)), "ja");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tessara: unknown Language=x?y in tessara.ini (ja or en); Japanese it is\n");
   unsetenv("LANGUAGE");

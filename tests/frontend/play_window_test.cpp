@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QLabel>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +141,36 @@ TEST_F(PlayWindowTest, F12SavesTheShownFrameUnderThePicturesFolder) {
   EXPECT_NE(std::count(shown.begin(), shown.end(), 0), static_cast<long>(shown.size()));
 }
 
+TEST_F(PlayWindowTest, F12SaysSoOnThePictureForAboutASecondButNotInTheSavedFrame) {
+  UsePicturesFolder(f, "XDG_PICTURES_DIR=\"$HOME/Bilder\"");
+  QString caption;
+  bool shownAtOnce = false, shownLater = true;
+  std::vector<uint8_t> before, after;
+  f.DuringPlay([&] {
+    const PixelPlane& pixels = f.launcher->Screen().ShownPixels();
+    before.assign(pixels.begin(), pixels.end());
+    Click(f, Qt::Key_F12);
+    shownAtOnce = f.launcher->Screen().CaptionShown();
+    auto* label = f.launcher->Screen().findChild<QLabel*>("CaptionLabel");
+    if (label) caption = label->text();
+    after.assign(pixels.begin(), pixels.end());
+    QTest::qWait(1600);
+    shownLater = f.launcher->Screen().CaptionShown();
+    f.game->s.StopPlay = true;
+  });
+  f.Button("StartButton")->click();
+  EXPECT_TRUE(shownAtOnce);
+  EXPECT_EQ(caption, QStringLiteral("画面を保存しました"));
+  EXPECT_FALSE(shownLater);
+  EXPECT_EQ(after, before);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(f.Path("Bilder/Tessara"))) {
+    files.push_back(entry.path());
+  }
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(DecodeIndexes(files[0]), before);
+}
+
 TEST_F(PlayWindowTest, AnUnwritablePicturesFolderBeepsAndThePlayGoesOn) {
   // Without a pictures folder set up the home folder's Pictures is used; here it is a file.
   UsePicturesFolder(f, "");
@@ -149,6 +180,7 @@ TEST_F(PlayWindowTest, AnUnwritablePicturesFolderBeepsAndThePlayGoesOn) {
   f.DuringPlay([&] {
     Click(f, Qt::Key_F12);
     runningAfter = f.game->s.PlayRunning;
+    EXPECT_FALSE(f.launcher->Screen().CaptionShown());
     f.game->s.StopPlay = true;
   });
   f.Button("StartButton")->click();

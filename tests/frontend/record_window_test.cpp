@@ -111,6 +111,20 @@ TEST(RecordWindow, TheCloseBoxDuringANameEntryDropsTheRecord) {
   EXPECT_FALSE(std::filesystem::exists(f.Path("tr.dat")));
 }
 
+TEST(RecordWindow, EscapeDuringANameEntryClosesItAsTheCloseBoxDoes) {
+  LauncherFixture f;
+  f.StartUp();
+  f.game->world.Score = 50;
+  f.WhenShown(f.recordWindow.get(), [&] {
+    f.recordWindow->findChild<QLineEdit*>("NameBox")->setText(QStringLiteral("消える名前"));
+    QTest::keyClick(f.recordWindow->findChild<QLineEdit*>("NameBox"), Qt::Key_Escape);
+  });
+  EXPECT_EQ(f.recordWindow->exec(), QDialog::Rejected);
+  EXPECT_FALSE(f.recordWindow->isVisible());
+  EXPECT_EQ(FileRow(f, "tivx_sht.dat", 3), "0060 柚木さん");
+  EXPECT_FALSE(std::filesystem::exists(f.Path("tr.dat")));
+}
+
 TEST(RecordWindow, TheEasySettingHasItsOwnTitleAndNoProofSymbol) {
   LauncherFixture f;
   f.StartUp();

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <QPlainTextEdit>
+#include <QTextLayout>
+#include <QTranslator>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -39,6 +42,11 @@ TEST(TextWindow, EachTextButtonOpensItsFileAndReplacesTheLastOne) {
   }
   EXPECT_FALSE(MemoText(f).contains(QStringLiteral("物　語")));
   f.textWindow->findChild<QPushButton*>("CloseButton")->click();
+  EXPECT_FALSE(f.textWindow->isVisible());
+  // Escape closes it too, wherever its focus is.
+  f.Button("StoryButton")->click();
+  ASSERT_TRUE(f.textWindow->isVisible());
+  QTest::keyClick(f.textWindow->findChild<QPlainTextEdit*>("TextBox"), Qt::Key_Escape);
   EXPECT_FALSE(f.textWindow->isVisible());
 }
 
@@ -97,7 +105,7 @@ TEST(TextFiles, OnlyARegularFileOfBoundedSizeIsRead) {
 TEST(TextWindow, HasNoCloseBoxAndKeepsWhereThePlayerLeftIt) {
   LauncherFixture f;
   EXPECT_FALSE(f.textWindow->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_EQ(f.textWindow->size(), QSize(433, 405));
+  EXPECT_EQ(f.textWindow->size(), QSize(588, 405));
   f.textWindow->ShowLines({QStringLiteral("一行目")});
   f.textWindow->move(7, 9);
   f.textWindow->hide();
@@ -123,6 +131,53 @@ TEST(TextFiles, AreShippedInCp932WithCrLf) {
               std::count(text.begin(), text.end(), '\n'))
         << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The rows a line takes in the box: laid out as the box lays out its own,
+// in its font and wrap mode, on the width its viewport leaves for text.
+int RowsOf(const QPlainTextEdit& box, const QString& line) {
+  QTextLayout layout(line, box.font());
+  layout.setTextOption(box.document()->defaultTextOption());
+  const qreal width = box.viewport()->width() - 2 * box.document()->documentMargin();
+  int rows = 0;
+  layout.beginLayout();
+  for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+    row.setLineWidth(width);
+    ++rows;
+  }
+  layout.endLayout();
+  return rows;
+}
+
+// Every line of each shipped text, as the text window shows it at its real
+// size and default font, takes one row of the box: none is broken a second
+// time by the box's own wrapping.
+void ExpectNoLineWraps(const char* language) {
+  LauncherFixture f;
+  f.StartUp();
+  for (const char* button : {"StoryButton", "ControlsButton", "MoreInfoButton", "MakerButton"}) {
+    f.Button(button)->click();
+    auto* box = f.textWindow->findChild<QPlainTextEdit*>("TextBox");
+    QCoreApplication::processEvents();
+    const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 10) << language << " " << button;
+    for (const QString& line : lines) {
+      EXPECT_EQ(RowsOf(*box, line), 1) << language << " " << button << ": " << line.toStdString();
+    }
+  }
+}
+
+TEST(TextWindow, NoLineOfAnyTextIsWrappedInEitherLanguage) {
+  ExpectNoLineWraps("ja");
+  QTranslator english;
+  ASSERT_TRUE(english.load(QStringLiteral(":/i18n/tessara_en.qm")));
+  QCoreApplication::installTranslator(&english);
+  ExpectNoLineWraps("en");
+  QCoreApplication::removeTranslator(&english);
 }
 
 }  // namespace

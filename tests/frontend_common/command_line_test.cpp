@@ -8,6 +8,8 @@
 #include <string>
 
 #include "frontend_common/headless_options.h"
+#include "ports/file_io.h"
+#include "records/cp932.h"
 #include "support/test_support.h"
 
 namespace {
@@ -43,6 +45,32 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
     EXPECT_NE(help.out.find(spec.help), std::string::npos) << spec.name;
   }
   EXPECT_EQ(RunProgram("--headless --help").out, help.out);
+}
+
+// F11, Alt+Enter and F12 are told of wherever a player looks for keys.
+TEST(CommandLine, HelpTheManualPageAndBothControlsTextsNameTheWindowKeys) {
+  const CommandResult unpacked =
+      RunCommand("zcat " + std::string(TESSARA_GAME_DIR) + "/../packaging/tessara.6.gz");
+  ASSERT_EQ(unpacked.status, 0);
+  std::string japanese;
+  ASSERT_EQ(ReadWholeFile(GameFile("sousa.txt"), 1 << 20, japanese), ReadStatus::Ok);
+  std::string english;
+  ASSERT_EQ(ReadWholeFile(GameFile("sousa_en.txt"), 1 << 20, english), ReadStatus::Ok);
+  const std::pair<const char*, std::string> places[] = {
+      {"--help", RunProgram("--help").out},
+      {"manual", unpacked.out},
+      {"sousa.txt", Utf8FromCp932(japanese)},
+      {"sousa_en.txt", english},
+  };
+  for (const auto& [place, text] : places) {
+    for (const char* key : {"F11", "Alt+Enter", "F12"}) {
+      const std::string shown =
+          place == std::string("sousa.txt") && key == std::string("Alt+Enter") ? "Alt＋Enter" : key;
+      EXPECT_NE(text.find(shown), std::string::npos) << place << ": " << key;
+    }
+  }
+  EXPECT_NE(Utf8FromCp932(japanese).find("画面を保存しました"), std::string::npos);
+  EXPECT_NE(english.find("Screenshot saved"), std::string::npos);
 }
 
 TEST(CommandLine, VersionComesFromTheBuild) {

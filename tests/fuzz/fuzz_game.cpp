@@ -64,7 +64,7 @@ constexpr size_t kPartBytes = sizeof(PlayState) + sizeof(DriverState) + sizeof(T
                               sizeof(ReplayLog) + sizeof(SceneryTable) + sizeof(EndingState) +
                               sizeof(World) + sizeof(Display) + sizeof(FrameTables) +
                               sizeof(OpeningCaptions) + sizeof(SoundSystem) + sizeof(RecordsState) +
-                              4 * sizeof(void*);
+                              sizeof(ControlSettings) + 4 * sizeof(void*);
 static_assert(sizeof(Game) >= kPartBytes && sizeof(Game) - kPartBytes < 64);
 
 template <class Part>
@@ -120,6 +120,7 @@ void Reset(Game& g, const Game& fresh, GameUse use) {
   Rebuild(g.replay, fresh.replay);
   ResetScript(g.world.script, fresh.world.script);
   Rebuild(g.records, fresh.records);
+  Rebuild(g.controls, fresh.controls);
   std::destroy_at(&g.sound);
   std::construct_at(&g.sound);
 }

@@ -23,13 +23,6 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class ExactReplayTest : public ::testing::Test {
  protected:
   std::string dir = MakeTempDir();

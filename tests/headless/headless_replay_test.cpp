@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The state log without its last column, the picture's hash: a replay's
 // pictures carry the blinking replay caption.
 std::string ReadStates(const std::string& path) {

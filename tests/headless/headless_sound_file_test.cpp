@@ -23,17 +23,7 @@ constexpr const char* kBusyKeys =
 class HeadlessSoundFileTest : public ::testing::Test {
  protected:
   // A game folder of its own, with the given tessara.ini.
-  std::string GameFolder(const std::string& ini) {
-    const std::string folder = dir + "/game";
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (name != "tessara.ini" && entry.path().extension() != ".dat" && !WrittenByTheGame(name))
-        fs::create_symlink(entry.path(), folder + "/" + name);
-    }
-    std::ofstream(folder + "/tessara.ini") << ini;
-    return folder;
-  }
+  std::string GameFolder(const std::string& ini) { return LinkedGameFolder(dir + "/game", ini); }
   StereoSamples Render(const std::string& folder, int frames, const std::string& speed) {
     std::ofstream(dir + "/keys.txt") << kBusyKeys;
     const std::string wav = dir + "/play.wav";
@@ -68,6 +58,27 @@ TEST_F(HeadlessSoundFileTest, TheMixStaysUnderTheCeilingWithoutClamping) {
   EXPECT_EQ(m.clamped, 0);
   EXPECT_LE(m.peakDbfs, -0.3);
   EXPECT_GT(m.loudnessLufs, -40.0);  // effects and music both sound
+}
+
+// The last half second fades out, so the file never stops on a cut.
+TEST_F(HeadlessSoundFileTest, TheFileFadesOutOverItsLastHalfSecond) {
+  const StereoSamples s = Render(GameFolder(""), 240, "45");
+  const auto part = [&](double fromEnd, double seconds) {
+    const auto frames = s.interleaved.size() / 2;
+    const auto from = frames - static_cast<size_t>(fromEnd * s.rate);
+    StereoSamples piece{s.rate, {}};
+    piece.interleaved.assign(
+        s.interleaved.begin() + static_cast<std::ptrdiff_t>(2 * from),
+        s.interleaved.begin() +
+            static_cast<std::ptrdiff_t>(2 * (from + static_cast<size_t>(seconds * s.rate))));
+    return Rms(piece);
+  };
+  const double before = part(1.0, 0.5);
+  ASSERT_GT(before, 0.001);
+  EXPECT_GT(part(0.5, 0.1), before * 0.3);  // the fade begins gently
+  EXPECT_LT(part(0.05, 0.05), before * 0.01);
+  EXPECT_EQ(s.interleaved[s.interleaved.size() - 1], 0.0f);
+  EXPECT_EQ(s.interleaved[s.interleaved.size() - 2], 0.0f);
 }
 
 TEST_F(HeadlessSoundFileTest, VolumesOfTheIniFileScaleTheirGroup) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/soundfont.h"
@@ -54,7 +55,7 @@ TEST_F(FluidMidiPlayerTest, PlaysOnceToItsEndAndRewindsToPlayAgain) {
   ASSERT_EQ(player->Open(GameFile("clear.mid")), "");
   player->Play();
   EXPECT_GT(Loudness(2.0), 0.01);
-  Loudness(10.0);
+  Loudness(12.0);  // to its end (10.5 s) and the last chord's ring
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_LT(Loudness(2.0), 1e-4);  // silent once it has rung out
   player->SeekToStart();
@@ -69,7 +70,10 @@ TEST_F(FluidMidiPlayerTest, StopHoldsThePlaceAndPlayGoesOn) {
   EXPECT_GT(Loudness(1.0), 0.01);
   player->Stop();
   EXPECT_FALSE(player->IsPlaying());
-  Loudness(3.0);
+  Loudness(0.5);
+  EXPECT_TRUE(player->InCoda());  // the boss track closes on its coda from the next beat
+  Loudness(6.0);
+  EXPECT_FALSE(player->InCoda());
   EXPECT_LT(Loudness(1.0), 1e-4);
   player->Play();
   EXPECT_TRUE(player->IsPlaying());
@@ -89,6 +93,37 @@ TEST_F(FluidMidiPlayerTest, ATrackWithALoopMarkerRepeatsFromIt) {
   Loudness(3.0);
   EXPECT_TRUE(player->IsPlaying());
   EXPECT_GT(Loudness(1.0), 0.01);
+}
+
+// The boss comes 3150 frames of 45 ms after the stage track starts, in the
+// middle of a bar: the stage track fades out to a bar or beat line, between
+// half a second and a second later, while the boss track starts at once.
+TEST_F(FluidMidiPlayerTest, AStageTrackStoppedAtTheBossCueFadesOutToABeat) {
+  ASSERT_EQ(player->Open(GameFile("tessara.mid")), "");
+  player->Play();
+  const int cue = static_cast<int>(3150 * 0.045 * kRate);
+  Loudness(static_cast<double>(cue - cue % 512) / kRate);
+  std::vector<float> rest(2 * static_cast<size_t>(cue % 512));
+  player->RenderAdd(rest.data(), cue % 512);
+  const double before = Loudness(0.2);
+  const int stoppedAt = cue + static_cast<int>(0.2 * kRate) / 512 * 512;
+  player->Close();
+  EXPECT_FALSE(player->IsPlaying());
+  const int fade = player->FadeFramesLeft();
+  EXPECT_GE(fade, kRate / 2);
+  EXPECT_LE(fade, kRate);
+  // On a beat, within the file's tempo (whole microseconds) rounded over two minutes.
+  constexpr int kBeat = kRate * 60 / 144;
+  const int offBeat = (stoppedAt + fade) % kBeat;
+  EXPECT_LE(std::min(offBeat, kBeat - offBeat), kRate / 2000) << "the fade ends on a beat";
+  EXPECT_GT(Loudness(0.1), before * 0.5);  // the music goes on under the fade
+  Loudness(static_cast<double>(fade) / kRate - 0.25);
+  EXPECT_LT(Loudness(0.1), before * 0.1);  // and is nearly gone at its end
+  Loudness(0.1);
+  EXPECT_EQ(player->FadeFramesLeft(), 0);
+  EXPECT_EQ(player->LengthFrames(), 0u);  // closed once faded
+  Loudness(3.0);
+  EXPECT_LT(Loudness(1.0), 1e-4);
 }
 
 TEST_F(FluidMidiPlayerTest, MissingOrDamagedFileIsRefusedAndStaysSilent) {

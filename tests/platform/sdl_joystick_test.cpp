@@ -67,6 +67,8 @@ class SdlJoystickTest : public ::testing::Test {
   int32_t x_ = 0, y_ = 0, buttons_ = 0;
 };
 
+constexpr uint32_t kStartBit = 1u << SDL_CONTROLLER_BUTTON_START;
+
 TEST(ScaleAxisTest, SdlRangeMapsOntoTheGameScale) {
   EXPECT_EQ(ScaleAxis(-32768), 0);
   EXPECT_EQ(ScaleAxis(0), 32768);
@@ -78,7 +80,7 @@ TEST_F(SdlJoystickTest, NoDeviceReadsCentredWithNothingPressed) {
   EXPECT_EQ(x_, 32768);
   EXPECT_EQ(y_, 32768);
   EXPECT_EQ(buttons_, 0);
-  EXPECT_FALSE(stick_->TakeStartPress(1));
+  EXPECT_EQ(stick_->TakeButtonPresses(1), 0u);
 }
 
 TEST_F(SdlJoystickTest, APlainStickReadsAxesZeroAndOneItsFirstHatAndEveryButton) {
@@ -138,24 +140,54 @@ TEST_F(SdlJoystickTest, AMappedControllerMovesByPadAndStickAndFiresWithTheFaceBu
 TEST_F(SdlJoystickTest, StartIsTakenOncePerPressAndPausesAsSDoes) {
   VirtualDevice pad(kController, 6, 15, 0);
   pad.Button(6, true);
-  EXPECT_TRUE(stick_->TakeStartPress(1));
-  EXPECT_FALSE(stick_->TakeStartPress(1));
+  EXPECT_EQ(stick_->TakeButtonPresses(1), kStartBit);
+  EXPECT_EQ(stick_->TakeButtonPresses(1), 0u);
   pad.Button(6, false);
-  EXPECT_FALSE(stick_->TakeStartPress(1));
+  EXPECT_EQ(stick_->TakeButtonPresses(1), 0u);
 
   game->s.JoystickEnabled = 1;
   game->s.PlayRunning = 1;
   pad.Button(6, true);
-  PollStartButton(*game);
+  PollPadButtons(*game);
   EXPECT_EQ(game->s.PauseRequested, 1);
   pad.Button(6, false);
-  PollStartButton(*game);
+  PollPadButtons(*game);
   EXPECT_EQ(game->s.PauseRequested, 1);
   // With the joystick off Start does nothing.
   game->s.JoystickEnabled = 0;
   game->s.PauseRequested = 0;
   pad.Button(6, true);
-  PollStartButton(*game);
+  PollPadButtons(*game);
+  EXPECT_EQ(game->s.PauseRequested, 0);
+}
+
+TEST_F(SdlJoystickTest, ThePlayersButtonsFireStopAndRestart) {
+  VirtualDevice pad(kController, 6, 15, 0);
+  ControlSettings& controls = game->controls;
+  controls.buttons[static_cast<size_t>(Action::Fire)] = {ParseButtonName("rightshoulder")};
+  controls.buttons[static_cast<size_t>(Action::Charge)] = {};
+  controls.buttons[static_cast<size_t>(Action::Stop)] = {ParseButtonName("back")};
+  controls.buttons[static_cast<size_t>(Action::Restart)] = {ParseButtonName("y")};
+  pad.Button(0, true);  // a no longer fires
+  Poll();
+  EXPECT_EQ(buttons_, 0);
+  pad.Button(10, true);
+  Poll();
+  EXPECT_EQ(buttons_, 1 << 10);
+
+  game->s.JoystickEnabled = 1;
+  game->s.PlayRunning = 1;
+  pad.Button(3, true);
+  PollPadButtons(*game);
+  EXPECT_EQ(game->s.RestartRequested, 1);
+  EXPECT_FALSE(game->s.StopPlay);
+  pad.Button(4, true);
+  PollPadButtons(*game);
+  EXPECT_TRUE(game->s.StopPlay);
+  // Start pauses no more once the player took it off.
+  controls.buttons[static_cast<size_t>(Action::Pause)] = {};
+  pad.Button(6, true);
+  PollPadButtons(*game);
   EXPECT_EQ(game->s.PauseRequested, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "headless/recording_sound.h"
 #include "play/driver.h"
 #include "play/key_handlers.h"
+#include "play/key_map.h"
 #include "ports/frame_observer.h"
 #include "sound/effects.h"
 #include "support/test_support.h"
@@ -36,12 +37,13 @@ class CraftFireTest : public ::testing::Test, public FrameObserver {
     if (g.s.FrameNo >= lastFrame) g.s.StopPlay = true;
   }
 
-  void Play(int32_t held) {
+  // `key` is a physical key, taken through the player's mapping.
+  void Play(int32_t held, int key = kVkSpace) {
+    shots.clear();
     lastFrame = kPressFrame + held + 5;
-    game.host.onPump = [this, held] {
-      int key = kVkSpace;
-      if (game->s.FrameNo == kPressFrame) FormKeyDown(*game, key, kNoShift);
-      if (game->s.FrameNo == kPressFrame + held) FormKeyUp(*game, key, kNoShift);
+    game.host.onPump = [this, held, key] {
+      if (game->s.FrameNo == kPressFrame) PhysicalKeyDown(*game, key, kNoShift);
+      if (game->s.FrameNo == kPressFrame + held) PhysicalKeyUp(*game, key, kNoShift);
     };
     Button4Click(*game);
   }
@@ -120,6 +122,37 @@ TEST_F(CraftFireTest, ChargeSoundStartsOnTheFourthFrameHeld) {
   EXPECT_EQ(levels[5], 1);   // count 5
   EXPECT_EQ(levels[20], 4);  // count 20
   EXPECT_EQ(levels[29], 4);
+}
+
+// Autofire asks for a shot on every period-th frame held; a request finds a
+// free slot only while fewer than five straight shots are in flight.
+TEST_F(CraftFireTest, AutofireShootsANormalShotEveryNFramesWhileHeldAndNeverCharges) {
+  for (int32_t period : {2, 3, 4}) {
+    game->controls.Autofire = period;
+    const int tameBefore = Count(EffectEvent::Kind::Play, "tame.wav");
+    Play(30, 'Z');
+    ASSERT_GE(shots.size(), 8u) << period;
+    for (size_t i = 0; i < shots.size(); ++i) {
+      EXPECT_EQ(shots[i].second, 1) << period;
+      EXPECT_EQ((shots[i].first - kFirst) % period, 0) << period << " " << shots[i].first;
+      EXPECT_LE(shots[i].first, kPressFrame + 30) << period;
+      // The first five leave on consecutive requests.
+      if (i < 5) {
+        EXPECT_EQ(shots[i].first, kFirst + period * static_cast<int32_t>(i)) << period;
+      }
+    }
+    EXPECT_EQ(Count(EffectEvent::Kind::Play, "tame.wav"), tameBefore) << period;
+  }
+}
+
+TEST_F(CraftFireTest, WithAutofireTheChargeKeyChargesAsFireDidAndOffLeavesFireAsItWas) {
+  game->controls.Autofire = 3;
+  Play(21, 'X');
+  EXPECT_EQ(shots, (Shots{{kFirst, 1}, {kPressFrame + 22, 2}}));
+  // Autofire off: Z and X both charge, as fire always has.
+  game->controls.Autofire = 0;
+  Play(21, 'Z');
+  EXPECT_EQ(shots, (Shots{{kFirst, 1}, {kPressFrame + 22, 2}}));
 }
 
 }  // namespace

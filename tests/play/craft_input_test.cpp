@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "play/joystick.h"
 #include "support/test_support.h"
 
@@ -150,6 +152,30 @@ TEST_F(CraftInputTest, ReplayEndsAfterFrame6000WhichRunsWithoutInput) {
   EXPECT_EQ(s().MoveCodeX, 0);
   EXPECT_EQ(s().FireRequest, 0);
   EXPECT_TRUE(s().StopPlay);
+}
+
+// With autofire, a held fire button asks for fire on every third frame only;
+// a held charge button asks on every frame, as fire always did.
+TEST_F(CraftInputTest, AutofireTurnsAHeldFireButtonIntoEveryNthFrame) {
+  game->controls.Autofire = 3;
+  s().JoystickEnabled = 1;
+  stick.stickButtons = 1;  // a, a fire button
+  std::vector<int32_t> requests;
+  for (int frame = 0; frame < 7; ++frame) {
+    ASSERT_TRUE(ReadInput(*game));
+    requests.push_back(s().FireRequest);
+    EXPECT_EQ(s().StickButtons, 0);
+  }
+  EXPECT_EQ(requests, (std::vector<int32_t>{1, 0, 0, 1, 0, 0, 1}));
+  stick.stickButtons = 1 << 2;  // x, a charge button
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(ReadInput(*game));
+    EXPECT_EQ(s().FireRequest, 1);
+    EXPECT_EQ(s().StickButtons, 1 << 2);
+  }
+  stick.stickButtons = 0;
+  ASSERT_TRUE(ReadInput(*game));
+  EXPECT_EQ(s().AutoFireCount, 0);
 }
 
 }  // namespace

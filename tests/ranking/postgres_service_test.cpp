@@ -8,6 +8,7 @@
 
 #include "ranking/ranking_client.h"
 #include "ranking/ranking_store.h"
+#include "ranking/schema.h"
 #include "ranking/service_process.h"
 
 namespace {
@@ -37,7 +38,8 @@ TEST(PostgresService, SeveralProcessesStartingAtOnceMigrateOnce) {
   for (auto& s : services) ASSERT_GT(s->port(), 0) << s->Log();
   pqxx::connection check(url);
   pqxx::nontransaction run(check);
-  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM schema_migrations")[0][0].as<int>(), 1);
+  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM schema_migrations")[0][0].as<size_t>(),
+            RankingMigrations().size());
   EXPECT_EQ(run.exec("SELECT COUNT(*) FROM service_keys")[0][0].as<int>(), 1);
   for (auto& s : services) EXPECT_EQ(s->Stop(), 0);
 }
@@ -100,6 +102,48 @@ TEST(PostgresService, ATraceSentToOneProcessIsVerifiedForAll) {
   ASSERT_EQ(taken->status, 200);
   EXPECT_EQ(PostTrace(two, "1", play.trace)->status, 200);
   EXPECT_NE(one.Get("/api/ranking")->body.find("\"verified\":true"), std::string::npos);
+}
+
+TEST(PostgresService, ATraceProvesOneEntryWhicheverProcessItReaches) {
+  const std::string url = FreshDatabase("tessara_reuse");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  ServiceProcess first(url), second(url);
+  ASSERT_GT(first.port(), 0);
+  ASSERT_GT(second.port(), 0);
+  httplib::Client one("127.0.0.1", first.port()), two("127.0.0.1", second.port());
+  const GamePlay& plain = PlainPlay();
+  const std::string a = EntryNoOf(PostScore(one, PageEntry(plain.score, "pg-a", "えー"))->body);
+  const std::string b = EntryNoOf(PostScore(two, PageEntry(plain.score, "pg-b", "びー"))->body);
+  const std::string c = EntryNoOf(PostScore(two, PageEntry(257, "pg-c", "しー"))->body);
+  EXPECT_EQ(PostTrace(one, a, plain.trace)->status, 200);
+  EXPECT_EQ(PostTrace(two, b, plain.trace)->status, 409);
+  EXPECT_EQ(PostTrace(one, c, ClearingPlay().trace)->status, 422);
+  const std::string ranking = two.Get("/api/ranking")->body;
+  EXPECT_NE(RankingRow(ranking, "えー").find("\"verified\":true"), std::string::npos);
+  EXPECT_NE(RankingRow(ranking, "びー").find("\"verified\":false"), std::string::npos);
+  EXPECT_NE(RankingRow(ranking, "しー").find("\"verified\":false"), std::string::npos);
+  EXPECT_LT(ranking.find("えー"), ranking.find("しー"));  // verified first, whatever the score
+}
+
+TEST(PostgresService, HealthzReportsADatabaseThatRefusesWrites) {
+  const std::string url = FreshDatabase("tessara_health");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  ServiceProcess service(url);
+  ASSERT_GT(service.port(), 0);
+  httplib::Client client("127.0.0.1", service.port());
+  EXPECT_EQ(client.Get("/healthz")->status, 200);
+  {
+    pqxx::connection admin(url);
+    pqxx::nontransaction run(admin);
+    run.exec(
+        "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS"
+        " $$ BEGIN RAISE EXCEPTION 'could not extend file: No space left on device'; END $$");
+    run.exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON service_health"
+        " FOR EACH ROW EXECUTE FUNCTION refuse()");
+  }
+  EXPECT_EQ(client.Get("/api/ranking")->status, 200);
+  EXPECT_EQ(client.Get("/healthz")->status, 503);
 }
 
 }  // namespace

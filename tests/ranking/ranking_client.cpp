@@ -1,9 +1,11 @@
 #include "ranking/ranking_client.h"
 
 #include <cstdio>
+#include <regex>
 
 #include "ranking/service_process.h"
 #include "records/cp932.h"
+#include "support/test_support.h"
 
 std::string EncodeForm(const FormFields& cp932Fields) {
   const auto escape = [](const std::string& bytes) {
@@ -47,4 +49,18 @@ httplib::Result PostTrace(httplib::Client& client, const std::string& entryNo,
       {"trace", traceBytes, "tr.dat", "application/octet-stream"},
   };
   return client.Post("/trace", items);
+}
+
+std::string EntryNoOf(const std::string& page) {
+  std::smatch match;
+  return std::regex_search(page, match, std::regex("登録番号 ([0-9]+) で")) ? match[1].str() : "";
+}
+
+std::string SqliteUrl() {
+  return "sqlite:" + MakeTempDir() + "/ranking.db";
+}
+
+std::string RankingRow(const std::string& rankingJson, const std::string& name) {
+  const size_t at = rankingJson.find("\"name\":\"" + name + "\"");
+  return at == std::string::npos ? "" : rankingJson.substr(at, rankingJson.find('}', at) - at);
 }

@@ -18,3 +18,10 @@ FormFields PageEntry(int score, const std::string& id, const std::string& name,
 httplib::Result PostScore(httplib::Client& client, const FormFields& cp932Fields);
 httplib::Result PostTrace(httplib::Client& client, const std::string& entryNo,
                           const std::string& traceBytes);
+
+// The entry number a page of a taken entry names, or "".
+std::string EntryNoOf(const std::string& page);
+// A database in a fresh temporary folder.
+std::string SqliteUrl();
+// The row of the ranking JSON whose name is `name`, or "".
+std::string RankingRow(const std::string& rankingJson, const std::string& name);

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <thread>
 
 #include "records/proof.h"
+#include "records/replay_block.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -71,6 +74,13 @@ int ServiceProcess::Stop() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void ServiceProcess::Kill() {
+  if (pid_ < 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
 std::string ServiceProcess::Log() const {
   std::ifstream in(logFile_);
   std::stringstream text;
@@ -80,10 +90,11 @@ std::string ServiceProcess::Log() const {
 
 namespace {
 
-GamePlay Play(const std::string& keysFile) {
+GamePlay Play(const std::string& keysFile, const std::string& options = "") {
   const std::string folder = MakeTempDir();
   const std::string command = GameFile("tessara") + " --headless --data " + TESSARA_GAME_DIR +
-                              " --keys " + keysFile + " --save-trace " + folder + "/play.tr";
+                              options + " --keys " + keysFile + " --save-trace " + folder +
+                              "/play.tr";
   GamePlay play;
   const CommandResult ran = RunCommand(command);
   if (ran.status != 0) return play;
@@ -103,18 +114,50 @@ const GamePlay& ClearingPlay() {
   return play;
 }
 
-const GamePlay& PlainPlay() {
-  static const GamePlay play = [] {
+// The clearing run's keys without the one that turns invincibility on.
+const std::string& PlainKeys() {
+  static const std::string keys = [] {
     std::ifstream in(kClearingKeys);
-    const std::string keys = MakeTempDir() + "/plain.keys";
-    std::ofstream out(keys);
+    const std::string path = MakeTempDir() + "/plain.keys";
+    std::ofstream out(path);
     for (std::string line; std::getline(in, line);) {
       if (!line.ends_with(" down m shift ctrl")) out << line << '\n';
     }
-    out.close();
-    return Play(keys);
+    return path;
   }();
+  return keys;
+}
+
+const GamePlay& PlainPlay() {
+  static const GamePlay play = Play(PlainKeys());
   return play;
+}
+
+const GamePlay& EasySettingPlay() {
+  static const GamePlay play = Play(PlainKeys(), " --practice");
+  return play;
+}
+
+std::string WithBlockKey(const std::string& trace, const ReplayKey& key) {
+  std::array<uint8_t, kTraceFileBytes> file{};
+  std::copy(trace.begin(), trace.end(), file.begin());
+  PassLog log;
+  if (ReadReplayBlock(file, log) != BlockStatus::Valid) return "";
+  log.keys.push_back(key);
+  std::sort(log.keys.begin(), log.keys.end(),
+            [](const ReplayKey& a, const ReplayKey& b) { return a.frame < b.frame; });
+  if (!WriteReplayBlock(log, file)) return "";
+  return {file.begin(), file.end()};
+}
+
+std::string WithUnreadInputChanged(const std::string& trace) {
+  std::array<uint8_t, kTraceFileBytes> file{};
+  std::copy(trace.begin(), trace.end(), file.begin());
+  PassLog log;
+  if (ReadReplayBlock(file, log) != BlockStatus::Valid) return "";
+  file[8990] ^= 0x11;  // the fire of frames 5980 and 5981
+  if (!WriteReplayBlock(log, file)) return "";
+  return {file.begin(), file.end()};
 }
 
 std::string PageCode(int score, const std::string& id) {

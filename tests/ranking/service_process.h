@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "records/replay_log.h"
+
 // A tessara-ranking process of the build, started on a free port of
 // 127.0.0.1 and stopped with SIGTERM, the way a service manager stops it.
 class ServiceProcess {
@@ -15,8 +17,11 @@ class ServiceProcess {
   ~ServiceProcess();
 
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
   // SIGTERM, then the exit status (-1 when it died of a signal).
   int Stop();
+  // SIGKILL, as a crash or a power cut ends it.
+  void Kill();
   // The log lines written so far (standard error of the service).
   std::string Log() const;
 
@@ -44,6 +49,14 @@ const GamePlay& ClearingPlay();
 std::string WithoutValidBlock(std::string trace);
 // The same keys without invincibility: a play whose replay reaches its score.
 const GamePlay& PlainPlay();
+
+// The same keys played in the easy setting.
+const GamePlay& EasySettingPlay();
+// A trace whose replay block, sealed again, also holds `key`; empty when the
+// trace has no valid block.
+std::string WithBlockKey(const std::string& trace, const ReplayKey& key);
+// The same play with inputs of frames it never reaches changed, sealed again.
+std::string WithUnreadInputChanged(const std::string& trace);
 
 // `score` in the proof-code form the ranking page writes for identifier `id`.
 std::string PageCode(int score, const std::string& id);

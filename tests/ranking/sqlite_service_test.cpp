@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "ranking/ranking_client.h"
 #include "ranking/refusals.h"
 #include "ranking/service_process.h"
+#include "ranking/sqlite_file.h"
 #include "support/test_support.h"
 
 namespace {
-
-std::string SqliteUrl() {
-  return "sqlite:" + MakeTempDir() + "/ranking.db";
-}
-
-std::string EntryNoOf(const std::string& page) {
-  std::smatch match;
-  return std::regex_search(page, match, std::regex("登録番号 ([0-9]+) で")) ? match[1].str() : "";
-}
 
 // One service for the suite, with limits no test of it reaches.
 class SqliteService : public ::testing::Test {
@@ -124,13 +119,9 @@ TEST_F(SqliteService, ATraceVerifiesOnlyTheScoreItReproduces) {
   const std::string good =
       EntryNoOf(PostScore(client, PageEntry(plain.score, "tracer-a", "とれーす"))->body);
   const std::string bad = EntryNoOf(PostScore(client, PageEntry(257, "tracer-b", "むてき"))->body);
-  const std::string cleared =
-      EntryNoOf(PostScore(client, PageEntry(257, "tracer-c", "くりあ"))->body);
   ASSERT_FALSE(good.empty());
   ASSERT_FALSE(bad.empty());
-  ASSERT_FALSE(cleared.empty());
 
-  EXPECT_EQ(PostTrace(client, cleared, clearing.trace)->status, 200);
   const auto refused = PostTrace(client, bad, WithoutValidBlock(clearing.trace));
   EXPECT_EQ(refused->status, 422);
   EXPECT_NE(refused->body.find("確かめられませんでした"), std::string::npos) << refused->body;
@@ -141,13 +132,8 @@ TEST_F(SqliteService, ATraceVerifiesOnlyTheScoreItReproduces) {
   EXPECT_NE(verified->body.find("確認済み"), std::string::npos);
 
   const std::string ranking = Ranking();
-  const auto row = [&](const std::string& name) {
-    const size_t at = ranking.find("\"name\":\"" + name + "\"");
-    return at == std::string::npos ? "" : ranking.substr(at, ranking.find('}', at) - at);
-  };
-  EXPECT_NE(row("とれーす").find("\"verified\":true"), std::string::npos);
-  EXPECT_NE(row("むてき").find("\"verified\":false"), std::string::npos);
-  EXPECT_NE(row("くりあ").find("\"verified\":true"), std::string::npos);
+  EXPECT_NE(RankingRow(ranking, "とれーす").find("\"verified\":true"), std::string::npos);
+  EXPECT_NE(RankingRow(ranking, "むてき").find("\"verified\":false"), std::string::npos);
 
   EXPECT_EQ(PostTrace(client, good, plain.trace.substr(0, 9999))->status, 400);
   EXPECT_EQ(PostTrace(client, "999999", plain.trace)->status, 404);
@@ -184,45 +170,62 @@ TEST(SqliteServiceLimits, AFloodFromOneAddressOrForOneIdentifierIsHeldBack) {
   EXPECT_NE(sameId->body.find(refusals::kTooMany), std::string::npos);
   EXPECT_EQ(PostScore(client, PageEntry(13, "other-id", "い"))->status, 200);
   EXPECT_EQ(PostScore(client, PageEntry(14, "third-id", "う"))->status, 200);
-  const auto flood = PostScore(client, PageEntry(15, "fourth-id", "え"));
+  // The post held back for its identifier was not taken, so it did not count.
+  EXPECT_EQ(PostScore(client, PageEntry(15, "fourth-id", "え"))->status, 200);
+  const auto flood = PostScore(client, PageEntry(16, "fifth-id", "お"));
   EXPECT_EQ(flood->status, 429);
   EXPECT_NE(flood->body.find(refusals::kTooMany), std::string::npos);
   EXPECT_EQ(client.Get("/")->status, 200);  // reading the ranking is not held back
 }
 
-TEST(SqliteServiceStop, SigtermLosesNoAnsweredEntry) {
-  const std::string url = SqliteUrl();
-  std::vector<std::string> answered[4];
-  {
-    ServiceProcess service(url);
-    ASSERT_GT(service.port(), 0);
-    std::atomic<bool> stopping = false;
-    std::vector<std::thread> posters;
-    for (int t = 0; t < 4; ++t) {
-      posters.emplace_back([&, t] {
-        httplib::Client client("127.0.0.1", service.port());
-        for (int i = 0; i < 20 && !stopping; ++i) {
-          const std::string id = "stop-" + std::to_string(t) + "-" + std::to_string(i);
-          const auto res = PostScore(client, PageEntry(100 + i, id, id));
-          if (res && res->status == 200) answered[t].push_back(id);
-        }
+// Posts entries from `posters` connections until `end` has run; the names of
+// those answered 200.
+std::vector<std::string> AnsweredUntil(const ServiceProcess& service, int posters,
+                                       const std::function<void()>& end) {
+  std::mutex mutex;
+  std::vector<std::string> answered;
+  std::atomic<bool> ended = false;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < posters; ++t) {
+    threads.emplace_back([&, t] {
+      httplib::Client client("127.0.0.1", service.port());
+      for (int i = 0; !ended; ++i) {
+        const std::string id = "kept-" + std::to_string(t) + "-" + std::to_string(i);
+        const auto res = PostScore(client, PageEntry(100 + i % 9000, id, id));
+        if (!res || res->status != 200) continue;
+        std::lock_guard lock(mutex);
+        answered.push_back(id);
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  end();
+  ended = true;
+  for (auto& thread : threads) thread.join();
+  return answered;
+}
+
+// An entry is answered only once it is on disk: however the process ends,
+// every answered one is there when it starts again.
+TEST(SqliteServiceStop, NoAnsweredEntryIsLostBySigtermOrKill) {
+  for (const bool kill : {false, true}) {
+    const std::string url = SqliteUrl();
+    std::vector<std::string> answered;
+    {
+      ServiceProcess service(url,
+                             {"--posts-per-address", "100000", "--posts-per-identifier", "100000"});
+      ASSERT_GT(service.port(), 0);
+      answered = AnsweredUntil(service, 8, [&] {
+        if (kill) return service.Kill();
+        EXPECT_EQ(service.Stop(), 0);
       });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    stopping = true;
-    EXPECT_EQ(service.Stop(), 0);
-    for (auto& poster : posters) poster.join();
+    ServiceProcess again(url);
+    ASSERT_GT(again.port(), 0);
+    const std::set<std::string> stored = StoredNames(url);
+    EXPECT_GT(answered.size(), 0u) << kill;
+    for (const auto& id : answered) EXPECT_TRUE(stored.contains(id)) << id << (kill ? " kill" : "");
   }
-  ServiceProcess again(url);
-  ASSERT_GT(again.port(), 0);
-  httplib::Client client("127.0.0.1", again.port());
-  const std::string ranking = client.Get("/api/ranking")->body;
-  size_t total = 0;
-  for (const auto& ids : answered) {
-    total += ids.size();
-    for (const auto& id : ids) EXPECT_NE(ranking.find("\"" + id + "\""), std::string::npos) << id;
-  }
-  EXPECT_GT(total, 0u);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "records/data_file.h"
+#include "records/sound_settings.h"
 #include "support/records_fixture.h"
 
 namespace {
@@ -53,11 +55,6 @@ TEST_F(IniFileTest, MissingOversizedOrSpecialFilesGiveNoValues) {
   EXPECT_EQ(IniValue(ReadIniFile("edge.ini"), "Key", ""), "Value");
 }
 
-std::string ReadText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherLine) {
   WriteText("tessara.ini",
             "# comment\r\nScale=sharp\r\nFullScreen=1\n\nNewsPage=x\nFullScreen=1\n");
@@ -81,6 +78,48 @@ TEST_F(IniFileTest, WritingMakesAMissingFileAndLeavesAnOversizedOneAlone) {
   EXPECT_FALSE(WriteIniValues("big.ini", {{"Scale", "integer"}}));
   EXPECT_EQ(ReadText("big.ini"), big);
   EXPECT_FALSE(WriteIniValues("no-such-folder/tessara.ini", {{"Scale", "integer"}}));
+}
+
+TEST_F(IniFileTest, ThePlayersFileLiesOverTheShippedOneKeyByKey) {
+  std::filesystem::create_directory("shipped");
+  WriteText("shipped/tessara.ini",
+            "RankingEndpoint=https://ranking.example/score\nNewsPage=https://news.example/\n"
+            "MusicVolume=80\n");
+  // The player's file, as the first F11 and the options window leave it.
+  WriteText("tessara.ini", "# my own\nFullScreen=0\nMusicVolume=25\nMyNote=kept\n");
+  game->records.DataDir = "shipped";
+  const IniValues values = ReadGameSettings(game->records);
+  EXPECT_EQ(IniValue(values, "RankingEndpoint", ""), "https://ranking.example/score");
+  EXPECT_EQ(IniValue(values, "NewsPage", ""), "https://news.example/");
+  EXPECT_EQ(IniValue(values, "FullScreen", ""), "0");
+  EXPECT_EQ(ReadSoundSettings(values).MusicVolume, 25);
+
+  // Writing a change keeps the player's comment and unknown key, and copies
+  // nothing of the shipped file into the player's.
+  ASSERT_TRUE(WriteIniValues("tessara.ini", {{"EffectsVolume", "60"}}));
+  EXPECT_EQ(ReadText("tessara.ini"),
+            "# my own\nFullScreen=0\nMusicVolume=25\nMyNote=kept\nEffectsVolume=60\n");
+  EXPECT_EQ(IniValue(ReadGameSettings(game->records), "NewsPage", ""), "https://news.example/");
+
+  // Without a file of the player's own, the shipped one is the whole answer;
+  // a copy that reads its data beside itself reads the one file once.
+  std::filesystem::remove("tessara.ini");
+  EXPECT_EQ(ReadSoundSettings(ReadGameSettings(game->records)).MusicVolume, 80);
+  game->records.DataDir.clear();
+  WriteText("tessara.ini", "MusicVolume=10\n");
+  EXPECT_EQ(ReadGameSettings(game->records).size(), 1u);
+}
+
+TEST_F(IniFileTest, ADamagedValueGivesOneLineAndItsDefault) {
+  testing::internal::CaptureStderr();
+  const SoundSettings settings =
+      ReadSoundSettings({{"MusicVolume", "loud"}, {"EffectsVolume", "30"}, {"StereoWidth", "101"}});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tessara: tessara.ini: MusicVolume=loud cannot be used; 100 it is\n"
+            "tessara: tessara.ini: StereoWidth=101 cannot be used; 100 it is\n");
+  EXPECT_EQ(settings.MusicVolume, 100);
+  EXPECT_EQ(settings.EffectsVolume, 30);
+  EXPECT_EQ(settings.StereoWidth, 100);
 }
 
 }  // namespace

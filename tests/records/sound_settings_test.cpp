@@ -24,11 +24,12 @@ SoundSettings FromText(const std::string& text) {
   return LoadSoundSettings(path);
 }
 
-TEST(SoundSettings, ReadsVolumesAndTheMusicSwitch) {
+TEST(SoundSettings, ReadsVolumesTheMusicSwitchAndTheSoundfont) {
   struct Case {
     const char* text;
     int music, effects;
     std::optional<bool> musicOff;
+    const char* soundFont = "";
   };
   const Case cases[] = {
       {"", 100, 100, std::nullopt},
@@ -37,12 +38,15 @@ TEST(SoundSettings, ReadsVolumesAndTheMusicSwitch) {
       {"Music=on\nEffectsVolume=7\n", 100, 7, false},
       {"MusicVolume=101\nEffectsVolume=-1\nMusic=maybe\n", 100, 100, std::nullopt},
       {"MusicVolume=5x\nEffectsVolume=\n", 100, 100, std::nullopt},
+      {"SoundFont=/usr/share/sounds/sf2/TimGM6mb.sf2\n", 100, 100, std::nullopt,
+       "/usr/share/sounds/sf2/TimGM6mb.sf2"},
   };
   for (const Case& c : cases) {
     const SoundSettings s = FromText(c.text);
     EXPECT_EQ(s.MusicVolume, c.music) << c.text;
     EXPECT_EQ(s.EffectsVolume, c.effects) << c.text;
     EXPECT_EQ(s.MusicOff, c.musicOff) << c.text;
+    EXPECT_EQ(s.SoundFont, c.soundFont) << c.text;
   }
 }
 

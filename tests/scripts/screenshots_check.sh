@@ -22,7 +22,7 @@ export TMPDIR=$(mktemp -d)
 trap 'rm -rf "$out" "$TMPDIR"' EXIT
 cd "$(dirname "$build_dir")"
 bash "$source_dir/scripts/screenshots.sh" "$(basename "$build_dir")" "$out" >/dev/null
-for shot in launcher text_window record_window trace_chooser play_opening play launcher_after_play; do
+for shot in launcher text_window record_window options_window trace_chooser play_opening play launcher_after_play; do
   [ -s "$out/$shot.png" ] || { echo "missing $shot.png" >&2; exit 1; }
 done
 [ "$(fingerprint)" == "$before" ] || { echo "the build's record files changed" >&2; exit 1; }

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "headless/headless_runner.h"
+#include "support/written_files.h"
 
 // Runs `tessara --headless` in this process with `dataDir` as the game folder;
 // the working folder is restored afterwards.
@@ -22,4 +25,19 @@ inline int RunTessaraIn(const std::string& dataDir, std::vector<std::string> arg
 // The same with the built game folder.
 inline int RunTessara(std::vector<std::string> args) {
   return RunTessaraIn(TESSARA_GAME_DIR, std::move(args));
+}
+
+// A game folder made at `folder`: links to the built game's shipped files,
+// and its own tessara.ini holding `ini`.
+inline std::string LinkedGameFolder(const std::string& folder, const std::string& ini) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(TESSARA_GAME_DIR)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code exists;
+    if (name != "tessara.ini" && entry.path().extension() != ".dat" && !WrittenByTheGame(name))
+      fs::create_symlink(entry.path(), folder + "/" + name, exists);
+  }
+  std::ofstream(folder + "/tessara.ini") << ini;
+  return folder;
 }

@@ -29,6 +29,7 @@ std::string GameFile(const std::string& name);
 std::string MakeTempDir();
 // Whole contents of a file, empty when it cannot be read.
 std::vector<unsigned char> ReadBytes(const std::string& path);
+std::string ReadText(const std::string& path);
 
 // A shell command run to its end: its standard output and how it ended.
 struct CommandResult {

@@ -20,6 +20,7 @@ async function recordStaysAfterReload(browser) {
   try {
     const page = await openLauncher(context, `${url}index.html`);
     await page.check('[data-box="9"]');  // the untimed speed: the play runs as fast as it can
+    await page.waitForSelector('html[data-storage="saved"]');
     await page.reload();
     await page.waitForSelector('#StartButton:not([disabled])');
     check(await page.isChecked('[data-box="9"]'), 'the chosen speed stays after a reload');

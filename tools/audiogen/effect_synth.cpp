@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kRate = kEffectRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// The loudest sample of every effect, leaving a step of room for the dither.
+constexpr double kFullRange = 0.97;
 
 // Deterministic white noise in -1..1.
 class Noise {
@@ -105,20 +107,33 @@ void RemoveDc(std::vector<double>& sound) {
   for (double& v : sound) v -= mean;
 }
 
-// Scales the sound to the given peak and turns it into 8-bit samples, with
-// no offset and a short fade at both ends so it starts and stops without a
-// click.
-std::vector<uint8_t> Finish(std::vector<double> sound, double peak) {
+// Scales the sound to the full 8-bit range (the game sets each effect's
+// level when it loads) and quantises it with triangular dither, so that quiet
+// tails keep their shape instead of turning into steps; no offset, and a
+// short fade at both ends (the dither's too) so it starts and stops on exact
+// silence without a click.
+std::vector<uint8_t> Finish(std::vector<double> sound) {
   RemoveDc(sound);
   double loudest = 1e-9;
   for (double v : sound) loudest = std::max(loudest, std::abs(v));
   const size_t fade = std::min<size_t>(sound.size() / 4, 66);  // 3 ms
+  std::vector<double> edges(sound.size(), 1.0);
+  double faded = 0, edgeSum = 0;
+  for (size_t i = 0; i < sound.size(); ++i) {
+    if (i < fade) edges[i] = static_cast<double>(i) / fade;
+    if (sound.size() - i <= fade) edges[i] = static_cast<double>(sound.size() - 1 - i) / fade;
+    sound[i] *= edges[i] / loudest * kFullRange * 127.0;
+    faded += sound[i];
+    edgeSum += edges[i];
+  }
+  // The fades leave a little offset of their own; it goes along the same edges.
+  const double offset = edgeSum > 0 ? faded / edgeSum : 0.0;
+  Noise dither(static_cast<uint32_t>(sound.size()));
   std::vector<uint8_t> samples(sound.size());
   for (size_t i = 0; i < sound.size(); ++i) {
-    double v = sound[i] / loudest * peak;
-    if (i < fade) v *= static_cast<double>(i) / fade;
-    if (sound.size() - i <= fade) v *= static_cast<double>(sound.size() - 1 - i) / fade;
-    samples[i] = static_cast<uint8_t>(std::clamp(std::lround(128.0 + v * 127.0), 1L, 255L));
+    const double step = (dither.Next() + dither.Next()) / 2.0 * edges[i];  // triangular, -1..1
+    const double v = 128.0 + sound[i] - offset * edges[i] + step;
+    samples[i] = static_cast<uint8_t>(std::clamp(std::lround(v), 2L, 254L));
   }
   return samples;
 }
@@ -136,15 +151,12 @@ std::vector<uint8_t> MakeFire() {
   Noise noise(7);
   LowPass air;
   constexpr double kLength = 0.13;
-  return Finish(Render(kLength,
-                       [&](double t) {
-                         const double pitch = 600.0 + 1500.0 * std::exp(-t / 0.025);
-                         const double body = Square(tone.Advance(pitch), 0.3) * 0.7;
-                         const double hiss = air.Step(noise.Next(), 6000.0) * std::exp(-t / 0.01);
-                         return (body + hiss) * Envelope(t, 0.002, 0.035) *
-                                FadeOut(t, kLength, 0.02);
-                       }),
-                0.32);
+  return Finish(Render(kLength, [&](double t) {
+    const double pitch = 600.0 + 1500.0 * std::exp(-t / 0.025);
+    const double body = Square(tone.Advance(pitch), 0.3) * 0.7;
+    const double hiss = air.Step(noise.Next(), 6000.0) * std::exp(-t / 0.01);
+    return (body + hiss) * Envelope(t, 0.002, 0.035) * FadeOut(t, kLength, 0.02);
+  }));
 }
 
 // A small enemy bursting: a noise puff over a short low thump.
@@ -153,15 +165,12 @@ std::vector<uint8_t> MakeStart() {
   Noise noise(11);
   LowPass tone;
   constexpr double kLength = 0.38;
-  return Finish(Render(kLength,
-                       [&](double t) {
-                         const double cutoff = 300.0 + 4000.0 * std::exp(-t / 0.06);
-                         const double puff = tone.Step(noise.Next(), cutoff) * 2.2;
-                         const double low = Sine(thump.Advance(160.0 - 90.0 * t / kLength)) *
-                                            std::exp(-t / 0.05) * 0.6;
-                         return (puff + low) * Envelope(t, 0.003, 0.09) * FadeOut(t, kLength, 0.06);
-                       }),
-                0.45);
+  return Finish(Render(kLength, [&](double t) {
+    const double cutoff = 300.0 + 4000.0 * std::exp(-t / 0.06);
+    const double puff = tone.Step(noise.Next(), cutoff) * 2.2;
+    const double low = Sine(thump.Advance(160.0 - 90.0 * t / kLength)) * std::exp(-t / 0.05) * 0.6;
+    return (puff + low) * Envelope(t, 0.003, 0.09) * FadeOut(t, kLength, 0.06);
+  }));
 }
 
 // The heavy explosion: rumbling low noise with a sinking boom under it, and
@@ -172,38 +181,31 @@ std::vector<uint8_t> MakeDokan() {
   LowPass rumble, crackle;
   BandPass crunch;
   constexpr double kLength = 1.3;
-  return Finish(
-      Render(kLength,
-             [&](double t) {
-               const double low =
-                   rumble.Step(noise.Next(), 180.0 + 900.0 * std::exp(-t / 0.2)) * 1.6;
-               const double crack = crackle.Step(noise.Next(), 3000.0) * std::exp(-t / 0.08) * 0.4;
-               const double middle =
-                   crunch.Step(noise.Next(), 250.0, 1200.0 + 800.0 * std::exp(-t / 0.15)) * 7.0 *
-                   std::exp(-t / 0.28);
-               const double snarl = Saw(growl.Advance(110.0 + 160.0 * std::exp(-t / 0.12))) *
-                                    std::exp(-t / 0.2) * 0.35;
-               const double sub = Sine(boom.Advance(35.0 + 60.0 * std::exp(-t / 0.15))) *
-                                  std::exp(-t / 0.35) * 0.6;
-               return (low + crack + middle + snarl + sub) * Envelope(t, 0.004, 0.32) *
-                      FadeOut(t, kLength, 0.3);
-             }),
-      0.8);
+  return Finish(Render(kLength, [&](double t) {
+    const double low = rumble.Step(noise.Next(), 180.0 + 900.0 * std::exp(-t / 0.2)) * 1.6;
+    const double crack = crackle.Step(noise.Next(), 3000.0) * std::exp(-t / 0.08) * 0.4;
+    const double middle = crunch.Step(noise.Next(), 250.0, 1200.0 + 800.0 * std::exp(-t / 0.15)) *
+                          7.0 * std::exp(-t / 0.28);
+    const double snarl =
+        Saw(growl.Advance(110.0 + 160.0 * std::exp(-t / 0.12))) * std::exp(-t / 0.2) * 0.35;
+    const double sub =
+        Sine(boom.Advance(35.0 + 60.0 * std::exp(-t / 0.15))) * std::exp(-t / 0.35) * 0.6;
+    return (low + crack + middle + snarl + sub) * Envelope(t, 0.004, 0.32) *
+           FadeOut(t, kLength, 0.3);
+  }));
 }
 
 // An enemy's beam: a buzzing tone with a fast wobble, sliding down.
 std::vector<uint8_t> MakeBeem1() {
   Phase tone, wobble;
   constexpr double kLength = 0.42;
-  return Finish(Render(kLength,
-                       [&](double t) {
-                         const double vibrato = 1.0 + 0.04 * Sine(wobble.Advance(32.0));
-                         const double pitch = (900.0 - 500.0 * t / kLength) * vibrato;
-                         const double phase = tone.Advance(pitch);
-                         const double buzz = 0.6 * Saw(phase) + 0.4 * Square(phase, 0.25);
-                         return buzz * Envelope(t, 0.01, 0.25) * FadeOut(t, kLength, 0.08);
-                       }),
-                0.34);
+  return Finish(Render(kLength, [&](double t) {
+    const double vibrato = 1.0 + 0.04 * Sine(wobble.Advance(32.0));
+    const double pitch = (900.0 - 500.0 * t / kLength) * vibrato;
+    const double phase = tone.Advance(pitch);
+    const double buzz = 0.6 * Saw(phase) + 0.4 * Square(phase, 0.25);
+    return buzz * Envelope(t, 0.01, 0.25) * FadeOut(t, kLength, 0.08);
+  }));
 }
 
 // The charged shot let go: a punchy downward sweep with a burst of air.
@@ -212,16 +214,13 @@ std::vector<uint8_t> MakePow() {
   Noise noise(31);
   LowPass air;
   constexpr double kLength = 0.55;
-  return Finish(
-      Render(kLength,
-             [&](double t) {
-               const double pitch = 150.0 + 1400.0 * std::exp(-t / 0.07);
-               const double sweep = Saw(tone.Advance(pitch)) * 0.6;
-               const double body = Sine(sub.Advance(pitch * 0.5)) * 0.7;
-               const double hiss = air.Step(noise.Next(), 2500.0) * std::exp(-t / 0.05) * 1.5;
-               return (sweep + body + hiss) * Envelope(t, 0.003, 0.16) * FadeOut(t, kLength, 0.1);
-             }),
-      0.62);
+  return Finish(Render(kLength, [&](double t) {
+    const double pitch = 150.0 + 1400.0 * std::exp(-t / 0.07);
+    const double sweep = Saw(tone.Advance(pitch)) * 0.6;
+    const double body = Sine(sub.Advance(pitch * 0.5)) * 0.7;
+    const double hiss = air.Step(noise.Next(), 2500.0) * std::exp(-t / 0.05) * 1.5;
+    return (sweep + body + hiss) * Envelope(t, 0.003, 0.16) * FadeOut(t, kLength, 0.1);
+  }));
 }
 
 // A shot glancing off armour: a few inharmonic ringing partials.
@@ -231,16 +230,14 @@ std::vector<uint8_t> MakeKin() {
   Phase phases[4];
   Noise noise(43);
   constexpr double kLength = 0.3;
-  return Finish(Render(kLength,
-                       [&](double t) {
-                         const double bend = 1.0 - 0.03 * t / kLength;
-                         double ring = noise.Next() * std::exp(-t / 0.003) * 0.5;
-                         for (int k = 0; k < 4; ++k)
-                           ring += Sine(phases[k].Advance(kPartials[k][0] * bend)) *
-                                   kPartials[k][1] * std::exp(-t / kPartials[k][2]);
-                         return ring * Envelope(t, 0.001, 1.0) * FadeOut(t, kLength, 0.05);
-                       }),
-                0.3);
+  return Finish(Render(kLength, [&](double t) {
+    const double bend = 1.0 - 0.03 * t / kLength;
+    double ring = noise.Next() * std::exp(-t / 0.003) * 0.5;
+    for (int k = 0; k < 4; ++k)
+      ring += Sine(phases[k].Advance(kPartials[k][0] * bend)) * kPartials[k][1] *
+              std::exp(-t / kPartials[k][2]);
+    return ring * Envelope(t, 0.001, 1.0) * FadeOut(t, kLength, 0.05);
+  }));
 }
 
 // The charge building: a rising tone with a quickening shimmer that reaches
@@ -250,18 +247,15 @@ std::vector<uint8_t> MakeTame() {
   Phase tone, shimmer;
   constexpr double kFullCharge = 17 * 0.045;
   constexpr double kLength = 3.0;
-  return Finish(
-      Render(kLength,
-             [&](double t) {
-               const double rise = std::min(t / kFullCharge, 1.0);
-               const double pitch = 220.0 * std::pow(6.0, rise);
-               const double phase = tone.Advance(pitch);
-               const double voice = 0.7 * Triangle(phase) + 0.3 * Sine(2.0 * phase);
-               const double tremolo = 0.75 + 0.25 * Sine(shimmer.Advance(8.0 + 30.0 * rise));
-               const double swell = 0.35 + 0.65 * rise;
-               return voice * tremolo * swell * Envelope(t, 0.03, 100.0) * FadeOut(t, kLength, 0.3);
-             }),
-      0.28);
+  return Finish(Render(kLength, [&](double t) {
+    const double rise = std::min(t / kFullCharge, 1.0);
+    const double pitch = 220.0 * std::pow(6.0, rise);
+    const double phase = tone.Advance(pitch);
+    const double voice = 0.7 * Triangle(phase) + 0.3 * Sine(2.0 * phase);
+    const double tremolo = 0.75 + 0.25 * Sine(shimmer.Advance(8.0 + 30.0 * rise));
+    const double swell = 0.35 + 0.65 * rise;
+    return voice * tremolo * swell * Envelope(t, 0.03, 100.0) * FadeOut(t, kLength, 0.3);
+  }));
 }
 
 // The boss's long beam: a roaring low chord with a hissing edge, lasting
@@ -272,22 +266,19 @@ std::vector<uint8_t> MakeBeem2() {
   LowPass edge, roar;
   BandPass band;
   constexpr double kLength = 4.4;  // an effect holds at most 99,900 samples
-  return Finish(Render(kLength,
-                       [&](double t) {
-                         const double vibrato = 1.0 + 0.015 * Sine(wobble.Advance(6.0));
-                         // The root keeps the low end; the octave and fifth above it,
-                         // and a band of noise, give it body where small speakers play.
-                         const double chord = 0.5 * Saw(low.Advance(98.0 * vibrato)) +
-                                              Saw(octave.Advance(196.0 * vibrato)) +
-                                              0.7 * Saw(fifth.Advance(294.0 * vibrato));
-                         const double body = roar.Step(chord, 2000.0);
-                         const double hiss = edge.Step(noise.Next(), 5000.0) * 0.3 +
-                                             band.Step(noise.Next(), 300.0, 1800.0) * 1.2;
-                         const double surge = 0.85 + 0.15 * Sine(pulse.Advance(3.0));
-                         return (body + hiss) * surge * Envelope(t, 0.06, 100.0) *
-                                FadeOut(t, kLength, 0.8);
-                       }),
-                0.45);
+  return Finish(Render(kLength, [&](double t) {
+    const double vibrato = 1.0 + 0.015 * Sine(wobble.Advance(6.0));
+    // The root keeps the low end; the octave and fifth above it,
+    // and a band of noise, give it body where small speakers play.
+    const double chord = 0.5 * Saw(low.Advance(98.0 * vibrato)) +
+                         Saw(octave.Advance(196.0 * vibrato)) +
+                         0.7 * Saw(fifth.Advance(294.0 * vibrato));
+    const double body = roar.Step(chord, 2000.0);
+    const double hiss =
+        edge.Step(noise.Next(), 5000.0) * 0.3 + band.Step(noise.Next(), 300.0, 1800.0) * 1.2;
+    const double surge = 0.85 + 0.15 * Sine(pulse.Advance(3.0));
+    return (body + hiss) * surge * Envelope(t, 0.06, 100.0) * FadeOut(t, kLength, 0.8);
+  }));
 }
 
 }  // namespace

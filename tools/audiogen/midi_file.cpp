@@ -89,6 +89,32 @@ int Shaped(int velocity, int step, int note, bool drums, int serial) {
   return std::clamp(shaped, 1, 127);
 }
 
+// How a part breathes against the written notes: the drums keep the grid;
+// every other part starts each note a few ticks late, by an amount fixed by
+// where the note is (so the file is the same on every build), the leading
+// voice laid back the most. A chord's notes move together.
+constexpr int kLeadLateTicks = 12;  // about 10 ms at 144 beats a minute
+constexpr int kPartLateTicks = 6;
+
+int LateTicks(const SongPart& part, int tick) {
+  if (part.channel == kDrumChannel) return 0;
+  uint32_t h = 2166136261u;
+  for (const char c : part.name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  h = (h ^ static_cast<uint32_t>(tick)) * 16777619u;
+  h ^= h >> 15;
+  const int most = part.leading ? kLeadLateTicks : kPartLateTicks;
+  return static_cast<int>(h % static_cast<uint32_t>(most + 1));
+}
+
+// Phrases of four bars rise to the third and ease off in the fourth; a
+// leading voice also leans on its high notes.
+int PhraseLift(const SongPart& part, int barOfPattern, int note) {
+  static const int kArc[4] = {0, 3, 5, -3};
+  if (part.channel == kDrumChannel) return 0;
+  const int lift = kArc[(barOfPattern - 1) % 4];
+  return part.leading ? lift + std::clamp((note - 72) / 4, -4, 4) : lift;
+}
+
 // A delayed vibrato on a long note of a leading part: none at first, then
 // rising over a beat, and gone again for the next note.
 void AddVibrato(int on, int sounding, std::vector<NoteEvent>& events) {
@@ -143,7 +169,12 @@ int ParsePattern(const std::string& pattern, const SongPart& part, const std::st
       for (std::string name; std::getline(chord, name, '+');) {
         const int note = NoteOf(name, part, drums, transpose, where());
         const int serial = static_cast<int>(events.size());
-        events.push_back({on, true, note, Shaped(velocity, barSteps, note, drums, serial)});
+        const int shaped = Shaped(velocity, barSteps, note, drums, serial);
+        // Late only, and the note-off stays on the grid, so no note ever
+        // starts before the same key's previous one has ended.
+        const int late = std::min(LateTicks(part, on), sounding - 1);
+        events.push_back({on + std::max(0, late), true, note,
+                          std::clamp(shaped + PhraseLift(part, bar, note), 1, 127)});
         events.push_back({on + sounding, false, note, 0});
       }
       if (part.leading && length >= kVibratoSteps) AddVibrato(on, sounding, events);
@@ -234,6 +265,13 @@ int SongBars(const Song& song) {
   return bars;
 }
 
+// The order as written into the file: the coda follows the repeated part.
+std::vector<std::string> FileOrder(const Song& song) {
+  std::vector<std::string> order = song.order;
+  if (!song.coda.empty()) order.push_back(song.coda);
+  return order;
+}
+
 }  // namespace
 
 double SongSeconds(const Song& song) {
@@ -268,8 +306,10 @@ int LoopTick(const Song& song) {
 void WriteMidiFile(const Song& song, const std::string& path) {
   // A repeating song ends exactly on its last bar line, so the repeat has no gap.
   const int loopTick = LoopTick(song);
-  const int endTick =
-      SongBars(song) * kStepsPerBar * kTicksPerStep + (loopTick < 0 ? kTailTicks : 0);
+  const int repeatTick = SongBars(song) * kStepsPerBar * kTicksPerStep;
+  const int codaBars = song.coda.empty() ? 0 : SectionBars(song, ParseSectionRef(song.coda).name);
+  const int endTick = repeatTick + codaBars * kStepsPerBar * kTicksPerStep +
+                      (loopTick < 0 || codaBars > 0 ? kTailTicks : 0);
   std::vector<TrackWriter> tracks(1);
   TrackWriter& conductor = tracks[0];
   conductor.Meta(0, 0x03, song.title);
@@ -279,12 +319,13 @@ void WriteMidiFile(const Song& song, const std::string& path) {
                  std::string{static_cast<char>(tempo >> 16), static_cast<char>(tempo >> 8),
                              static_cast<char>(tempo)});
   if (loopTick >= 0) conductor.Meta(loopTick, 0x06, "loop");
+  if (codaBars > 0) conductor.Meta(repeatTick, 0x06, "coda");
   conductor.End(endTick);
 
   for (const SongPart& part : song.parts) {
     std::vector<NoteEvent> events;
     int start = 0;
-    for (const std::string& entry : song.order) {
+    for (const std::string& entry : FileOrder(song)) {
       const SectionRef ref = ParseSectionRef(entry);
       const int transpose = part.channel == kDrumChannel ? 0 : ref.transpose;
       const auto found = part.patterns.find(ref.name);

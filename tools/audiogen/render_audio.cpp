@@ -1,60 +1,48 @@
 #include "render_audio.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <vector>
 
+#include "platform/fluid_midi_player.h"
+#include "platform/offline_sound.h"
 #include "wav_file.h"
 
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChunk = 1024;
-// The reverb and the last notes ring on after the player has finished.
+// The reverb and the last notes ring on after the music has finished.
 constexpr int kTailFrames = kRate * 3 / 2;
-// The game's synth gain, so a rendering sounds as the game plays it.
-constexpr double kGain = 0.5;
+// The master bus's music headroom at full volume, so that a rendering is as
+// loud as the music in the game.
+constexpr float kBusMusicGain = 0.5f;
 
-bool Finished(fluid_player_t* player) {
-  if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) return true;
-  const int total = fluid_player_get_total_ticks(player);
-  return total > 0 && fluid_player_get_current_tick(player) >= total;
-}
-
-void RenderChunk(fluid_synth_t* synth, std::vector<int16_t>& out) {
-  const size_t at = out.size();
-  out.resize(at + 2 * kChunk);
-  fluid_synth_write_s16(synth, kChunk, out.data() + at, 0, 2, out.data() + at, 1, 2);
+void RenderFrames(FluidMidiPlayer& player, size_t frames, std::vector<int16_t>& out) {
+  std::vector<float> block(2 * kChunk);
+  for (size_t done = 0; done < frames;) {
+    const int count = static_cast<int>(std::min<size_t>(kChunk, frames - done));
+    std::fill(block.begin(), block.end(), 0.0f);
+    player.RenderAdd(block.data(), count);
+    std::transform(block.begin(), block.begin() + 2 * count, std::back_inserter(out),
+                   [](float sample) { return ToInt16(sample * kBusMusicGain); });
+    done += static_cast<size_t>(count);
+  }
 }
 
 }  // namespace
 
 double RenderMidiToWav(const std::string& midiPath, const std::string& wavPath,
-                       const std::string& soundfont) {
-  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-  fluid_settings_t* settings = new_fluid_settings();
-  fluid_settings_setnum(settings, "synth.sample-rate", kRate);
-  fluid_settings_setnum(settings, "synth.gain", kGain);
-  fluid_synth_t* synth = new_fluid_synth(settings);
-  fluid_player_t* player = nullptr;
-  double seconds = -1.0;
-  if (synth != nullptr && fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED) {
-    player = new_fluid_player(synth);
-    if (player != nullptr && fluid_player_add(player, midiPath.c_str()) == FLUID_OK &&
-        fluid_player_play(player) == FLUID_OK) {
-      std::vector<int16_t> out;
-      while (!Finished(player)) RenderChunk(synth, out);
-      seconds = static_cast<double>(out.size() / 2) / kRate;
-      fluid_player_stop(player);
-      while (out.size() / 2 < static_cast<size_t>(seconds * kRate) + kTailFrames)
-        RenderChunk(synth, out);
-      if (!WriteStereoWav(wavPath, out, kRate)) seconds = -1.0;
-    }
-  }
-  if (player != nullptr) delete_fluid_player(player);
-  if (synth != nullptr) delete_fluid_synth(synth);
-  delete_fluid_settings(settings);
-  return seconds;
+                       const std::string& soundfont, double passes) {
+  NoAudioLock lock;
+  std::string error;
+  const auto player = FluidMidiPlayer::Create(lock, soundfont, kRate, error);
+  if (!player || !player->Open(midiPath).empty()) return -1.0;
+  player->Play();
+  const auto frames = static_cast<size_t>(static_cast<double>(player->LengthFrames()) * passes);
+  std::vector<int16_t> out;
+  RenderFrames(*player, frames, out);
+  player->Stop();
+  RenderFrames(*player, kTailFrames, out);
+  if (!WriteStereoWav(wavPath, out, kRate)) return -1.0;
+  return static_cast<double>(frames) / kRate;
 }

@@ -43,6 +43,9 @@ struct Song {
   // The section whose first entry the song repeats from when it ends, without
   // a seam; empty for a song that plays once.
   std::string loopFrom;
+  // A closing section after the repeated part, heard only when the song is
+  // stopped while it plays (a "coda" marker before it); empty for none.
+  std::string coda = {};
 };
 
 // Writes the song as a format-1 standard MIDI file. Throws std::runtime_error

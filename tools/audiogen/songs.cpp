@@ -155,7 +155,7 @@ Song Launcher() {
   pad.patterns = Accompany(kLauncherChords, kLauncherProgressions, Hold, "v60");
   SongPart bass = Part("Bass", 3, 33, 104, 64, 20, 90);
   bass.patterns = Accompany(kLauncherChords, kLauncherProgressions, RootFifth, "v80");
-  SongPart drums = Part("Drums", 9, 0, 82, 64, 40, 50);
+  SongPart drums = Part("Drums", 9, 0, 118, 64, 40, 50);
   drums.patterns = {
       {"A", "v58 " + Repeat(groove, 3) + turn + Repeat(groove, 3) + turn},
       {"B", "v62 " + Repeat(groove, 3) + turn + Repeat(groove, 3) + turn},
@@ -166,6 +166,7 @@ Song Launcher() {
           84,
           {flute, piano, pad, bass, drums},
           {"intro", "A", "B", "A", "outro"},
+          "",
           ""};
 }
 
@@ -198,7 +199,7 @@ Song Stage() {
   const std::string half = "K+Y:2 Y:2 Y:2 Y:2 S+Y:2 Y:2 Y:2 K:2 | ";
   const std::string section = crash + Repeat(beat, 6) + fill;
 
-  SongPart lead = Ranged(Part("Saw lead", 0, 81, 70, 70, 50, 90), 48, 96, true);
+  SongPart lead = Ranged(Part("Saw lead", 0, 81, 80, 70, 50, 90), 48, 96, true);
   lead.patterns = {
       {"A",
        "v92 A4:2 C5:2 E5:2 A5:4 G5:2 E5:4 | D5:2 E5:2 C5:4 A4:8 | F4:2 A4:2 C5:2 F5:4 E5:2 C5:4 | "
@@ -218,7 +219,7 @@ Song Stage() {
        "F5:8 C5:8 | D5:6 E5:2 F5:8 | G#5:8 B5:8 | "},
       {"turn", "v92 A5:8 C6:8 | B5:8 D6:8 | G#5:12 B5:4 | E5:8 r:8 | "},
   };
-  SongPart guitar = Ranged(Part("Rhythm guitar", 1, 29, 54, 40, 30, 70), kGuitarLow, kGuitarHigh);
+  SongPart guitar = Ranged(Part("Rhythm guitar", 1, 29, 50, 40, 30, 70), kGuitarLow, kGuitarHigh);
   guitar.patterns = Accompany(kStageChords, kStageProgressions, Chug, "v88");
   guitar.patterns["D"] = "v80 " + Progression(kStageChords, kStageProgressions.at("D"), Strike);
   SongPart strings = Part("Strings", 2, 50, 52, 88, 70, 100);
@@ -227,7 +228,7 @@ Song Stage() {
   SongPart bass = Part("Synth bass", 3, 38, 70, 64, 10, 80);
   bass.patterns = Accompany(kStageChords, kStageProgressions, Drive, "v100");
   bass.patterns["D"] = "v92 " + Progression(kStageChords, kStageProgressions.at("D"), RootFifth);
-  SongPart drums = Part("Drums", 9, 0, 74, 64, 30, 50);
+  SongPart drums = Part("Drums", 9, 0, 84, 64, 30, 50);
   drums.patterns = {
       {"intro", "v90 " + Repeat("K+H:4 H:4 K+H:4 H:4 | ", 3) +
                     "S:1 S:1 S:1 S:1 S:1 S:1 S:1 S:1 T1:2 T1:2 T2:2 T2:2 | "},
@@ -245,7 +246,8 @@ Song Stage() {
           144,
           {lead, guitar, strings, bass, drums},
           {"intro", "A", "B", "C", "X", "D", "A+2", "B+2", "C+2", "turn"},
-          "A"};
+          "A",
+          ""};
 }
 
 // ----------------------------------------------------------------- boss.mid
@@ -275,7 +277,7 @@ Song Boss() {
   const std::string fill = "T1:2 T1:2 T2:2 T2:2 T3:2 T3:2 S:1 S:1 S:1 S:1 | ";
   const std::string section = crash + Repeat(beat, 6) + fill;
 
-  SongPart lead = Ranged(Part("Lead", 0, 30, 90, 64, 50, 92), kGuitarLow, kGuitarHigh, true);
+  SongPart lead = Ranged(Part("Lead", 0, 30, 100, 64, 50, 92), kGuitarLow, kGuitarHigh, true);
   lead.patterns = {
       {"A",
        "v96 E5:6 F5:2 G5:4 B5:4 | A5:4 G5:2 F5:2 E5:8 | F5:6 A5:2 C6:4 A5:4 | G5:4 F5:4 E5:8 | "
@@ -288,22 +290,28 @@ Song Boss() {
        "v110 E6:6 D6:2 C6:4 G5:4 | F#6:6 E6:2 D6:4 A5:4 | G6:8 F#6:4 E6:4 | B5:16 | "
        "E6:4 G6:4 E6:4 C6:4 | D6:4 F#6:4 D6:4 A5:4 | D#6:8 F#6:8 | B6:12 r:4 | "},
       {"end", "v110 E6:16 | r:16 | "},
+      // The fight opens with the lead already crying over the ostinato.
+      {"intro", "v104 E5:16 | F5:8 E5:8 | G5:12 F5:4 | F#5:16 | "},
   };
-  SongPart ostinato = Part("Strings", 1, 48, 84, 44, 50, 60);
+  SongPart ostinato = Part("Strings", 1, 48, 110, 44, 50, 60);
   ostinato.patterns = Accompany(kBossChords, kBossProgressions, Figure, "v84");
   ostinato.patterns["end"] = "v100 " + Progression(kBossChords, "Em", Hold) + " r:16 | ";
   SongPart brass = Part("Brass", 2, 61, 86, 84, 50, 80);
   brass.patterns = Accompany(kBossChords, kBossProgressions, Stab, "v100");
-  brass.patterns.erase("intro");
+  // The fight opens on a full hit, answered at the end of the intro.
+  brass.patterns["intro"] =
+      "v120 E3+B3+E4:8 r:8 | v100 E3+B3+E4:3 r:3 E3+B3+E4:2 r:8 | "
+      "v106 E3+B3+E4:3 r:3 E3+B3+E4:2 r:8 | r:8 v112 B2+F#3+B3:8 | ";
   brass.patterns["end"] = "v112 " + Progression(kBossChords, "Em", Strike) + " r:16 | ";
-  SongPart timpani = Ranged(Part("Timpani", 3, 47, 90, 64, 40, 100), kTimpaniLow, kTimpaniHigh);
+  SongPart timpani = Ranged(Part("Timpani", 3, 47, 110, 64, 40, 100), kTimpaniLow, kTimpaniHigh);
   timpani.patterns = Accompany(kBossChords, kBossProgressions, Pulse, "v100");
-  SongPart bass = Part("Bass", 4, 38, 96, 64, 10, 80);
+  SongPart bass = Part("Bass", 4, 38, 90, 64, 10, 80);
   bass.patterns = Accompany(kBossChords, kBossProgressions, Drive, "v100");
   bass.patterns["end"] = "v104 E1:16 | r:16 | ";
   SongPart drums = Part("Drums", 9, 0, 100, 64, 30, 50);
   drums.patterns = {
-      {"intro", "v88 " + Repeat("T3:4 T3:4 T3:4 T2:2 T1:2 | ", 3) + fill},
+      {"intro", "v108 K+C:4 K+T3:4 T3:4 T2:2 T1:2 | v100 " +
+                    Repeat("K+T3:4 T3:4 K+T3:4 T2:2 T1:2 | ", 2) + fill},
       {"A", "v96 " + section},
       {"B", "v100 " + section},
       {"C", "v110 " + section},
@@ -313,8 +321,9 @@ Song Boss() {
           "Tessara - Boss",
           160,
           {lead, ostinato, brass, timpani, bass, drums},
-          {"intro", "A", "B", "A", "C", "B", "A+1", "B+1", "C+1", "end+1"},
-          ""};
+          {"intro", "A", "B", "A", "C", "B", "A+1", "B+1", "C+1"},
+          "A",
+          "end"};
 }
 
 // ---------------------------------------------------------------- clear.mid
@@ -322,11 +331,11 @@ Song Boss() {
 
 Song Clear() {
   const std::string section = "fanfare";
-  SongPart trumpet = Ranged(Part("Trumpet", 0, 56, 100, 64, 60, 90), 52, 86, true);
+  SongPart trumpet = Ranged(Part("Trumpet", 0, 56, 116, 64, 60, 90), 52, 86, true);
   trumpet.patterns[section] =
       "v100 G4:2 G4:1 G4:1 C5:4 E5:4 G5:4 | A5:4 C6:4 B5:4 D6:4 | C6:6 G5:2 A5:4 E5:4 | "
       "F5:2 G5:2 A5:4 B5:2 C6:2 D6:4 | v112 C6:16 | ";
-  SongPart brass = Part("Brass", 1, 61, 90, 44, 60, 95);
+  SongPart brass = Part("Brass", 1, 61, 72, 44, 60, 95);
   brass.patterns[section] =
       "v92 C4+E4+G4:2 C4+E4+G4:1 C4+E4+G4:1 C4+E4+G4:12 | C4+F4+A4:8 D4+G4+B4:8 | "
       "E4+G4+C5:8 E4+A4+C5:8 | C4+F4+A4:8 D4+G4+B4:8 | v104 E4+G4+C5:16 | ";
@@ -345,7 +354,8 @@ Song Clear() {
       "v100 K+C:16 | K:8 K:8 | K:8 K:8 | K:8 S:1 S:1 S:1 S:1 S:1 S:1 S:1 S:1 | v112 K+C:16 | ";
   return {"clear.mid", "Tessara - Stage Clear",
           120,         {trumpet, brass, strings, timpani, bass, drums},
-          {section},   ""};
+          {section},   "",
+          ""};
 }
 
 }  // namespace

@@ -287,5 +287,181 @@ This message is no longer shown once the background music is switched off.</tran
         <source>tiv.txt</source>
         <translation>tiv_en.txt</translation>
     </message>
+    <message>
+        <source>詳しい設定…</source>
+        <translation>More options…</translation>
+    </message>
+    <message>
+        <source>音量、画面、キーとボタン、連射などを設定します。</source>
+        <translation>Volumes, screen, keys and buttons, autofire and more.</translation>
+    </message>
+    <message>
+        <source>Tessaraの詳しい設定</source>
+        <translation>Tessara options</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>音楽の音量</source>
+        <translation>Music volume</translation>
+    </message>
+    <message>
+        <source>効果音の音量</source>
+        <translation>Effects volume</translation>
+    </message>
+    <message>
+        <source>左右の広がり</source>
+        <translation>Stereo width</translation>
+    </message>
+    <message>
+        <source>100で効果音の左右はそのまま、0で真ん中（モノラル）です。</source>
+        <translation>100 keeps the effects where the game pans them; 0 puts them all in the middle (mono).</translation>
+    </message>
+    <message>
+        <source>ＢＧＭをＯＦＦにする</source>
+        <translation>Music off</translation>
+    </message>
+    <message>
+        <source>サウンドボードの関係でエラーが出る場合など</source>
+        <translation>For example when the sound card gives errors</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>拡大の仕方</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>縦横比を保つ</source>
+        <translation>Keep the aspect</translation>
+    </message>
+    <message>
+        <source>整数倍</source>
+        <translation>Whole multiples</translation>
+    </message>
+    <message>
+        <source>整数倍から滑らかに</source>
+        <translation>Sharp</translation>
+    </message>
+    <message>
+        <source>言語（次の起動から）</source>
+        <translation>Language (from the next start)</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>全画面で遊ぶ</source>
+        <translation>Play full screen</translation>
+    </message>
+    <message>
+        <source>点滅を抑える</source>
+        <translation>Reduce flashes</translation>
+    </message>
+    <message>
+        <source>画面全体が白く光る場面を暗くし、自機の爆発の光を一度にします。</source>
+        <translation>Dims the frames that light the whole screen and flashes only once when the craft is lost.</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>連射</source>
+        <translation>Autofire</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>2フレームごと</source>
+        <translation>Every 2 frames</translation>
+    </message>
+    <message>
+        <source>3フレームごと</source>
+        <translation>Every 3 frames</translation>
+    </message>
+    <message>
+        <source>4フレームごと</source>
+        <translation>Every 4 frames</translation>
+    </message>
+    <message>
+        <source>発射を押し続けると通常弾を連射します。溜め撃ちは溜め撃ちのキーで。</source>
+        <translation>Holding fire shoots a stream of normal shots; the charge key charges.</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>ボタン</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>キーの名前を一つか二つ、コンマで区切って（例: up,kp8）</source>
+        <translation>One or two key names, separated by a comma (for example up,kp8)</translation>
+    </message>
+    <message>
+        <source>ボタンの名前を一つか二つ（a b x y start back など）、空なら無し</source>
+        <translation>One or two button names (a b x y start back ...), empty for none</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>発射</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>溜め撃ち</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>キーとボタンの設定が使えません。</source>
+        <translation>These keys and buttons cannot be used.</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした。</source>
+        <translation>The settings could not be stored.</translation>
+    </message>
+    <message>
+        <source>画面を保存しました</source>
+        <translation>Screenshot saved</translation>
+    </message>
 </context>
 </TS>

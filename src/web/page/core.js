@@ -25,9 +25,17 @@ async function loadDataFiles(core) {
   }));
 }
 
+// Stores still on their way to IndexedDB; the page's root says "saving" until
+// the last one is in, so a reload (or a test) can wait for the player's files.
+let pendingSaves = 0;
+
 function syncSaves(core, populate) {
+  pendingSaves += 1;
+  document.documentElement.dataset.storage = 'saving';
   return new Promise((resolve) => core.FS.syncfs(populate, (error) => {
     if (error) console.warn(`IndexedDB: ${error}`);
+    pendingSaves -= 1;
+    if (pendingSaves === 0) document.documentElement.dataset.storage = 'saved';
     resolve();
   }));
 }
