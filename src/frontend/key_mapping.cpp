@@ -11,6 +11,9 @@ namespace {
 constexpr quint32 kScanDigit1 = 10;
 constexpr quint32 kScanDigit0 = 19;
 
+// The full stop of the main block (VK_OEM_PERIOD): a paused replay's one frame on.
+constexpr int kVkOemPeriod = 190;
+
 // What Shift+1 .. Shift+0 type on a US keyboard.
 constexpr std::array<int, 10> kShiftedDigits = {
     Qt::Key_ParenRight, Qt::Key_Exclam,   Qt::Key_At,          Qt::Key_NumberSign,
@@ -19,13 +22,17 @@ constexpr std::array<int, 10> kShiftedDigits = {
 
 const std::unordered_map<int, int>& PlainKeys() {
   static const std::unordered_map<int, int> keys = {
-      {Qt::Key_Backspace, kVkBack}, {Qt::Key_Tab, kVkTab},       {Qt::Key_Return, kVkReturn},
-      {Qt::Key_Enter, kVkReturn},   {Qt::Key_Shift, kVkShift},   {Qt::Key_Control, kVkControl},
-      {Qt::Key_Alt, kVkMenu},       {Qt::Key_Pause, kVkPause},   {Qt::Key_Escape, kVkEscape},
-      {Qt::Key_Space, kVkSpace},    {Qt::Key_PageUp, kVkPrior},  {Qt::Key_PageDown, kVkNext},
-      {Qt::Key_End, kVkEnd},        {Qt::Key_Home, kVkHome},     {Qt::Key_Left, kVkLeft},
-      {Qt::Key_Up, kVkUp},          {Qt::Key_Right, kVkRight},   {Qt::Key_Down, kVkDown},
-      {Qt::Key_Insert, kVkInsert},  {Qt::Key_Delete, kVkDelete}, {Qt::Key_Clear, kVkClear},
+      {Qt::Key_Backspace, kVkBack}, {Qt::Key_Tab, kVkTab},
+      {Qt::Key_Return, kVkReturn},  {Qt::Key_Enter, kVkReturn},
+      {Qt::Key_Shift, kVkShift},    {Qt::Key_Control, kVkControl},
+      {Qt::Key_Alt, kVkMenu},       {Qt::Key_Pause, kVkPause},
+      {Qt::Key_Escape, kVkEscape},  {Qt::Key_Space, kVkSpace},
+      {Qt::Key_PageUp, kVkPrior},   {Qt::Key_PageDown, kVkNext},
+      {Qt::Key_End, kVkEnd},        {Qt::Key_Home, kVkHome},
+      {Qt::Key_Left, kVkLeft},      {Qt::Key_Up, kVkUp},
+      {Qt::Key_Right, kVkRight},    {Qt::Key_Down, kVkDown},
+      {Qt::Key_Insert, kVkInsert},  {Qt::Key_Delete, kVkDelete},
+      {Qt::Key_Clear, kVkClear},    {Qt::Key_Period, kVkOemPeriod},
   };
   return keys;
 }

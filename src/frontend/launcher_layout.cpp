@@ -66,8 +66,11 @@ void LauncherMainWindow::BuildOptionPanel() {
       MakeCheckBox(optionPanel, "PracticeBox", 16, 63, QStringLiteral("やさしくする（練習）"),
                    QStringLiteral("自機の弾数を増やします。"));
   SetTextColour(PracticeBox, kNavy);
-  MakeButton(optionPanel, "OptionsButton", QRect(16, 86, 159, 22), QStringLiteral("詳しい設定…"),
+  MakeButton(optionPanel, "OptionsButton", QRect(16, 86, 94, 22), QStringLiteral("詳しい設定…"),
              QStringLiteral("音量、画面、キーとボタン、連射などを設定します。"));
+  MakeButton(
+      optionPanel, "TrainingButton", QRect(112, 86, 66, 22), QStringLiteral("練習飛行"),
+      QStringLiteral("記録に残らない練習です。Backspaceで巻き戻し、Tabでスロー、Hで当たり判定。"));
 
   struct Speed {
     const char* name;

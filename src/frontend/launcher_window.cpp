@@ -22,6 +22,7 @@
 #include "frontend/record_window.h"
 #include "frontend/text_file.h"
 #include "frontend/text_window.h"
+#include "frontend/training_overlay.h"
 #include "frontend/ui_text.h"
 #include "game/game.h"
 #include "platform/desktop_opener.h"
@@ -53,7 +54,10 @@ LauncherMainWindow::LauncherMainWindow(Game& g, QtHost& host)
   qApp->installEventFilter(this);
   playKeys_.toggleFullScreen = [this] { ToggleFullScreen(); };
   playKeys_.screenshot = [this] { TakeScreenshot(); };
-  host_.afterPump = [this] { launcher_.AfterPump(); };
+  host_.afterPump = [this] {
+    launcher_.AfterPump();
+    if (training_) playView_->SetOverlayText(TrainingOverlayText(g_));
+  };
 }
 
 LauncherMainWindow::~LauncherMainWindow() {
@@ -88,6 +92,8 @@ void LauncherMainWindow::ConnectHandlers() {
           [this] { RecordsButtonClicked(); });
   connect(findChild<QPushButton*>("ReplayButton"), &QPushButton::clicked, this,
           [this] { ReplayButtonClicked(); });
+  connect(findChild<QPushButton*>("TrainingButton"), &QPushButton::clicked, this,
+          [this] { TrainingButtonClicked(); });
   connect(findChild<QPushButton*>("RewardButton"), &QPushButton::clicked, this,
           [this] { RewardButtonClicked(); });
   connect(findChild<QPushButton*>("RankingButton"), &QPushButton::clicked, this,
@@ -226,7 +232,23 @@ void LauncherMainWindow::OptionsButtonClicked() {
 }
 
 void LauncherMainWindow::ReplayButtonClicked() {
-  launcher_.ReplayFirstClicked();
+  RunTrained([this] { launcher_.ReplayFirstClicked(); });
+}
+
+// A training play from the start: it never enters the records.
+void LauncherMainWindow::TrainingButtonClicked() {
+  g_.s.ReplayMode = 0;
+  RunTrained([this] { launcher_.StartClicked(); });
+}
+
+void LauncherMainWindow::RunTrained(const std::function<void()>& run) {
+  if (launcher_.Playing()) return;
+  training_.emplace();
+  g_.training = &*training_;
+  run();
+  g_.training = nullptr;
+  training_.reset();
+  playView_->SetOverlayText({});
 }
 
 void LauncherMainWindow::RewardButtonClicked() {
@@ -237,7 +259,7 @@ void LauncherMainWindow::RewardButtonClicked() {
     answer.practiceBox = traceChooser_->PracticeBoxChecked();
     return answer;
   };
-  launcher_.RewardClicked(showChooser);
+  RunTrained([this, &showChooser] { launcher_.RewardClicked(showChooser); });
 }
 
 void LauncherMainWindow::RankingButtonClicked() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/play_settings.h"
@@ -15,6 +16,7 @@
 #include "frontend/text_window.h"
 #include "frontend/trace_chooser_window.h"
 #include "launcher/launcher.h"
+#include "play/training.h"
 #include "ports/page_opener.h"
 
 class QCheckBox;
@@ -88,6 +90,7 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   void RecordsButtonClicked();
   void OptionsButtonClicked();
   void ReplayButtonClicked();
+  void TrainingButtonClicked();
   void RewardButtonClicked();
   void RankingButtonClicked();
   void CodeBoxEntered();
@@ -119,6 +122,8 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   void KeepPlayWindowSize();
   void SavePlaySettings();
   void TakeScreenshot();
+  // Runs a play (or a replay) with the training tools and their overlay.
+  void RunTrained(const std::function<void()>& run);
   // Indexes into the hidden boxes, which have no widget.
   static int HiddenIndex(LauncherControl control);
 
@@ -157,5 +162,6 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   PlaySettings playSettings_;
   PlaySettings storedPlaySettings_;
   PlayWindowKeys playKeys_;
+  std::optional<Training> training_;
   bool codeBoxWaiting_ = false;
 };

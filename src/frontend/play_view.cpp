@@ -139,20 +139,34 @@ void PlayView::paintEvent(QPaintEvent* event) {
   painter.drawImage(target.topLeft(), Picture());
 }
 
+namespace {
+
+// A line of white text on a dark band, a child of the view over its picture.
+QLabel* MakeLineLabel(QWidget* view, const char* name) {
+  auto* label = new QLabel(view);
+  label->setObjectName(name);
+  label->setStyleSheet(
+      QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
+  label->setFont(GameFont(16));
+  return label;
+}
+
+int LineMargin(const QRect& picture) {
+  return std::max(8, picture.height() / 40);
+}
+
+}  // namespace
+
 void PlayView::ShowCaption(const QString& text, int ms) {
   if (!CaptionLabel) {
-    CaptionLabel = new QLabel(this);
-    CaptionLabel->setObjectName("CaptionLabel");
-    CaptionLabel->setStyleSheet(
-        QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
-    CaptionLabel->setFont(GameFont(16));
+    CaptionLabel = MakeLineLabel(this, "CaptionLabel");
     captionTimer_.setSingleShot(true);
     connect(&captionTimer_, &QTimer::timeout, CaptionLabel, &QLabel::hide);
   }
   CaptionLabel->setText(text);
   CaptionLabel->adjustSize();
   const QRect picture = PictureRect();
-  const int margin = std::max(8, picture.height() / 40);
+  const int margin = LineMargin(picture);
   CaptionLabel->move(picture.left() + margin, picture.bottom() - margin - CaptionLabel->height());
   CaptionLabel->show();
   CaptionLabel->raise();
@@ -161,6 +175,27 @@ void PlayView::ShowCaption(const QString& text, int ms) {
 
 bool PlayView::CaptionShown() const {
   return CaptionLabel != nullptr && CaptionLabel->isVisible();
+}
+
+void PlayView::SetOverlayText(const QString& text) {
+  if (text.isEmpty()) {
+    if (OverlayLabel) OverlayLabel->hide();
+    return;
+  }
+  if (!OverlayLabel) OverlayLabel = MakeLineLabel(this, "OverlayLabel");
+  if (OverlayLabel->text() != text) {
+    OverlayLabel->setText(text);
+    OverlayLabel->adjustSize();
+  }
+  const QRect picture = PictureRect();
+  const int margin = LineMargin(picture);
+  OverlayLabel->move(picture.left() + margin, picture.top() + margin);
+  OverlayLabel->show();
+  OverlayLabel->raise();
+}
+
+QString PlayView::overlayText() const {
+  return OverlayLabel != nullptr && !OverlayLabel->isHidden() ? OverlayLabel->text() : QString();
 }
 
 void PlayView::resizeEvent(QResizeEvent* event) {

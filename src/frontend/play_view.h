@@ -35,6 +35,10 @@ class PlayView : public QWidget, public Presenter {
   // and video, never holds it.
   void ShowCaption(const QString& text, int ms);
   bool CaptionShown() const;
+  // The line of a replay's or training play's tools over the upper left of
+  // the picture, on the window only as the caption; empty hides it.
+  void SetOverlayText(const QString& text);
+  QString overlayText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -59,4 +63,5 @@ class PlayView : public QWidget, public Presenter {
   bool shownOnce_ = false;
   QLabel* CaptionLabel = nullptr;
   QTimer captionTimer_;
+  QLabel* OverlayLabel = nullptr;
 };

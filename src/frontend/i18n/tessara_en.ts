@@ -288,6 +288,14 @@ This message is no longer shown once the background music is switched off.</tran
         <translation>tiv_en.txt</translation>
     </message>
     <message>
+        <source>練習飛行</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>記録に残らない練習です。Backspaceで巻き戻し、Tabでスロー、Hで当たり判定。</source>
+        <translation>Practice that is never recorded. Backspace rewinds, Tab slows down, H shows the hit cells.</translation>
+    </message>
+    <message>
         <source>詳しい設定…</source>
         <translation>More options…</translation>
     </message>
