@@ -189,7 +189,8 @@ void PlayView::SetOverlayText(const QString& text) {
   }
   const QRect picture = PictureRect();
   const int margin = LineMargin(picture);
-  OverlayLabel->move(picture.left() + margin, picture.top() + margin);
+  // Below the score, which fills the picture's top eighth.
+  OverlayLabel->move(picture.left() + margin, picture.top() + picture.height() / 8 + margin);
   OverlayLabel->show();
   OverlayLabel->raise();
 }
