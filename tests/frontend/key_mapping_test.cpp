@@ -42,6 +42,8 @@ TEST(KeyMappingTest, QtKeysToVirtualKeys) {
       {"z", Qt::Key_Z, none, 0, true, kVkZ, kNoShift},
       {"x", Qt::Key_X, none, 0, true, kVkX, kNoShift},
       {"space", Qt::Key_Space, none, 0, true, kVkSpace, kNoShift},
+      {"full stop", Qt::Key_Period, none, 0, true, 190, kNoShift},
+      {"keypad full stop", Qt::Key_Period, pad, 0, true, kVkDecimal, kNoShift},
       {"return", Qt::Key_Return, none, 0, true, kVkReturn, kNoShift},
       {"keypad enter", Qt::Key_Enter, pad, 0, true, kVkReturn, kNoShift},
       {"escape", Qt::Key_Escape, none, 0, true, kVkEscape, kNoShift},

@@ -52,6 +52,23 @@ TEST(LauncherStartUp, TheWindowHasItsCaptionSizeAndControls) {
   EXPECT_TRUE(w.findChild<QRadioButton*>("StandardSpeedButton")->isChecked());
 }
 
+// The training and options buttons share the row the options button had:
+// inside the option panel, over none of its other controls.
+TEST(LauncherStartUp, TheTrainingButtonFitsBesideTheOptionsButton) {
+  LauncherFixture f;
+  QPushButton* training = f.Button("TrainingButton");
+  ASSERT_NE(training, nullptr);
+  EXPECT_EQ(training->text(), QStringLiteral("練習飛行"));
+  auto* panel = f.launcher->findChild<QWidget*>("OptionPanel");
+  ASSERT_EQ(training->parentWidget(), panel);
+  EXPECT_TRUE(panel->rect().contains(training->geometry()));
+  for (auto* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == training || control->isHidden()) continue;
+    EXPECT_FALSE(control->geometry().intersects(training->geometry()))
+        << control->objectName().toStdString();
+  }
+}
+
 TEST(LauncherStartUp, FirstRunKeepsTheDefaultsAndLoadsTheNormalTable) {
   LauncherFixture f;
   f.launcher->StartUp(f.folder);
