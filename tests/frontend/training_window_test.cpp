@@ -157,6 +157,22 @@ TEST(TrainingWindow, TheTrainingButtonPlaysWithTheToolsAndKeepsNoRecord) {
   EXPECT_EQ(FolderContents(f.folder), before);
 }
 
+TEST(TrainingWindow, TabAndHOfTheWindowReachTheTrainingPlay) {
+  LauncherFixture f;
+  f.StartUp();
+  bool slow = false, hits = false;
+  f.DuringPlay([&] {
+    Click(f, Qt::Key_Tab);
+    Click(f, Qt::Key_H);
+    slow = f.game->training->SlowMotion();
+    hits = f.game->training->ShowHits();
+    f.game->s.StopPlay = true;
+  });
+  f.Button("TrainingButton")->click();
+  EXPECT_TRUE(slow);
+  EXPECT_TRUE(hits);
+}
+
 TEST(TrainingWindow, ANormalPlayHasNoToolsAndNoOverlay) {
   LauncherFixture f;
   f.StartUp();
