@@ -1,8 +1,16 @@
 #include "display/pixel_kernels.h"
 
+// The SSE2 form also serves WebAssembly, where Emscripten maps its
+// intrinsics onto the 128-bit SIMD instructions; the wider forms are x86 only.
 #if defined(__x86_64__) || defined(__i386__)
-
+#define TESSARA_PIXELS_X86 1
 #include <immintrin.h>
+#elif defined(__EMSCRIPTEN__) && defined(__SSE2__)
+#define TESSARA_PIXELS_X86 0
+#include <emmintrin.h>
+#endif
+
+#ifdef TESSARA_PIXELS_X86
 
 namespace {
 
@@ -48,6 +56,11 @@ void CopyKeyedSse2(const uint8_t* from, uint8_t* to, size_t count) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to + end), last);
 }
 
+void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
+  PortableKernels().Convert(pixels, colours, out, count);
+}
+
+#if TESSARA_PIXELS_X86
 __attribute__((target("avx2"))) __m256i Keyed32(const uint8_t* from, const uint8_t* to) {
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
@@ -109,10 +122,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const 
   }
 }
 
-void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
-  PortableKernels().Convert(pixels, colours, out, count);
-}
-
 // The 256 colours stay in 16 registers; a two-table permute picks among 32
 // of them by an index's low five bits. Gathers from memory are no faster
 // than the plain loop on this kind of processor.
@@ -151,9 +160,13 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void ConvertAvx512(const ui
   ConvertScalar(pixels + i, colours, out + i, count - i);
 }
 
+#endif
+
 constexpr PixelKernels kSse2{CopyKeyedRows<CopyKeyedSse2>, ConvertScalar};
+#if TESSARA_PIXELS_X86
 constexpr PixelKernels kAvx2{CopyKeyedRows<CopyKeyedAvx2>, ConvertScalar};
 constexpr PixelKernels kAvx512{CopyKeyedAvx512, ConvertAvx512};
+#endif
 
 }  // namespace
 
@@ -161,6 +174,7 @@ const PixelKernels* X86Kernels(PixelPath path) {
   switch (path) {
     case PixelPath::Sse2:
       return &kSse2;
+#if TESSARA_PIXELS_X86
     case PixelPath::Avx2:
       return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
     case PixelPath::Avx512:
@@ -168,6 +182,7 @@ const PixelKernels* X86Kernels(PixelPath path) {
                      __builtin_cpu_supports("avx512vl")
                  ? &kAvx512
                  : nullptr;
+#endif
     default:
       return nullptr;
   }
