@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Measures the real program on a virtual X server at 1920x1080:
 #   - the launcher's time to screen: from the program's start until its window
-#     is mapped, over RUNS starts;
+#     is mapped, over RUNS starts, against a minimal Qt window (bench/minimal_qt)
+#     measured the same way, the two starts alternating;
 #   - a play's processor share: the launcher's start button is clicked, the
 #     opening is let pass, and /proc/PID/stat of the game and of the X server
 #     are read over SECONDS seconds (music playing through SDL's dummy driver).
 # Usage: bench/desktop_cost.sh [BUILD_DIR] [RUNS] [SECONDS]
+# With TIME_TO_SCREEN_ONLY=1 set, only the first figure; MINIMAL_QT names
+# another build's reference program (a build from before it existed).
 # Needs Xvfb and xdotool. The game runs on a copy of the game folder with its
 # own per-user folder, so the build's records and settings stay untouched.
 set -euo pipefail
@@ -18,6 +21,7 @@ GAME="$BUILD/game"
 [ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
 
 source "$ROOT/scripts/game_files.sh"
+source "$ROOT/bench/bench_lib.sh"
 WORK="$(mktemp -d /tmp/tessara_cost_XXXXXX)"
 copy_game_files "$GAME" "$WORK"
 
@@ -33,7 +37,8 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# A busy machine can take seconds to bring the server up.
+for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 now() { date +%s.%N; }
@@ -46,11 +51,12 @@ stop_game() {
   wait "$GAME_PID" 2>/dev/null || true
   GAME_PID=""
 }
-# Busy polling of the window list: each look is a few milliseconds.
+# Busy polling of the window list for a window named $1 (the launcher's by
+# default): each look is a few milliseconds.
 launcher_window() {
   local found
   for _ in $(seq 3000); do
-    found="$(xdotool search --onlyvisible --name "復刻版" 2>/dev/null | head -1 || true)"
+    found="$(xdotool search --onlyvisible --name "${1:-復刻版}" 2>/dev/null | head -1 || true)"
     if [ -n "$found" ]; then
       echo "$found"
       return 0
@@ -61,15 +67,32 @@ launcher_window() {
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-echo "time to screen (s):"
+MINIMAL="${MINIMAL_QT:-$BUILD/bench/minimal_qt}"
+[ -x "$MINIMAL" ] || { echo "no $MINIMAL; build first" >&2; exit 1; }
+echo "time to screen (s): launcher, minimal Qt window"
 for _ in $(seq "$RUNS"); do
   begin="$(now)"
   start_game
   launcher_window >/dev/null
   end="$(now)"
-  echo "  $(echo "$end - $begin" | bc)"
+  game_s="$(echo "$end - $begin" | bc)"
   stop_game
+  begin="$(now)"
+  "$MINIMAL" tessara_minimal_window &
+  GAME_PID=$!
+  launcher_window tessara_minimal_window >/dev/null
+  end="$(now)"
+  minimal_s="$(echo "$end - $begin" | bc)"
+  stop_game
+  echo "  $game_s $minimal_s"
+  echo "$game_s" >>"$WORK/launcher.times"
+  echo "$minimal_s" >>"$WORK/minimal.times"
 done
+launcher_median="$(median <"$WORK/launcher.times")"
+minimal_median="$(median <"$WORK/minimal.times")"
+echo "launcher mapped: median $launcher_median s, minimal Qt window $minimal_median s," \
+  "ratio $(echo "$launcher_median $minimal_median" | awk '{ printf "%.2f", $1 / $2 }')"
+[ -z "${TIME_TO_SCREEN_ONLY:-}" ] || exit 0
 
 start_game
 LAUNCHER="$(launcher_window)"

@@ -83,6 +83,18 @@ void BM_ConvertToRgb32(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertToRgb32)->Apply(EveryPath);
 
+// What the conversion is measured against: memcpy of its output, a frame of RGB.
+void BM_MemcpyRgbFrame(benchmark::State& state) {
+  std::vector<uint32_t> from(kScreenPixels, 0xFF102030u), to(kScreenPixels);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kScreenPixels);
+}
+BENCHMARK(BM_MemcpyRgbFrame);
+
 // The keyed blit of one sprite, in bytes of its rectangle a second.
 void BM_KeyedBlit(benchmark::State& state) {
   if (!TakePath(state, 2)) return;

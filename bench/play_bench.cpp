@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <memory>
-
+#include "bench_game.h"
 #include "game/game.h"
 #include "play/driver.h"
 #include "ports/frame_observer.h"
@@ -23,20 +21,11 @@ struct FrameLimit : FrameObserver {
 // Frames per second of a whole headless play at frame time 0, from the
 // opening on; compare with BM_FrameFloor, the least a frame can cost.
 void BM_HeadlessPlay(benchmark::State& state) {
-  if (chdir(TESSARA_GAME_DIR) != 0) {
-    state.SkipWithError("game folder missing");
-    return;
-  }
-  auto g = std::make_unique<Game>();
-  HeadlessHost host;
-  HeadlessLauncher launcher;
-  launcher.SetChecked(LauncherControl::RadioButton4, true);
   FrameLimit limit;
   limit.limit = state.range(0);
-  g->host = &host;
-  g->launcher = &launcher;
-  g->observer = &limit;
-  g->s.StartupDone = 1;
+  BenchGame bench;
+  if (!bench.Prepare(state, limit)) return;
+  Game* g = bench.g.get();
   long total = 0;
   for (auto _ : state) {
     limit.frames = 0;

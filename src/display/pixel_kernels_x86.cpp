@@ -12,6 +12,8 @@
 
 #ifdef TESSARA_PIXELS_X86
 
+#include <cstring>
+
 namespace {
 
 // The keyed blend of one vector: from where from is not 0, else to. Applying
@@ -58,6 +60,49 @@ void CopyKeyedSse2(const uint8_t* from, uint8_t* to, size_t count) {
 
 void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
   PortableKernels().Convert(pixels, colours, out, count);
+}
+
+// The conversions step through whole vectors. A count that ends inside one
+// converts its last vector again, overlapping the one before (a pixel
+// converted twice gets the same colour), so only counts shorter than one
+// vector take the plain loop.
+constexpr size_t VectorAt(size_t i, size_t count, size_t width) {
+  return i + width <= count ? i : count - width;
+}
+
+// Eight indexes at a time come in one load and are taken apart by shifts;
+// their colours are loaded straight into vector lanes and leave as whole
+// vectors. Loads are what the plain loop runs out of (two for each pixel),
+// so this needs nine for eight pixels and a quarter of the stores. Gathers
+// cost more than the loads they replace on processors of this kind.
+uint64_t Load8Indexes(const uint8_t* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+[[gnu::always_inline]] inline __m128i Colour(const uint32_t* colours, uint64_t word, int byte) {
+  return _mm_cvtsi32_si128(static_cast<int>(colours[(word >> (8 * byte)) & 0xFF]));
+}
+
+// The colours of the word's bytes `from` to `from + 3`; inlined, or the loops
+// below spend more on the calls than on the pixels.
+[[gnu::always_inline]] inline __m128i Lookup4(const uint32_t* colours, uint64_t word, int from) {
+  const __m128i ab =
+      _mm_unpacklo_epi32(Colour(colours, word, from), Colour(colours, word, from + 1));
+  const __m128i cd =
+      _mm_unpacklo_epi32(Colour(colours, word, from + 2), Colour(colours, word, from + 3));
+  return _mm_unpacklo_epi64(ab, cd);
+}
+
+void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
+  if (count < 8) return ConvertScalar(pixels, colours, out, count);
+  for (size_t i = 0; i < count; i += 8) {
+    const size_t at = VectorAt(i, count, 8);
+    const uint64_t word = Load8Indexes(pixels + at);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), Lookup4(colours, word, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), Lookup4(colours, word, 4));
+  }
 }
 
 #if TESSARA_PIXELS_X86
@@ -122,6 +167,18 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const 
   }
 }
 
+__attribute__((target("avx2"))) void ConvertAvx2(const uint8_t* pixels, const uint32_t* colours,
+                                                 uint32_t* out, size_t count) {
+  if (count < 8) return ConvertScalar(pixels, colours, out, count);
+  for (size_t i = 0; i < count; i += 8) {
+    const size_t at = VectorAt(i, count, 8);
+    const uint64_t word = Load8Indexes(pixels + at);
+    const __m256i low = _mm256_castsi128_si256(Lookup4(colours, word, 0));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at),
+                        _mm256_inserti128_si256(low, Lookup4(colours, word, 4), 1));
+  }
+}
+
 // The 256 colours stay in 16 registers; a two-table permute picks among 32
 // of them by an index's low five bits. Gathers from memory are no faster
 // than the plain loop on this kind of processor.
@@ -135,13 +192,14 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void ConvertAvx512(const ui
                                                                         const uint32_t* colours,
                                                                         uint32_t* out,
                                                                         size_t count) {
+  if (count < 16) return ConvertScalar(pixels, colours, out, count);
   // Unrolled, the arrays below become registers; as loops they live on the stack.
   __m512i t[16];
 #pragma GCC unroll 16
   for (int k = 0; k < 16; ++k) t[k] = _mm512_loadu_si512(colours + 16 * k);
-  size_t i = 0;
-  for (; i + 16 <= count; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+  for (size_t i = 0; i < count; i += 16) {
+    const size_t at = VectorAt(i, count, 16);
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at));
     // The zero-masking form: the plain one trips a false uninitialised warning in GCC 12.
     const __m512i idx = _mm512_maskz_cvtepu8_epi32(0xFFFF, bytes);
     const __m128i by2 = _mm_add_epi8(bytes, bytes), by4 = _mm_add_epi8(by2, by2);
@@ -155,16 +213,15 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void ConvertAvx512(const ui
     }
     c[0] = _mm512_mask_blend_epi32(bit6, c[0], c[1]);
     c[2] = _mm512_mask_blend_epi32(bit6, c[2], c[3]);
-    _mm512_storeu_si512(out + i, _mm512_mask_blend_epi32(bit7, c[0], c[2]));
+    _mm512_storeu_si512(out + at, _mm512_mask_blend_epi32(bit7, c[0], c[2]));
   }
-  ConvertScalar(pixels + i, colours, out + i, count - i);
 }
 
 #endif
 
-constexpr PixelKernels kSse2{CopyKeyedRows<CopyKeyedSse2>, ConvertScalar};
+constexpr PixelKernels kSse2{CopyKeyedRows<CopyKeyedSse2>, ConvertSse2};
 #if TESSARA_PIXELS_X86
-constexpr PixelKernels kAvx2{CopyKeyedRows<CopyKeyedAvx2>, ConvertScalar};
+constexpr PixelKernels kAvx2{CopyKeyedRows<CopyKeyedAvx2>, ConvertAvx2};
 constexpr PixelKernels kAvx512{CopyKeyedAvx512, ConvertAvx512};
 #endif
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "frontend/desktop_identity.h"
 #include "frontend/game_font.h"
@@ -68,8 +69,9 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   soundOptions.musicLater = true;
   soundOptions.soundfont = ReadSoundSettings(SettingsOf(place)).SoundFont;
   std::unique_ptr<SoundOutput> sound = OpenSoundDevice(*game, soundOptions);
-  SdlJoystick joystick(UserMappingFile());
-  game->joystick = &joystick;
+  // Only a play reads the controllers: SDL's controller subsystem, which
+  // scans the input devices, starts once the launcher is on screen.
+  std::optional<SdlJoystick> joystick;
 
   // The windows exist before the launcher's start-up runs, so that its buttons
   // already work while the start-up pumps the message queue.
@@ -95,6 +97,7 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   }
 
   launcher.StartUp(place);
+  game->joystick = &joystick.emplace(UserMappingFile());
   textWindow.LoadPictures();
   recordWindow.LoadPictures();
   // Closed already while the start-up pumped its messages: nothing to run.

@@ -1,6 +1,7 @@
 #include "frontend/video_export_dialog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -9,6 +10,7 @@
 
 #include "frontend_common/video_export.h"
 #include "game/game.h"
+#include "platform/progress_bar.h"
 
 namespace {
 
@@ -28,6 +30,17 @@ QString ChooseOutput(QWidget* parent, const std::string& traceFile) {
                                    QStringLiteral("動画 (*.mp4 *.webm *.mkv)"));
   if (!out.isEmpty() && !KnownVideoExtension(out.toStdString())) out += ".mp4";
   return out;
+}
+
+const QString kExportingText = QStringLiteral("動画を書き出しています…");
+
+// The dialog's text with the pace under it, once there is one to tell.
+QString ExportingText(long done, long total, const QElapsedTimer& clock) {
+  const ProgressPace pace = PaceOf(done, total, static_cast<double>(clock.elapsed()) / 1000);
+  if (pace.framesPerSecond <= 0) return kExportingText;
+  return kExportingText + QStringLiteral("\n毎秒 %1 フレーム、残り %2 秒")
+                              .arg(pace.framesPerSecond, 0, 'f', 0)
+                              .arg(pace.secondsLeft, 0, 'f', 0);
 }
 
 }  // namespace
@@ -54,19 +67,21 @@ bool ExportTraceAsVideo(QWidget* parent, const Game& g, const std::string& trace
         },
         state.error);
   });
-  QProgressDialog progress(QStringLiteral("動画を書き出しています…"), QStringLiteral("キャンセル"),
-                           0, 1, parent);
+  QProgressDialog progress(kExportingText, QStringLiteral("キャンセル"), 0, 1, parent);
   progress.setWindowTitle(QStringLiteral("動画の書き出し"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   QObject::connect(&progress, &QProgressDialog::canceled, [&] { state.cancel = true; });
   // Escape rejects the dialog without its cancel signal: it must cancel too.
   QObject::connect(&progress, &QDialog::rejected, [&] { state.cancel = true; });
+  QElapsedTimer clock;
+  clock.start();
   worker->start();
   while (!worker->wait(50)) {
     if (state.total > 0) {
       progress.setMaximum(static_cast<int>(state.total));
       progress.setValue(static_cast<int>(std::min(state.done.load(), state.total.load() - 1)));
+      progress.setLabelText(ExportingText(state.done, state.total, clock));
     }
     QCoreApplication::processEvents();
   }

@@ -69,6 +69,17 @@ const std::vector<Spec>& HeadlessOptionTable() {
        [](HeadlessOptions& o, Value v) {
          return ParseCount(v, 1, o.videoScale) && o.videoScale <= 4;
        }},
+      {"--compare", "A", "and a trace B after it: replay both, tell the first frame they differ",
+       [](HeadlessOptions& o, Value v) {
+         o.compareFiles.push_back(v);
+         return o.compareFiles.size() <= 2;
+       }},
+      {"--training", "", "a training play: Backspace held rewinds, Tab slows, H shows hit cells",
+       [](HeadlessOptions& o, Value) { return o.training = true; }},
+      {"--take-over", "N", "with --trace: the trace drives frames up to N, the key script after",
+       [](HeadlessOptions& o, Value v) {
+         return ParseWholeNumber(v, o.takeOver) && o.takeOver >= -49 && o.takeOver <= 99999;
+       }},
       {"--practice", "", "play in the easy setting",
        [](HeadlessOptions& o, Value) { return o.practice = true; }},
       {"--export-ranking", "", "no play: write the ranking page score.htm and print its path",
@@ -79,7 +90,21 @@ const std::vector<Spec>& HeadlessOptionTable() {
 
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
                                                     std::string& error) {
-  return ParseOptions(HeadlessOptionTable(), args, error);
+  // --compare takes two values: the second is read as a --compare of its own.
+  std::vector<std::string> split;
+  for (size_t i = 0; i < args.size(); ++i) {
+    split.push_back(args[i]);
+    if (args[i] == "--compare" && i + 2 < args.size() && !args[i + 2].starts_with("--")) {
+      split.insert(split.end(), {args[i + 1], "--compare"});
+      ++i;
+    }
+  }
+  auto options = ParseOptions(HeadlessOptionTable(), split, error);
+  if (options && options->compareFiles.size() == 1) {
+    error = "--compare needs two traces";
+    return std::nullopt;
+  }
+  return options;
 }
 
 void ResolveCallerPaths(HeadlessOptions& options) {
@@ -89,4 +114,5 @@ void ResolveCallerPaths(HeadlessOptions& options) {
     if (!path->empty()) *path = std::filesystem::absolute(*path).string();
   }
   for (std::string& path : options.nextKeysFiles) path = std::filesystem::absolute(path).string();
+  for (std::string& path : options.compareFiles) path = std::filesystem::absolute(path).string();
 }

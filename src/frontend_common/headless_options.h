@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct HeadlessOptions {
   std::string videoFile;  // render the replay as a video (.mp4, .webm, .mkv)
   long videoScale = 2;    // whole-number picture scale of the video, 1..4
   std::vector<std::string> nextKeysFiles;  // further plays after the first, one per key script
+  std::vector<std::string> compareFiles;   // --compare A B: the two traces to replay side by side
+  bool training = false;     // a training play: Backspace rewinds, Tab slows, H shows hit cells
+  long takeOver = LONG_MIN;  // with --trace: live input from after this frame on (a training play)
 };
 
 // Makes every file and folder named on the command line absolute against the

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "frontend_common/replay_run.h"
 #include "game/game.h"
 #include "platform/offline_sound.h"
 #include "platform/soundfont.h"
@@ -18,46 +19,9 @@
 
 namespace {
 
-// A replay without a window: the fastest speed, the easy box as asked.
-struct ReplayRun {
-  std::unique_ptr<Game> game = std::make_unique<Game>();
-  HeadlessHost host;
-  HeadlessLauncher launcher;
-
-  ReplayRun(const VideoJob& job) {
-    launcher.SetChecked(LauncherControl::RadioButton4, true);
-    if (job.practice) {
-      launcher.SetChecked(LauncherControl::CheckBox4, true);
-      game->s.PracticeMode = 1;
-    }
-    game->host = &host;
-    game->launcher = &launcher;
-    game->s.StartupDone = 1;
-    game->records.ProgramDir = job.programDir;
-    game->records.DataDir = job.dataDir;
-  }
-
-  bool Load(const std::string& traceFile, std::string& error) {
-    TraceRead read;
-    if (!LoadTrace(game->trace, game->replay.channels, traceFile, &read)) {
-      error = "cannot read the trace " + traceFile;
-      return false;
-    }
-    if (read.size != kTraceFileBytes) {
-      error = "the trace " + traceFile + " is " +
-              (read.size > kTraceFileBytes ? "longer" : "shorter") +
-              " than the 10000 bytes of a trace file";
-      return false;
-    }
-    game->s.ReplayMode = 1;
-    return true;
-  }
-
-  void Run() {
-    LoadStageScript(game->world, *game);
-    Button4Click(*game);
-  }
-};
+ReplayRun JobRun(const VideoJob& job) {
+  return ReplayRun(job.programDir, job.dataDir, job.practice);
+}
 
 // Counts the frames of a replay, ending it at the limit.
 class FrameCounter : public FrameObserver {
@@ -79,7 +43,7 @@ long FramesOfReplay(const VideoJob& job, const Game& loaded) {
   if (loaded.replay.channels) {
     frames = ShownFrames(*loaded.replay.channels);
   } else {
-    ReplayRun dry(job);
+    ReplayRun dry = JobRun(job);
     std::string ignored;
     dry.Load(job.traceFile, ignored);
     FrameCounter counter(job.frameLimit);
@@ -154,7 +118,7 @@ bool Encode(ReplayRun& run, const VideoJob& job, long total, const VideoProgress
 bool ExportVideo(const VideoJob& job, const VideoProgress& progress, std::string& error,
                  bool* outputFailed) {
   error.clear();
-  ReplayRun run(job);
+  ReplayRun run = JobRun(job);
   if (!run.Load(job.traceFile, error)) return false;
   const long total = FramesOfReplay(job, *run.game);
   VideoEncoder encoder;

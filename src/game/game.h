@@ -21,6 +21,7 @@ class FrameObserver;
 class Host;
 class Joystick;
 class LauncherWindow;
+class Training;
 
 // Subsystem headers are included here in the order of their members below.
 
@@ -58,6 +59,7 @@ struct Game final : WorldPort {
   LauncherWindow* launcher = nullptr;
   FrameObserver* observer = nullptr;
   Joystick* joystick = nullptr;  // null: no stick
+  Training* training = nullptr;  // null: a normal play
 
   std::string DataFile(const std::string& name) const override { return ::DataFile(records, name); }
   [[noreturn]] void EndGameWithMessage(const std::string& text) override {

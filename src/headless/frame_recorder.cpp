@@ -7,6 +7,7 @@
 #include "display/palette_png.h"
 #include "game/game.h"
 #include "headless/interruption.h"
+#include "headless/state_log_line.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ constexpr size_t kLogChunkBytes = 64 * 1024;
 
 FrameRecorder::FrameRecorder(const HeadlessOptions& options) : options_(options) {
   if (options.stateLog.empty() || !log_.Open(options.stateLog)) return;
-  pending_ =
-      "FrameNo,CraftX,CraftY,Score,Phase,Section,Dying,LiveEnemyCount,TiltFrame,"
-      "ChargeLevel,Hash\n";
+  pending_ = std::string(kStateLogHeader) + '\n';
 }
 
 void FrameRecorder::PassStarted(Game&) {
@@ -63,12 +62,7 @@ bool FrameRecorder::Finish(std::string& error) {
 }
 
 void FrameRecorder::WriteLogLine(const Game& g) {
-  const PlayState& s = g.s;
-  char line[160];
-  std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%016" PRIx64 "\n", s.FrameNo,
-                s.CraftX, s.CraftY, g.world.Score, g.world.Phase, s.Section, s.Dying,
-                g.world.LiveEnemyCount, s.TiltFrame, s.ChargeLevel, FrameHash(g.display));
-  pending_ += line;
+  pending_ += StateLogLine(g) + '\n';
   if (pending_.size() >= kLogChunkBytes && !FlushLog() && failure_.empty()) {
     failure_ = options_.stateLog;
   }

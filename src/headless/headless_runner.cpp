@@ -16,6 +16,7 @@
 #include "headless/headless_sound_file.h"
 #include "headless/interruption.h"
 #include "headless/scripted_play.h"
+#include "headless/trace_compare.h"
 #include "launcher/launcher.h"
 #include "launcher/ranking_button.h"
 #include "launcher/record_registration.h"
@@ -23,6 +24,7 @@
 #include "platform/instance_lock.h"
 #include "platform/progress_bar.h"
 #include "play/driver.h"
+#include "play/training.h"
 #include "ports/page_opener.h"
 #include "records/record_file.h"
 #include "records/replay_check.h"
@@ -109,6 +111,19 @@ int ReportVerification(const Game& g) {
   return report.status;
 }
 
+int Compare(const Game& g, const HeadlessOptions& o) {
+  CompareJob job;
+  job.fileA = o.compareFiles[0];
+  job.fileB = o.compareFiles[1];
+  job.programDir = g.records.ProgramDir;
+  job.dataDir = g.records.DataDir;
+  job.practice = o.practice;
+  job.videoFile = o.videoFile;
+  job.frameTimeMs = o.speed;
+  job.videoScale = static_cast<int>(o.videoScale);
+  return CompareTraces(job);
+}
+
 // Renders the replay as a video; Ctrl+C or SIGTERM gives up cleanly, leaving no file.
 int RenderVideo(const Game& g, const HeadlessOptions& o) {
   std::string error;
@@ -164,7 +179,8 @@ int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayIn
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 2;
   }
-  if (options.verify && !CanVerify(input.traceRead(), options.traceFile, error)) {
+  if (options.verify &&
+      !CanVerify(input.traceRead(), g.replay.channels, options.traceFile, error)) {
     std::fprintf(stderr, "tessara: %s\n", error.c_str());
     return 1;
   }
@@ -240,9 +256,19 @@ int RunHeadless(int argc, char** argv) {
   auto game = std::make_unique<Game>();
   const auto options = StartRun(*game, argc, argv);
   if (!options) return 2;
+  if (!options->compareFiles.empty()) return Compare(*game, *options);
   if ((options->verify || !options->videoFile.empty()) && options->traceFile.empty()) {
     std::fprintf(stderr, "tessara: %s needs --trace FILE\n",
                  options->verify ? "--verify" : "--video");
+    return 2;
+  }
+  const bool takesOver = options->takeOver != LONG_MIN;
+  if (takesOver && options->traceFile.empty()) {
+    std::fprintf(stderr, "tessara: --take-over needs --trace FILE\n");
+    return 2;
+  }
+  if ((takesOver || options->training) && (options->verify || !options->videoFile.empty())) {
+    std::fprintf(stderr, "tessara: a training play cannot be verified or rendered\n");
     return 2;
   }
   if (!options->videoFile.empty()) return RenderVideo(*game, *options);
@@ -268,6 +294,11 @@ int RunHeadless(int argc, char** argv) {
   game->host = &host;
   game->launcher = &stored;
   game->observer = &recorder;
+  std::optional<Training> training;
+  if (takesOver || options->training) {
+    training.emplace(takesOver ? static_cast<int32_t>(options->takeOver) : Training::kNoTakeOver);
+    game->training = &*training;
+  }
   if (options->exportRanking) {
     game->s.StartupDone = 1;
     return ExportRankingPage(*game);

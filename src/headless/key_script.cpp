@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/number_text.h"
 #include "play/key_map.h"
+#include "play/training.h"
 #include "ports/file_io.h"
 #include "ports/host.h"
 #include "records/text_util.h"
@@ -100,7 +101,8 @@ void KeyScriptFeeder::Pump() {
   if (waiting_ && !g_.replay.passRunning) return;
   waiting_ = false;
   // PauseWait holds exactly this state while it pumps.
-  const bool paused = g_.s.PauseRequested == 1 && g_.s.PauseEnd == 0;
+  const bool paused =
+      (g_.s.PauseRequested == 1 && g_.s.PauseEnd == 0) || (g_.training && g_.training->Paused());
   if (paused) {
     if (Finished()) {
       std::fprintf(stderr, "tessara: the key script ends while the game is paused\n");
@@ -109,5 +111,7 @@ void KeyScriptFeeder::Pump() {
     Deliver(script_[next_++]);
     return;
   }
-  while (!Finished() && script_[next_].frame <= g_.s.FrameNo) Deliver(script_[next_++]);
+  // A training play counts the frames it shows: FrameNo repeats after a rewind.
+  const int32_t now = g_.training ? g_.training->ScriptFrame() : g_.s.FrameNo;
+  while (!Finished() && script_[next_].frame <= now) Deliver(script_[next_++]);
 }

@@ -19,7 +19,8 @@ void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
   }
 }
 
-bool CanVerify(const TraceRead& read, const std::string& file, std::string& error) {
+bool CanVerify(const TraceRead& read, const std::optional<PassLog>& block, const std::string& file,
+               std::string& error) {
   if (read.size != kTraceFileBytes) {
     error = "not verified: the trace " + file + " is " +
             (read.size > kTraceFileBytes ? "longer" : "shorter") +
@@ -28,6 +29,10 @@ bool CanVerify(const TraceRead& read, const std::string& file, std::string& erro
   }
   if (read.block != BlockStatus::Valid) {
     error = "not verified: " + file + ": " + BlockStatusText(read.block);
+    return false;
+  }
+  if (block && block->training) {
+    error = "not verified: " + file + " is the trace of a training play";
     return false;
   }
   return true;
@@ -77,7 +82,8 @@ PlayReport PlayScripted(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
   }
   std::string error;
   if (!input.Prepare(g, host, launcher, options, error)) return {2, "", error};
-  if (options.verify && !CanVerify(input.traceRead(), options.traceFile, error)) {
+  if (options.verify &&
+      !CanVerify(input.traceRead(), g.replay.channels, options.traceFile, error)) {
     return {1, "", error};
   }
   Button4Click(g);

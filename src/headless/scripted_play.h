@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frontend_common/headless_options.h"
+#include "records/replay_log.h"
 
 struct Game;
 struct TraceRead;
@@ -27,9 +29,11 @@ struct PlayReport {
 void TakePlayBoxes(Game& g, Launcher& launcher, const HeadlessLauncher& stored,
                    HeadlessLauncher& play);
 
-// A trace to verify must be a whole trace file with a readable replay block;
-// false with the reason in `error` otherwise.
-bool CanVerify(const TraceRead& read, const std::string& file, std::string& error);
+// A trace to verify must be a whole trace file with a readable replay block
+// (`block`, as loaded), and no training play's; false with the reason in
+// `error` otherwise.
+bool CanVerify(const TraceRead& read, const std::optional<PassLog>& block, const std::string& file,
+               std::string& error);
 
 // The replayed pass against the block it followed: `verified score=S frames=F`,
 // or status 1 with the difference.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBarWidth = 30;
@@ -11,6 +13,12 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 }  // namespace
+
+ProgressPace PaceOf(long done, long total, double seconds) {
+  if (done <= 0 || seconds <= 0) return {};
+  const double rate = static_cast<double>(done) / seconds;
+  return {rate, static_cast<double>(std::max(total - done, 0L)) / rate};
+}
 
 ProgressBar::ProgressBar(std::FILE* out)
     : out_(out),
@@ -24,12 +32,12 @@ void ProgressBar::Show(long done, long total) {
   if (done < total && drawn_ && now - lastDraw_ < std::chrono::milliseconds(100)) return;
   lastDraw_ = now;
   drawn_ = true;
-  const double elapsed = SecondsSince(start_);
-  const double left = done > 0 ? elapsed * static_cast<double>(total - done) / done : 0.0;
+  const ProgressPace pace = PaceOf(done, total, SecondsSince(start_));
   const int filled = static_cast<int>(kBarWidth * done / total);
   std::string bar(static_cast<size_t>(filled), '#');
   bar.resize(kBarWidth, '-');
-  std::fprintf(out_, "\r[%s] %ld/%ld frames, %.0f s left ", bar.c_str(), done, total, left);
+  std::fprintf(out_, "\r[%s] %ld/%ld frames, %.0f frames/s, %.0f s left ", bar.c_str(), done, total,
+               pace.framesPerSecond, pace.secondsLeft);
   std::fflush(out_);
 }
 

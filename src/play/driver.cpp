@@ -15,12 +15,14 @@
 #include "play/craft_input.h"
 #include "play/craft_motion.h"
 #include "play/ending.h"
+#include "play/hit_cells.h"
 #include "play/key_handlers.h"
 #include "play/opening.h"
 #include "play/replay_keys.h"
 #include "play/replay_log.h"
 #include "play/scenery.h"
 #include "play/status_display.h"
+#include "play/training.h"
 #include "ports/frame_observer.h"
 #include "ports/host.h"
 #include "ports/launcher_window.h"
@@ -37,6 +39,8 @@
 #include "world/world_sounds.h"
 
 namespace {
+
+constexpr int kPausedNapMs = 10;
 
 void HideCursor(Game& g) {
   while (g.host->ShowCursor(false) >= 0) {
@@ -172,6 +176,11 @@ void NudgeCursor(Game& g) {
   g.host->SetCursorPos(x, y);
 }
 
+// Slow motion shows every frame for twice the chosen time; a replay goes at its chosen speed.
+int64_t ShownFrameTime(const Game& g) {
+  return g.training ? g.training->FrameTimeOf(g.s.FrameTime) : g.s.FrameTime;
+}
+
 // The frame time has passed once the tick is FrameTime away from the frame's
 // start. While waiting, the queue is pumped and the thread blocks until an
 // event comes or the frame's time is up, so a paced play does not keep a
@@ -180,9 +189,10 @@ void WaitFrameTime(Game& g) {
   for (;;) {
     const uint32_t now = g.host->GetTickCount();
     const int64_t elapsed = std::llabs(static_cast<int64_t>(now) - g.driver.FrameStartTick);
-    if (elapsed >= g.s.FrameTime) return;
+    const int64_t frameTime = ShownFrameTime(g);
+    if (elapsed >= frameTime) return;
     g.host->ProcessMessages();
-    g.host->WaitForEvents(static_cast<int>(g.s.FrameTime - elapsed));
+    g.host->WaitForEvents(static_cast<int>(frameTime - elapsed));
   }
 }
 
@@ -199,16 +209,62 @@ bool BeginFrame(Game& g) {
   return true;
 }
 
-// Steps 44 to 50: presentation, pacing and the once-per-frame pump.
-void FinishFrame(Game& g) {
-  PresentFrame(g.display);
-  TakeCheckpoint(g);
+// The hit cells of a training play are drawn on the screen only, never into
+// the frame itself.
+void ShowFrame(Game& g) {
+  if (g.training && g.training->ShowHits()) {
+    PresentWithHitCells(g);
+  } else {
+    PresentFrame(g.display);
+  }
+}
+
+// A paused replay waits here for its controls; one frame on lets the next frame run.
+void HoldWhilePaused(Game& g) {
+  while (g.training->Paused() && !g.s.StopPlay) {
+    g.host->WaitForEvents(kPausedNapMs);
+    g.host->ProcessMessages();
+  }
+  g.training->StepTaken();
+}
+
+// Steps 46 to 50, after the frame is shown: pacing and the once-per-frame pump.
+void FrameShownTail(Game& g) {
   if (g.observer) g.observer->FramePresented(g);
   WaitFrameTime(g);
   g.driver.FrameStartTick = g.host->GetTickCount();
   if (g.s.PauseRequested == 1) PauseWait(g);  // 48
   g.host->ProcessMessages();
+  if (g.training) HoldWhilePaused(g);
   ++g.s.FramesDrawn;
+}
+
+// Steps 44 to 50: presentation, pacing and the once-per-frame pump.
+void FinishFrame(Game& g) {
+  if (g.training && g.training->Seeking(g)) {
+    // On the way to a seek's target the frame runs unseen, as fast as it can.
+    TakeCheckpoint(g);
+    g.training->FrameRunUnseen(g);
+    ++g.s.FramesDrawn;
+    return;
+  }
+  ShowFrame(g);
+  TakeCheckpoint(g);
+  if (g.training) g.training->FrameShown(g);
+  FrameShownTail(g);
+}
+
+// A frame of a rewind: the one before the frame showing comes back and is
+// shown again, and the loop goes on from it.
+void ShowAgain(Game& g) {
+  ShowFrame(g);
+  g.training->RewoundFrameShown();
+  FrameShownTail(g);
+}
+
+void RewindFrame(Game& g) {
+  g.training->StepBack(g);
+  ShowAgain(g);
 }
 
 // One frame in the fixed order of the loop; the numbers are the frame's steps.
@@ -276,7 +332,13 @@ void RunFrameLoop(Game& g) {
   for (;;) {
     ReplayKeysBeforeFrame(g);
     if (g.s.StopPlay || g.driver.LoopEnded) return;
-    if (!RunFrame(g)) return;
+    if (g.training && g.training->SeekPending()) {
+      if (g.training->StartSeek(g)) ShowAgain(g);
+    } else if (g.training && g.training->Rewinding()) {
+      RewindFrame(g);
+    } else if (!RunFrame(g)) {
+      return;
+    }
   }
 }
 
@@ -316,11 +378,14 @@ void EndPlay(Game& g) {
   g.launcher->ShowDrawRate(DrawRateText(s.DrawRate));
   if (s.Invincible == 1) s.StopPlay = true;
   ShowCursorAgain(g);
-  if (s.ReplayMode == 0 && !s.StopPlay && g.world.Score > g.records.FifthPlaceScore) {
+  // A training play never enters the records.
+  if (s.ReplayMode == 0 && !g.training && !s.StopPlay &&
+      g.world.Score > g.records.FifthPlaceScore) {
     g.launcher->ShowRecordWindow();
   }
   s.PlayRunning = 0;
   EndReplayPlay(g);
+  if (g.training) g.training->PlayEnded(g);
   s.ReplayMode = 0;
   g.launcher->RestoreLauncher();
 }
@@ -333,6 +398,7 @@ void Button4Click(Game& g) {
   do {
     ResetPass(g);
     if (g.observer) g.observer->PassStarted(g);
+    if (g.training) g.training->PassStarted();
     RunFrameLoop(g);
     EndPassLog(g, PassEndOf(g));
   } while (NextPassFollows(g));

@@ -5,6 +5,7 @@
 #include "play/key_map.h"
 #include "play/replay_log.h"
 #include "play/trace_save.h"
+#include "play/training.h"
 #include "ports/host.h"
 #include "ports/launcher_window.h"
 #include "sound/effects.h"
@@ -89,6 +90,10 @@ void HandleHeldKeys(PlayState& s, int key) {
 
 void FormKeyDown(Game& g, int& Key, ShiftState Shift) {
   PlayState& s = g.s;
+  if (g.training && s.PlayRunning == 1 &&
+      (g.training->KeyDown(Key, Shift) || g.training->ReplayKeyDown(g, Key, Shift))) {
+    return;
+  }
   NoteKeyDown(g, Key, Shift);
   HandleExitKeys(g, Key, Shift);
   if (Key == kVkC && Shift == kShiftCtrl) {
@@ -105,6 +110,7 @@ void FormKeyDown(Game& g, int& Key, ShiftState Shift) {
 
 void FormKeyUp(Game& g, int& Key, ShiftState) {
   PlayState& s = g.s;
+  if (g.training && s.PlayRunning == 1 && g.training->KeyUp(Key)) return;
   if (s.ReplayMode == 1) return;
   const int key = Key;
   if (key == kVkControl || key == kVkShift || key == kVkReturn || key == kVkZ || key == kVkX ||

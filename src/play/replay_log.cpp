@@ -136,12 +136,16 @@ void BeginReplayPlay(Game& g) {
 void EndReplayPlay(Game& g) {
   ReplayLog& r = g.replay;
   if (!r.following) return;
-  const CarriedState& p = r.playerState;
+  PutBackPlayerSwitches(g);
+  r.following.reset();
+}
+
+void PutBackPlayerSwitches(Game& g) {
+  const CarriedState& p = g.replay.playerState;
   g.s.SkipIntro = p.SkipIntro;
   g.s.PracticeMode = p.PracticeMode;
   g.s.ShowSwatch = p.ShowSwatch;
   g.s.SwatchColour = p.SwatchColour;
-  r.following.reset();
 }
 
 void BeginPassLog(Game& g) {
@@ -149,6 +153,7 @@ void BeginPassLog(Game& g) {
   if (r.following) PutCarried(g, r.following->start);
   r.current = PassLog{};
   r.current.start = TakeCarried(g);
+  r.current.training = g.training != nullptr;
   r.passRunning = true;
   r.PassFrames = 0;
   r.nextKey = 0;

@@ -16,6 +16,8 @@ uint32_t StateHash(const Game& g);
 void BeginReplayPlay(Game& g);
 // End of the play: the player's kept switches come back after an exact replay.
 void EndReplayPlay(Game& g);
+// The player's kept switches as they were before the replay began.
+void PutBackPlayerSwitches(Game& g);
 // First thing of every pass reset: takes (or, in an exact replay, puts back)
 // the carried state and starts the pass's log.
 void BeginPassLog(Game& g);

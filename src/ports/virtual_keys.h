@@ -29,6 +29,7 @@ constexpr int kVk1 = 49;
 constexpr int kVkA = 65;
 constexpr int kVkC = 67;
 constexpr int kVkE = 69;
+constexpr int kVkF = 70;
 constexpr int kVkH = 72;
 constexpr int kVkJ = 74;
 constexpr int kVkM = 77;

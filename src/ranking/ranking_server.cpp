@@ -19,6 +19,7 @@
 #include "ranking/request_log.h"
 #include "ranking/watch_links.h"
 #include "ranking/web_edition.h"
+#include "records/replay_block.h"
 
 namespace {
 
@@ -329,6 +330,7 @@ void RankingServer::Parts::Verify(int64_t entryNo, int32_t entryScore, const std
                                   httplib::Response& res) {
   TraceBytes trace;
   std::copy(bytes.begin(), bytes.end(), trace.begin());
+  if (IsTrainingTrace(trace)) return Refuse(res, 422, refusals::kTrainingTrace);
   auto pending = replays.Submit(trace);
   if (!pending) return Refuse(res, 503, refusals::kBusy);
   const ReplayOutcome outcome = pending->get();

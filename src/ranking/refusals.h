@@ -22,6 +22,7 @@ inline constexpr const char* kTooMany = "送信が多すぎます。１分ほど
 inline constexpr const char* kBadEntryNo = "登録番号が正しくありません。";
 inline constexpr const char* kNoSuchEntry = "その登録番号の記録はありません。";
 inline constexpr const char* kNoTrace = "トレースファイルが送られていません。";
+inline constexpr const char* kTrainingTrace = "練習プレイのトレースは検証できません。";
 inline constexpr const char* kTraceSize =
     "トレースファイルは 10000 バイトちょうどでなければなりません。";
 inline constexpr const char* kBusy =

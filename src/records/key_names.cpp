@@ -16,6 +16,7 @@ const std::map<std::string, int>& KeyNames() {
       {"ctrl", kVkControl}, {"enter", kVkReturn}, {"escape", kVkEscape},
       {"kp2", kVkNumpad2},  {"kp4", kVkNumpad4},  {"kp6", kVkNumpad6},
       {"kp8", kVkNumpad8},  {"kpplus", kVkAdd},   {"kpminus", kVkSubtract},
+      {"backspace", kVkBack}, {"tab", kVkTab},
   };
   return names;
 }

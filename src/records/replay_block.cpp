@@ -9,6 +9,9 @@
 namespace {
 
 constexpr uint8_t kMarker[4] = {'T', 'S', 'R', 'B'};
+// In the low half of the byte before the block, which is 0 for every other
+// trace: a reader that does not know the mark refuses the block.
+constexpr uint8_t kTrainingMark = 0x01;
 
 // Offsets in the file; the layout is fixed by version 1.
 constexpr int kVersionAt = 9005;
@@ -140,6 +143,7 @@ bool WriteReplayBlock(const PassLog& log, File& f) {
   std::memcpy(&f[kBlockFirstByte], kMarker, sizeof kMarker);
   f[kVersionAt] = kBlockVersion;
   f[kEndAt] = static_cast<uint8_t>(log.end);
+  if (log.training) f[kBlockFirstByte - 1] |= kTrainingMark;
   Put(f, kFramesAt, static_cast<uint32_t>(log.frames), 4);
   Put(f, kScoreAt, static_cast<uint32_t>(log.score), 4);
   Put(f, kLastHashAt, log.lastHash, 4);
@@ -172,10 +176,16 @@ BlockStatus ReadReplayBlock(const File& f, PassLog& log) {
   log.lastHash = Get(f, kLastHashAt, 4);
   const bool ok = end >= static_cast<uint8_t>(PassEnd::ResultOver) &&
                   end <= static_cast<uint8_t>(PassEnd::Saved) &&
-                  (f[kBlockFirstByte - 1] & 0x0F) == 0 && log.score >= 0 &&
+                  (f[kBlockFirstByte - 1] & ~kTrainingMark & 0x0F) == 0 && log.score >= 0 &&
                   GetCarried(f, log.start);
   log.end = static_cast<PassEnd>(end);
+  log.training = (f[kBlockFirstByte - 1] & kTrainingMark) != 0;
   return ok ? GetLists(f, log) : BlockStatus::BadCounts;
+}
+
+bool IsTrainingTrace(const File& f) {
+  PassLog log;
+  return ReadReplayBlock(f, log) == BlockStatus::Valid && log.training;
 }
 
 const char* BlockStatusText(BlockStatus status) {

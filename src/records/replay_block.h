@@ -27,5 +27,7 @@ enum class BlockStatus {
 // trace) and returns false.
 bool WriteReplayBlock(const PassLog& log, std::array<uint8_t, kTraceFileBytes>& file);
 BlockStatus ReadReplayBlock(const std::array<uint8_t, kTraceFileBytes>& file, PassLog& log);
+// True for a whole valid block that a training play wrote.
+bool IsTrainingTrace(const std::array<uint8_t, kTraceFileBytes>& file);
 // A line for the player, in English like the rest of the command line.
 const char* BlockStatusText(BlockStatus status);

@@ -58,6 +58,7 @@ struct PassLog {
   int32_t score = 0;
   uint32_t lastHash = 0;  // the state hash when the pass ended
   PassEnd end = PassEnd::Stopped;
+  bool training = false;  // a training play's pass: never a record, never verified
 };
 
 struct ReplayLog {

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "ports/file_io.h"
+#include "video/encoder_thread.h"
+#include "video/video_picture.h"
 #include "video/video_plugin.h"
 
 extern "C" {
@@ -60,18 +64,6 @@ std::string AvError(int code) {
   return text;
 }
 
-// Studio-range BT.601, the matrix players assume for standard-definition YUV.
-struct Yuv {
-  uint8_t y, u, v;
-};
-
-Yuv ToYuv(const PaletteEntry& p) {
-  const int r = p.red, g = p.green, b = p.blue;
-  return {static_cast<uint8_t>(((66 * r + 129 * g + 25 * b + 128) >> 8) + 16),
-          static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128),
-          static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 128) >> 8) + 128)};
-}
-
 void SetVideoOptions(AVCodecContext* c, const Container& container) {
   const std::string name = container.videoCodec;
   if (name == "libx264") {
@@ -102,7 +94,11 @@ struct Impl {
   AVStream* videoStream = nullptr;
   AVStream* soundStream = nullptr;
   AVFrame* picture = nullptr;
+  std::optional<PictureFiller> filler;
   AVFrame* samples = nullptr;
+  // The resampler's output, kept between calls and grown as needed.
+  uint8_t** resampled = nullptr;
+  int resampledRoom = 0;
   AVPacket* packet = nullptr;
   SwrContext* resampler = nullptr;
   AVAudioFifo* fifo = nullptr;
@@ -113,6 +109,7 @@ struct Impl {
     if (io) av_freep(&io->buffer);
     avio_context_free(&io);
     av_audio_fifo_free(fifo);
+    FreeResampled();
     swr_free(&resampler);
     av_packet_free(&packet);
     av_frame_free(&samples);
@@ -158,7 +155,8 @@ struct Impl {
     video->time_base = {settings.frameTimeMs, 1000};
     video->framerate = {1000, settings.frameTimeMs};
     video->gop_size = 1000 / settings.frameTimeMs * 2;
-    video->thread_count = 4;
+    // As many threads as the codec takes (frames or slices), as the ffmpeg command does.
+    video->thread_count = 0;
     video->colorspace = AVCOL_SPC_BT470BG;
     video->color_range = AVCOL_RANGE_MPEG;
     SetVideoOptions(video, *container);
@@ -169,6 +167,9 @@ struct Impl {
     picture->format = video->pix_fmt;
     picture->width = video->width;
     picture->height = video->height;
+    filler.emplace(container->pixels == AV_PIX_FMT_BGR0 ? PictureFiller::Layout::Bgr0
+                                                        : PictureFiller::Layout::Yuv420,
+                   settings.scale);
     return av_frame_get_buffer(picture, 0) >= 0;
   }
 
@@ -199,7 +200,13 @@ struct Impl {
     }
     fifo = av_audio_fifo_alloc(sound->sample_fmt, 2, 4096);
     samples = av_frame_alloc();
-    return fifo && samples;
+    if (!fifo || !samples) return false;
+    // One encoder frame's buffer for the whole video: the encoders copy what they are given.
+    samples->nb_samples = sound->frame_size > 0 ? sound->frame_size : 1024;
+    samples->format = sound->sample_fmt;
+    samples->sample_rate = sound->sample_rate;
+    av_channel_layout_copy(&samples->ch_layout, &sound->ch_layout);
+    return av_frame_get_buffer(samples, 0) >= 0;
   }
 
   bool Send(AVCodecContext* c, AVStream* stream, AVFrame* frame, std::string& error) {
@@ -225,12 +232,8 @@ struct Impl {
       const int have = std::min(av_audio_fifo_size(fifo), size);
       const bool small = sound->codec->capabilities &
                          (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE);
-      av_frame_unref(samples);
+      if (av_frame_make_writable(samples) < 0) return false;
       samples->nb_samples = small ? have : size;
-      samples->format = sound->sample_fmt;
-      samples->sample_rate = sound->sample_rate;
-      av_channel_layout_copy(&samples->ch_layout, &sound->ch_layout);
-      if (av_frame_get_buffer(samples, 0) < 0) return false;
       av_samples_set_silence(samples->data, 0, samples->nb_samples, 2, sound->sample_fmt);
       av_audio_fifo_read(fifo, reinterpret_cast<void**>(samples->data), have);
       samples->pts = soundPts;
@@ -240,56 +243,28 @@ struct Impl {
     return true;
   }
 
+  void FreeResampled() {
+    if (resampled) av_freep(&resampled[0]);
+    av_freep(&resampled);
+    resampledRoom = 0;
+  }
+
   bool Resample(const uint8_t** input, int frames, std::string& error) {
     const int room = swr_get_out_samples(resampler, frames);
     if (room <= 0) return true;
-    uint8_t** out = nullptr;
-    if (av_samples_alloc_array_and_samples(&out, nullptr, 2, room, sound->sample_fmt, 0) < 0) {
-      return false;
+    if (room > resampledRoom) {
+      FreeResampled();
+      if (av_samples_alloc_array_and_samples(&resampled, nullptr, 2, room, sound->sample_fmt, 0) <
+          0) {
+        return false;
+      }
+      resampledRoom = room;
     }
-    const int made = swr_convert(resampler, out, room, input, frames);
-    const bool ok = made < 0 || av_audio_fifo_write(fifo, reinterpret_cast<void**>(out), made) >= 0;
-    av_freep(&out[0]);
-    av_freep(&out);
+    const int made = swr_convert(resampler, resampled, room, input, frames);
+    const bool ok =
+        made < 0 || av_audio_fifo_write(fifo, reinterpret_cast<void**>(resampled), made) >= 0;
     if (!ok || made < 0) error = "cannot convert the sound";
     return ok && made >= 0 && DrainSound(false, error);
-  }
-
-  void FillPicture(const uint8_t* pixels, const PaletteEntry* palette) {
-    const int s = settings.scale;
-    if (container->pixels == AV_PIX_FMT_BGR0) {
-      for (int y = 0; y < video->height; ++y) {
-        const uint8_t* src = pixels + (y / s) * kWidth;
-        uint8_t* dst = picture->data[0] + y * picture->linesize[0];
-        for (int x = 0; x < video->width; ++x, dst += 4) {
-          const PaletteEntry& p = palette[src[x / s]];
-          dst[0] = p.blue;
-          dst[1] = p.green;
-          dst[2] = p.red;
-          dst[3] = 0;
-        }
-      }
-      return;
-    }
-    Yuv table[256];
-    for (int i = 0; i < 256; ++i) table[i] = ToYuv(palette[i]);
-    auto at = [&](int x, int y) -> const Yuv& { return table[pixels[(y / s) * kWidth + x / s]]; };
-    for (int y = 0; y < video->height; ++y) {
-      uint8_t* row = picture->data[0] + y * picture->linesize[0];
-      for (int x = 0; x < video->width; ++x) row[x] = at(x, y).y;
-    }
-    for (int y = 0; y < video->height / 2; ++y) {
-      uint8_t* u = picture->data[1] + y * picture->linesize[1];
-      uint8_t* v = picture->data[2] + y * picture->linesize[2];
-      for (int x = 0; x < video->width / 2; ++x) {
-        const Yuv& a = at(2 * x, 2 * y);
-        const Yuv& b = at(2 * x + 1, 2 * y);
-        const Yuv& c = at(2 * x, 2 * y + 1);
-        const Yuv& d = at(2 * x + 1, 2 * y + 1);
-        u[x] = static_cast<uint8_t>((a.u + b.u + c.u + d.u + 2) / 4);
-        v[x] = static_cast<uint8_t>((a.v + b.v + c.v + d.v + 2) / 4);
-      }
-    }
   }
 };
 
@@ -352,7 +327,10 @@ bool FfmpegEncoder::AddFrame(const uint8_t* pixels, const PaletteEntry* palette,
                              std::string& error) {
   Impl& m = impl_;
   if (av_frame_make_writable(m.picture) < 0) return false;
-  m.FillPicture(pixels, palette);
+  const PictureFiller::Planes planes{
+      {m.picture->data[0], m.picture->data[1], m.picture->data[2]},
+      {m.picture->linesize[0], m.picture->linesize[1], m.picture->linesize[2]}};
+  m.filler->Fill(pixels, palette, planes);
   m.picture->pts = m.videoPts++;
   return m.Send(m.video, m.videoStream, m.picture, error);
 }
@@ -392,5 +370,5 @@ bool FfmpegEncoder::OutputFailed() const {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) VideoEncoderBackend* TessaraNewVideoEncoder() {
-  return new FfmpegEncoder;
+  return new EncoderThread(std::make_unique<FfmpegEncoder>());
 }

@@ -186,15 +186,42 @@ TEST_P(PixelPaths, ConversionLooksUpEveryPixel) {
     const uint32_t want = 0xFF000000u | uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
     ASSERT_EQ(rgb[i], want) << "pixel " << i;
   }
-  // Lengths that end inside a vector, and nothing written past them.
+  // Lengths that end inside a vector, from starts at every offset of one,
+  // with nothing written past them: the last vector of a length that is not
+  // a whole number of vectors overlaps the one before it.
   std::vector<uint32_t> colours(256), out(80);
   for (uint32_t& c : colours) c = static_cast<uint32_t>(random_());
-  for (size_t count = 0; count <= 70; ++count) {
-    std::fill(out.begin(), out.end(), 0xDEADBEEFu);
-    ActiveKernels().Convert(d.BackBuffer.data() + 3, colours.data(), out.data(), count);
-    for (size_t i = 0; i < out.size(); ++i) {
-      ASSERT_EQ(out[i], i < count ? colours[d.BackBuffer[3 + i]] : 0xDEADBEEFu)
-          << "count " << count << " pixel " << i;
+  for (size_t start = 0; start < 16; start += 5) {
+    const uint8_t* pixels = d.BackBuffer.data() + start;
+    for (size_t count = 0; count <= 70; ++count) {
+      std::fill(out.begin(), out.end(), 0xDEADBEEFu);
+      ActiveKernels().Convert(pixels, colours.data(), out.data(), count);
+      for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_EQ(out[i], i < count ? colours[pixels[i]] : 0xDEADBEEFu)
+            << "start " << start << " count " << count << " pixel " << i;
+      }
+    }
+  }
+}
+
+// Every path turns a frame into the bytes the plain loop makes, for each
+// colour at every place of a vector (the indexes count up, each frame row
+// shifted by one against the vectors) and for noise.
+TEST_P(PixelPaths, ConversionGivesTheBytesOfThePlainLoop) {
+  std::vector<uint32_t> colours(256);
+  for (uint32_t& c : colours) c = static_cast<uint32_t>(random_());
+  std::vector<uint8_t> counting(kScreenPixels);
+  for (size_t i = 0; i < counting.size(); ++i) {
+    counting[i] = static_cast<uint8_t>(i + i / kScreenWidth);
+  }
+  const uint8_t* const frames[] = {counting.data(), Noise().data()};
+  for (const uint8_t* pixels : frames) {
+    // Odd lengths too, which end inside a vector of every path.
+    for (size_t count : {size_t{kScreenPixels}, size_t{kScreenPixels} - 7}) {
+      std::vector<uint32_t> want(count), got(count);
+      PortableKernels().Convert(pixels, colours.data(), want.data(), count);
+      ActiveKernels().Convert(pixels, colours.data(), got.data(), count);
+      ASSERT_EQ(got, want) << "count " << count;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 TEST(HeadlessOptions, ReadsEveryValueOption) {
@@ -50,4 +51,28 @@ TEST(HeadlessOptions, NamedPathsBecomeAbsoluteAgainstTheCallersFolder) {
   EXPECT_EQ(o->pngDir, here + "/frames");
   EXPECT_EQ(o->dataDir, "/g");
   EXPECT_TRUE(o->keysFile.empty());
+}
+
+TEST(HeadlessOptions, ReadsTheTrainingOptions) {
+  std::string error;
+  const auto o = ParseHeadlessOptions(
+      {"--training", "--take-over", "-20", "--trace", "a.tr", "--compare", "x.tr", "y.tr"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->training);
+  EXPECT_EQ(o->takeOver, -20);
+  EXPECT_EQ(o->compareFiles, (std::vector<std::string>{"x.tr", "y.tr"}));
+  const auto plain = ParseHeadlessOptions({}, error);
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->training);
+  EXPECT_EQ(plain->takeOver, LONG_MIN);
+  EXPECT_TRUE(plain->compareFiles.empty());
+  const std::vector<std::vector<std::string>> bad = {
+      {"--compare", "x.tr"},
+      {"--compare", "x.tr", "--frames", "3"},
+      {"--compare", "a", "b", "--compare", "c", "d"},
+      {"--take-over"},
+      {"--take-over", "-50"},
+      {"--take-over", "1e3"},
+  };
+  for (const auto& args : bad) EXPECT_FALSE(ParseHeadlessOptions(args, error)) << args[0];
 }

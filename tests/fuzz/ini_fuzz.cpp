@@ -5,8 +5,8 @@
 
 #include "fuzz_support.h"
 #include "launcher/ranking_button.h"
-#include "records/ranking_page.h"
 #include "records/control_settings.h"
+#include "records/ranking_page.h"
 #include "records/ranking_settings.h"
 #include "records/record_file.h"
 

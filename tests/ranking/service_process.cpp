@@ -114,6 +114,11 @@ const GamePlay& ClearingPlay() {
   return play;
 }
 
+const GamePlay& TrainingClearingPlay() {
+  static const GamePlay play = Play(kClearingKeys, " --training");
+  return play;
+}
+
 // The clearing run's keys without the one that turns invincibility on.
 const std::string& PlainKeys() {
   static const std::string keys = [] {

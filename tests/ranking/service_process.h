@@ -45,6 +45,8 @@ struct GamePlay {
 // trace's replay block carries: without the block its replay ends early with a
 // lower score.
 const GamePlay& ClearingPlay();
+// The clearing run as a training play: its trace is marked as one.
+const GamePlay& TrainingClearingPlay();
 // The clearing run's trace with its replay block spoilt (its checksum fails).
 std::string WithoutValidBlock(std::string trace);
 // The same keys without invincibility: a play whose replay reaches its score.

@@ -140,6 +140,25 @@ TEST_F(SqliteService, ATraceVerifiesOnlyTheScoreItReproduces) {
   EXPECT_EQ(PostTrace(client, "x", plain.trace)->status, 400);
 }
 
+TEST_F(SqliteService, ATrainingPlaysTraceIsRefusedThoughItWouldReproduceTheScore) {
+  auto client = Client();
+  const GamePlay& training = TrainingClearingPlay();
+  ASSERT_EQ(training.score, 257);
+  ASSERT_EQ(training.trace.size(), 10000u);
+  ASSERT_NE(training.trace, ClearingPlay().trace);
+  const std::string entry =
+      EntryNoOf(PostScore(client, PageEntry(257, "trainer", "れんしゅう"))->body);
+  ASSERT_FALSE(entry.empty());
+  const auto refused = PostTrace(client, entry, training.trace);
+  EXPECT_EQ(refused->status, 422);
+  EXPECT_NE(refused->body.find("練習プレイ"), std::string::npos) << refused->body;
+  const std::string ranking = Ranking();
+  const size_t row = ranking.find("\"name\":\"れんしゅう\"");
+  ASSERT_NE(row, std::string::npos);
+  EXPECT_NE(ranking.substr(row, ranking.find('}', row) - row).find("\"verified\":false"),
+            std::string::npos);
+}
+
 TEST_F(SqliteService, JsonLimitHealthAndUnknownPaths) {
   auto client = Client();
   ASSERT_EQ(PostScore(client, PageEntry(12, "json-a", "じぇい"))->status, 200);
