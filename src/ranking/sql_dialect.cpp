@@ -3,17 +3,6 @@
 #include "ranking/keyed_hash.h"
 #include "ranking/ranking_store.h"
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
 // PostgreSQL reads and writes bytea as text in its hex form, "\x" and two
 // digits a byte.
 std::string SqlDialect::BytesParameter(const std::string& bytes) const {
@@ -27,7 +16,7 @@ std::string SqlDialect::BytesValue(const std::string& field) const {
   std::string bytes;
   bytes.reserve(field.size() / 2 - 1);
   for (size_t i = 2; i < field.size(); i += 2) {
-    const int high = HexDigit(field[i]), low = HexDigit(field[i + 1]);
+    const int high = HexValue(field[i]), low = HexValue(field[i + 1]);
     if (high < 0 || low < 0) throw StoreError("bytes not in hex form");
     bytes.push_back(static_cast<char>(high * 16 + low));
   }
