@@ -103,14 +103,6 @@ std::optional<HeadlessOptions> StartRun(Game& g, int argc, char** argv) {
   return options;
 }
 
-// The replayed pass against the block it followed.
-int ReportVerification(const Game& g) {
-  const PlayReport report = Verification(g);
-  if (report.status != 0) std::fprintf(stderr, "tessara: %s\n", report.error.c_str());
-  if (!report.line.empty()) std::printf("%s\n", report.line.c_str());
-  return report.status;
-}
-
 int Compare(const Game& g, const HeadlessOptions& o) {
   CompareJob job;
   job.fileA = o.compareFiles[0];
@@ -162,43 +154,14 @@ int RenderVideo(const Game& g, const HeadlessOptions& o) {
   return 0;
 }
 
-// One play through the start handler with the input the options ask for; the
-// exit status (a play that ends the game throws ProcessEnded). The input lives
-// as long as the play: the host's message pump feeds it.
+// One play with the input the options ask for; its exit status, with the
+// verification's result printed (the summary waits until every output is closed).
 int Play(Game& g, HeadlessHost& host, HeadlessLauncher& launcher, HeadlessPlayInput& input,
          const HeadlessOptions& options, FrameRecorder& recorder) {
-  if (options.name) {
-    LoadRecords(g.records, g.s.PracticeMode);
-    launcher.onRecordWindow = [&] {
-      recorder.NoteRecordEntry(g);
-      RegisterRecord(g, *options.name);
-    };
-  }
-  std::string error;
-  if (!input.Prepare(g, host, launcher, options, error)) {
-    std::fprintf(stderr, "tessara: %s\n", error.c_str());
-    return 2;
-  }
-  if (options.verify &&
-      !CanVerify(input.traceRead(), g.replay.channels, options.traceFile, error)) {
-    std::fprintf(stderr, "tessara: %s\n", error.c_str());
-    return 1;
-  }
-  Button4Click(g);
-  for (const std::string& keys : options.nextKeysFiles) {
-    if (Interrupted()) break;
-    if (!input.NextScript(g, host, keys, true, error)) {
-      std::fprintf(stderr, "tessara: %s\n", error.c_str());
-      return 2;
-    }
-    Button4Click(g);
-  }
-  if (Interrupted()) return InterruptedStatus();
-  if (!input.Finish(g, options, error) || !recorder.Finish(error)) {
-    std::fprintf(stderr, "tessara: %s\n", error.c_str());
-    return 2;
-  }
-  return options.verify ? ReportVerification(g) : 0;
+  const PlayReport report = PlayScripted(g, host, launcher, input, options, recorder);
+  if (!report.error.empty()) std::fprintf(stderr, "tessara: %s\n", report.error.c_str());
+  if (options.verify && !report.line.empty()) std::printf("%s\n", report.line.c_str());
+  return report.status;
 }
 
 // Connects the sound file when the options ask for one; false after a message.

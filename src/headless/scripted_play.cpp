@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "headless/frame_recorder.h"
 #include "headless/headless_play_input.h"
+#include "headless/interruption.h"
 #include "launcher/launcher.h"
 #include "launcher/record_registration.h"
 #include "play/driver.h"
@@ -88,9 +89,11 @@ PlayReport PlayScripted(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
   }
   Button4Click(g);
   for (const std::string& keys : options.nextKeysFiles) {
+    if (Interrupted()) break;
     if (!input.NextScript(g, host, keys, true, error)) return {2, "", error};
     Button4Click(g);
   }
+  if (Interrupted()) return {InterruptedStatus(), "", ""};
   if (!input.Finish(g, options, error) || !recorder.Finish(error)) return {2, "", error};
   if (options.verify) return Verification(g);
   return {0, recorder.SummaryLine(g), ""};

@@ -47,9 +47,9 @@ PlayReport Verification(const Game& g);
 int RunLauncherPlays(Game& g, HeadlessLauncher& stored, HeadlessLauncher& play, bool writeSettings,
                      const std::function<int()>& plays);
 
-// One play through the start handler with the input the options ask for,
-// for a front end that neither writes a sound file nor is interrupted (the
-// web edition's runs). The input lives as long as the play: the host's
+// One play through the start handler with the input the options ask for
+// (a play that ends the game throws ProcessEnded); after SIGINT or SIGTERM it
+// stops before the next play. The input lives as long as the play: the host's
 // message pump feeds it.
 PlayReport PlayScripted(Game& g, HeadlessHost& host, HeadlessLauncher& launcher,
                         HeadlessPlayInput& input, const HeadlessOptions& options,
