@@ -1,8 +1,16 @@
 #include "display/pixel_kernels.h"
 
+// The SSE2 form also serves WebAssembly, where Emscripten maps its
+// intrinsics onto the 128-bit SIMD instructions; the wider forms are x86 only.
 #if defined(__x86_64__) || defined(__i386__)
-
+#define TESSARA_PIXELS_X86 1
 #include <immintrin.h>
+#elif defined(__EMSCRIPTEN__) && defined(__SSE2__)
+#define TESSARA_PIXELS_X86 0
+#include <emmintrin.h>
+#endif
+
+#ifdef TESSARA_PIXELS_X86
 
 #include <cstring>
 
@@ -50,6 +58,54 @@ void CopyKeyedSse2(const uint8_t* from, uint8_t* to, size_t count) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to + end), last);
 }
 
+void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
+  PortableKernels().Convert(pixels, colours, out, count);
+}
+
+// The conversions step through whole vectors. A count that ends inside one
+// converts its last vector again, overlapping the one before (a pixel
+// converted twice gets the same colour), so only counts shorter than one
+// vector take the plain loop.
+constexpr size_t VectorAt(size_t i, size_t count, size_t width) {
+  return i + width <= count ? i : count - width;
+}
+
+// Eight indexes at a time come in one load and are taken apart by shifts;
+// their colours are loaded straight into vector lanes and leave as whole
+// vectors. Loads are what the plain loop runs out of (two for each pixel),
+// so this needs nine for eight pixels and a quarter of the stores. Gathers
+// cost more than the loads they replace on processors of this kind.
+uint64_t Load8Indexes(const uint8_t* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+[[gnu::always_inline]] inline __m128i Colour(const uint32_t* colours, uint64_t word, int byte) {
+  return _mm_cvtsi32_si128(static_cast<int>(colours[(word >> (8 * byte)) & 0xFF]));
+}
+
+// The colours of the word's bytes `from` to `from + 3`; inlined, or the loops
+// below spend more on the calls than on the pixels.
+[[gnu::always_inline]] inline __m128i Lookup4(const uint32_t* colours, uint64_t word, int from) {
+  const __m128i ab =
+      _mm_unpacklo_epi32(Colour(colours, word, from), Colour(colours, word, from + 1));
+  const __m128i cd =
+      _mm_unpacklo_epi32(Colour(colours, word, from + 2), Colour(colours, word, from + 3));
+  return _mm_unpacklo_epi64(ab, cd);
+}
+
+void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
+  if (count < 8) return ConvertScalar(pixels, colours, out, count);
+  for (size_t i = 0; i < count; i += 8) {
+    const size_t at = VectorAt(i, count, 8);
+    const uint64_t word = Load8Indexes(pixels + at);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), Lookup4(colours, word, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), Lookup4(colours, word, 4));
+  }
+}
+
+#if TESSARA_PIXELS_X86
 __attribute__((target("avx2"))) __m256i Keyed32(const uint8_t* from, const uint8_t* to) {
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
@@ -111,53 +167,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const 
   }
 }
 
-void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
-  PortableKernels().Convert(pixels, colours, out, count);
-}
-
-// The conversions step through whole vectors. A count that ends inside one
-// converts its last vector again, overlapping the one before (a pixel
-// converted twice gets the same colour), so only counts shorter than one
-// vector take the plain loop.
-constexpr size_t VectorAt(size_t i, size_t count, size_t width) {
-  return i + width <= count ? i : count - width;
-}
-
-// Eight indexes at a time come in one load and are taken apart by shifts;
-// their colours are loaded straight into vector lanes and leave as whole
-// vectors. Loads are what the plain loop runs out of (two for each pixel),
-// so this needs nine for eight pixels and a quarter of the stores. Gathers
-// cost more than the loads they replace on processors of this kind.
-uint64_t Load8Indexes(const uint8_t* p) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-[[gnu::always_inline]] inline __m128i Colour(const uint32_t* colours, uint64_t word, int byte) {
-  return _mm_cvtsi32_si128(static_cast<int>(colours[(word >> (8 * byte)) & 0xFF]));
-}
-
-// The colours of the word's bytes `from` to `from + 3`; inlined, or the loops
-// below spend more on the calls than on the pixels.
-[[gnu::always_inline]] inline __m128i Lookup4(const uint32_t* colours, uint64_t word, int from) {
-  const __m128i ab =
-      _mm_unpacklo_epi32(Colour(colours, word, from), Colour(colours, word, from + 1));
-  const __m128i cd =
-      _mm_unpacklo_epi32(Colour(colours, word, from + 2), Colour(colours, word, from + 3));
-  return _mm_unpacklo_epi64(ab, cd);
-}
-
-void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
-  if (count < 8) return ConvertScalar(pixels, colours, out, count);
-  for (size_t i = 0; i < count; i += 8) {
-    const size_t at = VectorAt(i, count, 8);
-    const uint64_t word = Load8Indexes(pixels + at);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), Lookup4(colours, word, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), Lookup4(colours, word, 4));
-  }
-}
-
 __attribute__((target("avx2"))) void ConvertAvx2(const uint8_t* pixels, const uint32_t* colours,
                                                  uint32_t* out, size_t count) {
   if (count < 8) return ConvertScalar(pixels, colours, out, count);
@@ -208,9 +217,13 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void ConvertAvx512(const ui
   }
 }
 
+#endif
+
 constexpr PixelKernels kSse2{CopyKeyedRows<CopyKeyedSse2>, ConvertSse2};
+#if TESSARA_PIXELS_X86
 constexpr PixelKernels kAvx2{CopyKeyedRows<CopyKeyedAvx2>, ConvertAvx2};
 constexpr PixelKernels kAvx512{CopyKeyedAvx512, ConvertAvx512};
+#endif
 
 }  // namespace
 
@@ -218,6 +231,7 @@ const PixelKernels* X86Kernels(PixelPath path) {
   switch (path) {
     case PixelPath::Sse2:
       return &kSse2;
+#if TESSARA_PIXELS_X86
     case PixelPath::Avx2:
       return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
     case PixelPath::Avx512:
@@ -225,6 +239,7 @@ const PixelKernels* X86Kernels(PixelPath path) {
                      __builtin_cpu_supports("avx512vl")
                  ? &kAvx512
                  : nullptr;
+#endif
     default:
       return nullptr;
   }

@@ -20,3 +20,10 @@ std::string KeyedHash::operator()(const std::string& text) const {
        reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length);
   return HexText(digest, length);
 }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}

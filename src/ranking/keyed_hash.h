@@ -5,6 +5,8 @@
 
 // Bytes as lowercase hexadecimal digits, two to a byte.
 std::string HexText(const unsigned char* bytes, size_t count);
+// The value of a hexadecimal digit (either case), or -1.
+int HexValue(char c);
 
 // The player's identifier carries their login and computer names, and an
 // address is personal too: neither is stored or logged as sent, only as a

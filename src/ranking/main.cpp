@@ -62,7 +62,6 @@ int Serve(const ServiceOptions& options, RequestLog& log) {
     return 1;
   }
   RankingServer server(*store, options.limits, log);
-  server.KeepTraces(options.traceDir);
   if (!options.webDir.empty() && !server.ServeWebEdition(options.webDir)) {
     log.Note("no web edition in " + options.webDir);
     return 1;

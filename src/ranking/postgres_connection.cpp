@@ -96,5 +96,9 @@ class PostgresConnection : public SqlConnection {
 
 SqlDialect PostgresDialect(const std::string& url) {
   return {[url] { return std::make_unique<PostgresConnection>(url); },
-          "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY", 4, true};
+          "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY",
+          4,
+          true,
+          "BYTEA",
+          true};
 }

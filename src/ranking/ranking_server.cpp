@@ -17,7 +17,6 @@
 #include "ranking/refusals.h"
 #include "ranking/replay_pool.h"
 #include "ranking/request_log.h"
-#include "ranking/trace_keeper.h"
 #include "ranking/watch_links.h"
 #include "ranking/web_edition.h"
 #include "records/replay_block.h"
@@ -115,7 +114,6 @@ struct RankingServer::Parts {
   RateLimiter byAddress;
   RateLimiter byIdentifier;
   ReplayPool replays;
-  std::unique_ptr<TraceKeeper> traces = std::make_unique<TraceKeeper>("");
   bool webEdition = false;
   RankingCache ranking;
   ConnectionServer http;
@@ -140,10 +138,6 @@ int RankingServer::Bind(const std::string& host, int port) {
                               : (parts_->http.bind_to_port(host, port) ? port : -1);
   if (bound > 0 && listening >= 0) ::listen(listening, SOMAXCONN);
   return bound;
-}
-
-void RankingServer::KeepTraces(const std::string& folder) {
-  parts_->traces = std::make_unique<TraceKeeper>(folder);
 }
 
 bool RankingServer::ServeWebEdition(const std::string& folder) {
@@ -241,15 +235,12 @@ void RankingServer::Parts::ShowRanking(httplib::Response& res) {
 }
 
 TraceLinks RankingServer::Parts::Links() const {
-  TraceLinks links;
-  if (traces->Keeps()) links.kept = [this](int64_t entryNo) { return traces->Has(entryNo); };
-  links.watchable = webEdition;
-  return links;
+  return {webEdition};
 }
 
 void RankingServer::Parts::SendTrace(const httplib::Request& req, httplib::Response& res) {
   const int64_t entryNo = DecimalValue(req.matches[1], 18);
-  const auto bytes = traces->Read(entryNo);
+  const auto bytes = entryNo > 0 ? store.Trace(entryNo) : std::nullopt;
   if (!bytes) return Refuse(res, 404, refusals::kNotFound);
   res.set_header("Content-Disposition",
                  "attachment; filename=\"tessara-" + std::to_string(entryNo) + ".tr\"");
@@ -350,11 +341,8 @@ void RankingServer::Parts::Verify(int64_t entryNo, int32_t entryScore, const std
   }
   if (const char* refusal = RefusalOf(outcome)) return Refuse(res, 422, refusal);
   const bool reproduced = outcome.score == entryScore;
-  if (reproduced && !store.MarkVerified(entryNo, outcome.inputDigest)) {
+  if (reproduced && !store.MarkVerified(entryNo, outcome.inputDigest, bytes)) {
     return Refuse(res, 409, refusals::kTraceTaken);
-  }
-  if (reproduced && traces->Keeps() && !traces->Keep(entryNo, bytes)) {
-    log.Note("the trace of entry " + std::to_string(entryNo) + " could not be kept");
   }
   ranking.Invalidate();
   res.status = reproduced ? 200 : 422;

@@ -31,7 +31,7 @@ constexpr size_t kFormBodyBytes = 16 * 1024;
 //   POST /trace           a trace for an entry (multipart)
 //   GET  /api/ranking     the ranking as JSON (?limit=1..100)
 //   GET  /healthz         "ok" while the database answers
-//   GET  /trace/ENTRY     the kept trace of a verified entry (see KeepTraces)
+//   GET  /trace/ENTRY     the trace that verified the entry
 //   GET  /play/…          the web edition (see ServeWebEdition)
 // Nothing else is served.
 class RankingServer {
@@ -39,11 +39,8 @@ class RankingServer {
   RankingServer(RankingStore& store, const ServiceLimits& limits, RequestLog& log);
   ~RankingServer();
 
-  // Keeps the trace of every entry verified from now on in `folder`, serves
-  // them and links them from the ranking. Before Run().
-  void KeepTraces(const std::string& folder);
   // Serves the web edition's folder under /play/, and the ranking links its
-  // replays of kept traces. False when it is no folder. Before Run().
+  // replays of the verified entries' traces. False when it is no folder. Before Run().
   bool ServeWebEdition(const std::string& folder);
 
   // Binds to host:port (0: any free port); the port bound, or -1.

@@ -26,6 +26,7 @@ struct RankedEntry {
   int32_t score = 0;
   int64_t enteredAt = 0;
   bool verified = false;
+  bool traceKept = false;  // the trace that verified it is in the database
 };
 
 // The database could not be reached or refused a statement.
@@ -50,10 +51,13 @@ class RankingStore {
   virtual std::vector<RankedEntry> Top(int limit) = 0;
   // The score of an entry, or nothing when there is no such entry.
   virtual std::optional<int32_t> EntryScore(int64_t entryNo) = 0;
-  // Marks an entry's play as reproduced by a trace whose inputs have
-  // `traceDigest`, and keeps the digest: false, with nothing changed, when
-  // that trace already proves another entry.
-  virtual bool MarkVerified(int64_t entryNo, const std::string& traceDigest) = 0;
+  // Marks an entry's play as reproduced by `trace`, whose inputs have
+  // `traceDigest`, and keeps the digest and the trace: false, with nothing
+  // changed, when that trace already proves another entry.
+  virtual bool MarkVerified(int64_t entryNo, const std::string& traceDigest,
+                            const std::string& trace) = 0;
+  // The trace that verified the entry, or nothing.
+  virtual std::optional<std::string> Trace(int64_t entryNo) = 0;
   virtual int64_t EntryCount() = 0;
   // False when the database does not answer or refuses a write.
   virtual bool Healthy() = 0;

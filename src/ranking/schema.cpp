@@ -32,6 +32,12 @@ const std::vector<Migration>& RankingMigrations() {
       // No query looks entries up by identifier (best_scores does), and every
       // entry paid for the index with a page of its own in each commit.
       {3, "DROP INDEX entries_by_id;"},
+      // The trace that verified an entry, kept with the ranking itself, so
+      // that every database serves it.
+      {4,
+       "CREATE TABLE entry_traces ("
+       " entry_no BIGINT PRIMARY KEY REFERENCES entries (entry_no),"
+       " trace {bytes} NOT NULL);"},
   };
   return migrations;
 }

@@ -9,7 +9,7 @@
 
 const char* const kServiceUsage =
     "usage: tessara-ranking [--listen ADDR:PORT] [--database URL] [--game-dir DIR]\n"
-    "                       [--web-dir DIR] [--trace-dir DIR] [--threads N] [--replay-workers N] "
+    "                       [--web-dir DIR] [--threads N] [--replay-workers N] "
     "[--replay-queue N]\n"
     "                       [--posts-per-address N] [--posts-per-identifier N]\n"
     "                       [--connections-per-address N] [--request-seconds N]\n"
@@ -20,8 +20,6 @@ const char* const kServiceUsage =
     "                       this program)\n"
     "  --web-dir DIR        serve the web edition (scripts/web.sh's dist) under /play/, so\n"
     "                       that verified plays can be watched from the ranking\n"
-    "  --trace-dir DIR      keep the traces of verified entries here (default: DATABASE.traces\n"
-    "                       beside an SQLite database; none for PostgreSQL without it)\n"
     "  --threads N          threads answering requests (default 64)\n"
     "  --replay-workers N   traces replayed at once (default 2)\n"
     "  --replay-queue N     traces waiting beyond those (default 4)\n"
@@ -102,12 +100,6 @@ std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>
          o.webDir = std::filesystem::absolute(v).string();
          return true;
        }},
-      {"--trace-dir",
-       [&](const std::string& v) {
-         if (v.empty()) return false;
-         o.traceDir = std::filesystem::absolute(v).string();
-         return true;
-       }},
       {"--threads", [&](const std::string& v) { return ParseCount(v, o.limits.httpThreads); }},
       {"--replay-workers",
        [&](const std::string& v) { return ParseCount(v, o.limits.replayWorkers); }},
@@ -143,9 +135,6 @@ std::optional<ServiceOptions> ParseServiceOptions(const std::vector<std::string>
       error = "bad value for " + args[i - 1] + ": " + args[i];
       return std::nullopt;
     }
-  }
-  if (o.traceDir.empty() && o.database.starts_with("sqlite:")) {
-    o.traceDir = o.database.substr(7) + ".traces";
   }
   return o;
 }

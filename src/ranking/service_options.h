@@ -11,9 +11,8 @@ struct ServiceOptions {
   std::string host = "127.0.0.1";
   int port = 8080;  // 0: any free port (the one bound is printed)
   std::string database = "sqlite:ranking.db";
-  std::string gameDir;   // empty: the program's own folder
-  std::string webDir;    // the web edition served under /play/; empty: none
-  std::string traceDir;  // the verified entries' traces; empty: beside an SQLite database
+  std::string gameDir;  // empty: the program's own folder
+  std::string webDir;   // the web edition served under /play/; empty: none
   ServiceLimits limits;
   bool help = false;
 };

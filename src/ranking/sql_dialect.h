@@ -6,13 +6,22 @@
 
 #include "ranking/sql_connection.h"
 
-// What differs between the two databases: how to connect, and the column
-// type of a growing entry number.
+// What differs between the two databases: how to connect, the column type
+// of a growing entry number, and how bytes pass as text. A bytes column is
+// written CAST($N AS {bytes}) with the parameter from BytesParameter, and read
+// back through BytesValue.
 struct SqlDialect {
   std::function<std::unique_ptr<SqlConnection>()> connect;
   std::string serialKey;     // e.g. "INTEGER PRIMARY KEY"
   int writers = 1;           // connections that write at once
   bool writingWith = false;  // takes INSERT inside WITH
+  std::string bytesType = "BLOB";
+  // Text parameters of either database end at a zero byte unless bound with
+  // their length, which SQLite does and libpq does not.
+  bool bytesAsHex = false;
+
+  std::string BytesParameter(const std::string& bytes) const;
+  std::string BytesValue(const std::string& field) const;
 };
 
 // "sqlite:PATH": one file, write-ahead logging, waits up to five seconds for the write lock.

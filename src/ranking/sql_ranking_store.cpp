@@ -24,15 +24,19 @@ std::string RandomHex(int bytes) {
   return HexText(buffer.data(), buffer.size());
 }
 
-std::string WithSerialKey(std::string sql, const std::string& serialKey) {
-  const std::string marker = "{serial_key}";
+std::string Replaced(std::string sql, const std::string& marker, const std::string& by) {
   for (size_t at = sql.find(marker); at != std::string::npos; at = sql.find(marker, at)) {
-    sql.replace(at, marker.size(), serialKey);
+    sql.replace(at, marker.size(), by);
   }
   return sql;
 }
 
-void Migrate(SqlConnection& c, const std::string& serialKey) {
+// The dialect's column types in a statement.
+std::string InDialect(const std::string& sql, const SqlDialect& dialect) {
+  return Replaced(Replaced(sql, "{serial_key}", dialect.serialKey), "{bytes}", dialect.bytesType);
+}
+
+void Migrate(SqlConnection& c, const SqlDialect& dialect) {
   c.Begin();
   c.LockSchema();
   c.RunScript("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY)");
@@ -40,7 +44,7 @@ void Migrate(SqlConnection& c, const std::string& serialKey) {
   const int64_t current = Number(rows.at(0).at(0));
   for (const Migration& step : RankingMigrations()) {
     if (step.version <= current) continue;
-    c.RunScript(WithSerialKey(step.sql, serialKey));
+    c.RunScript(InDialect(step.sql, dialect));
     c.Run("INSERT INTO schema_migrations (version) VALUES ($1)", {std::to_string(step.version)});
   }
   c.Run("INSERT INTO service_keys (name, value) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
@@ -73,8 +77,13 @@ class SqlRankingStore : public RankingStore {
   SqlRankingStore(const SqlDialect& dialect, int connections)
       : pool_(dialect.connect, connections),
         writer_(dialect.connect, dialect.writers),
-        writingWith_(dialect.writingWith) {
-    pool_.With([&](SqlConnection& c) { Migrate(c, dialect.serialKey); });
+        writingWith_(dialect.writingWith),
+        dialect_(dialect),
+        keepTrace_(
+            InDialect("INSERT INTO entry_traces (entry_no, trace) VALUES ($1, CAST($2 AS {bytes}))"
+                      " ON CONFLICT (entry_no) DO NOTHING",
+                      dialect)) {
+    pool_.With([&](SqlConnection& c) { Migrate(c, dialect); });
   }
 
   std::string HashKey() override {
@@ -108,14 +117,16 @@ class SqlRankingStore : public RankingStore {
     std::vector<RankedEntry> top;
     pool_.With([&](SqlConnection& c) {
       const auto rows = c.Run(
-          "SELECT e.entry_no, e.name, e.message, e.score, e.entered_at, e.verified"
+          "SELECT e.entry_no, e.name, e.message, e.score, e.entered_at, e.verified,"
+          " CASE WHEN EXISTS (SELECT 1 FROM entry_traces t WHERE t.entry_no = e.entry_no)"
+          " THEN 1 ELSE 0 END"
           " FROM best_scores b JOIN entries e ON e.entry_no = b.entry_no"
           " ORDER BY b.verified DESC, b.score DESC, b.entry_no ASC LIMIT CAST($1 AS INTEGER)",
           {std::to_string(limit)});
       for (const SqlRow& r : rows) {
         top.push_back({Number(r.at(0)), r.at(1).value_or(""), r.at(2).value_or(""),
-                       static_cast<int32_t>(Number(r.at(3))), Number(r.at(4)),
-                       Number(r.at(5)) != 0});
+                       static_cast<int32_t>(Number(r.at(3))), Number(r.at(4)), Number(r.at(5)) != 0,
+                       Number(r.at(6)) != 0});
       }
     });
     return top;
@@ -131,7 +142,8 @@ class SqlRankingStore : public RankingStore {
     return score;
   }
 
-  bool MarkVerified(int64_t entryNo, const std::string& traceDigest) override {
+  bool MarkVerified(int64_t entryNo, const std::string& traceDigest,
+                    const std::string& trace) override {
     const std::string entry = std::to_string(entryNo);
     bool taken = false;
     writer_.Run([&](SqlConnection& c) {
@@ -144,6 +156,7 @@ class SqlRankingStore : public RankingStore {
       taken = !owner.empty() && Number(owner[0].at(0)) == entryNo;
       if (!taken) return;
       c.Run("UPDATE entries SET verified = 1 WHERE entry_no = $1", {entry});
+      c.Run(keepTrace_, {entry, dialect_.BytesParameter(trace)});
       c.Run(
           "INSERT INTO best_scores (id_key, entry_no, score, verified)"
           " SELECT id_key, entry_no, score, 1 FROM entries WHERE entry_no = $1"
@@ -153,6 +166,16 @@ class SqlRankingStore : public RankingStore {
           {entry});
     });
     return taken;
+  }
+
+  std::optional<std::string> Trace(int64_t entryNo) override {
+    std::optional<std::string> trace;
+    pool_.With([&](SqlConnection& c) {
+      const auto rows =
+          c.Run("SELECT trace FROM entry_traces WHERE entry_no = $1", {std::to_string(entryNo)});
+      if (!rows.empty() && rows[0].at(0)) trace = dialect_.BytesValue(*rows[0][0]);
+    });
+    return trace;
   }
 
   int64_t EntryCount() override {
@@ -183,6 +206,8 @@ class SqlRankingStore : public RankingStore {
   ConnectionPool pool_;
   SqlWriter writer_;
   const bool writingWith_;
+  const SqlDialect dialect_;
+  const std::string keepTrace_;
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace {
 
-bool Linked(const TraceLinks& links, const RankedEntry& entry) {
-  return entry.verified && links.kept && links.kept(entry.entryNo);
+bool Linked(const RankedEntry& entry) {
+  return entry.verified && entry.traceKept;
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ std::string TraceAddress(int64_t entryNo) {
 }
 
 std::string LinksCell(const TraceLinks& links, const RankedEntry& entry) {
-  if (!Linked(links, entry)) return "";
+  if (!Linked(entry)) return "";
   std::string cell;
   if (links.watchable) {
     cell += "<a class=\"watch\" href=\"" + EscapeHtml(WatchAddress(entry.entryNo)) + "\">観る</a> ";
@@ -29,7 +29,7 @@ std::string LinksCell(const TraceLinks& links, const RankedEntry& entry) {
 }
 
 std::string LinksJson(const TraceLinks& links, const RankedEntry& entry) {
-  if (!Linked(links, entry)) return "";
+  if (!Linked(entry)) return "";
   std::string members;
   if (links.watchable) members += ",\"watch\":\"" + WatchAddress(entry.entryNo) + "\"";
   return members + ",\"trace\":\"" + TraceAddress(entry.entryNo) + "\"";

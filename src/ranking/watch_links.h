@@ -1,17 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ranking/ranking_store.h"
 
-// Which entries of the board link to their kept trace ("/trace/ENTRY") and,
-// when the service serves the web edition, to the web edition replaying it.
-// Only verified entries have them.
+// The board's links of a verified entry whose trace is kept: to the trace
+// ("/trace/ENTRY") and, when the service serves the web edition, to the web
+// edition replaying it. Other entries have none.
 struct TraceLinks {
-  std::function<bool(int64_t entryNo)> kept;  // empty: no trace is kept
-  bool watchable = false;                     // the web edition is served under /play/
+  bool watchable = false;  // the web edition is served under /play/
 };
 
 constexpr const char* kWebEditionPath = "/play/";

@@ -10,6 +10,7 @@
 #include "ranking/ranking_store.h"
 #include "ranking/schema.h"
 #include "ranking/service_process.h"
+#include "ranking/trace_links_check.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ TEST(PostgresService, ATraceProvesOneEntryWhicheverProcessItReaches) {
   EXPECT_NE(RankingRow(ranking, "びー").find("\"verified\":false"), std::string::npos);
   EXPECT_NE(RankingRow(ranking, "しー").find("\"verified\":false"), std::string::npos);
   EXPECT_LT(ranking.find("えー"), ranking.find("しー"));  // verified first, whatever the score
+}
+
+// No folder of the service's holds it: the database alone keeps the trace.
+TEST(PostgresService, AVerifiedEntrysTraceIsKeptInTheDatabaseAndLinked) {
+  const std::string url = FreshDatabase("tessara_traces");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  ServiceProcess service(url, {"--web-dir", WebFolder()});
+  ASSERT_GT(service.port(), 0) << service.Log();
+  ExpectOnlyAVerifiedEntryLinksItsTrace(service.port());
+  pqxx::connection check(url);
+  pqxx::nontransaction run(check);
+  const pqxx::result kept = run.exec("SELECT octet_length(trace) FROM entry_traces");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0][0].as<int>(), 10000);
 }
 
 TEST(PostgresService, HealthzReportsADatabaseThatRefusesWrites) {

@@ -36,3 +36,12 @@ std::set<std::string> StoredNames(const std::string& url) {
   });
   return names;
 }
+
+std::multiset<std::string> StoredTraceKinds(const std::string& url) {
+  std::multiset<std::string> kinds;
+  EachRow(url, "SELECT typeof(trace), length(trace) FROM entry_traces", [&](sqlite3_stmt* s) {
+    kinds.emplace(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + std::string(" ") +
+                  std::to_string(sqlite3_column_int64(s, 1)));
+  });
+  return kinds;
+}

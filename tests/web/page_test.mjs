@@ -1,6 +1,7 @@
 // The web edition's launcher page in Chromium: its texts in either language,
 // a record stays across a reload, a play at 45 ms frames presents its frame
-// rate, and missing or damaged data files get the game's own message.
+// rate with the music on its cues, and missing or damaged data files get the
+// game's own message.
 // Arguments: DIST, KEYS (the clearing run), and (after three the other test
 // takes) the native score of the clearing run's keys without invincibility.
 import { readFile } from 'node:fs/promises';
@@ -70,13 +71,23 @@ async function bothLanguages(browser) {
   }
 }
 
-// Frames presented per second over 20 s of a play at the standard 45 ms.
+// A track is decoded only when the game first opens it, and plays then.
+async function musicStarts(page, track, when) {
+  const started = await page.waitForSelector(`html[data-music="${track}"]`, { timeout: 15000 })
+    .then(() => true, () => false);
+  check(started, `the track "${track}" plays ${when}`);
+}
+
+// Frames presented per second over 20 s of a play at the standard 45 ms;
+// the launcher's music, then the stage's, on their cues.
 async function frameRate(browser) {
   const { server, url } = await serveFolder(dist);
   const context = await browser.newContext();
   try {
     const page = await openLauncher(context, `${url}index.html`);
+    await musicStarts(page, 'start', 'once the launcher is ready');
     await page.click('#StartButton');
+    await musicStarts(page, 'tessara', 'once the stage begins');
     await page.waitForFunction(() => window.tessaraFramesPresented > 60, null, { timeout: 30000 });
     const rate = await page.evaluate(async () => {
       const startFrames = window.tessaraFramesPresented;

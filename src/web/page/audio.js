@@ -1,19 +1,39 @@
 // The game's sound in Web Audio: the effects come mixed and limited from the
 // core's own mixer through a script processor; the music is the four tracks
 // rendered at build time, played by two players (the tracks and the boss
-// track) that start, stop and seek where the game tells them.
+// track) that start, stop and seek where the game tells them. A track is
+// fetched before the launcher shows but decoded only when the game first
+// opens it (decoding all four takes longer than the whole start-up); a play
+// asked for while it decodes starts once it is ready.
 const kRate = 48000;
 
 class TrackPlayer {
   constructor(audio) {
     this.audio = audio;
     this.buffer = null;
+    this.track = null;
+    this.wanted = false;
     this.offset = 0;
     this.source = null;
     this.startedAt = 0;
   }
 
+  open(track) {
+    this.stop();
+    this.track = track;
+    this.buffer = null;
+    this.offset = 0;
+    if (!track) return;
+    track.decoded().then((buffer) => {
+      if (this.track !== track) return;
+      this.buffer = buffer;
+      if (!buffer) this.wanted = false;
+      else if (this.wanted) this.play();
+    });
+  }
+
   play() {
+    this.wanted = this.buffer === null && this.track !== null;
     if (!this.buffer || this.source) return;
     const context = this.audio.context;
     const source = context.createBufferSource();
@@ -27,9 +47,12 @@ class TrackPlayer {
     this.startedAt = context.currentTime - this.offset;
     source.start(0, this.offset);
     this.source = source;
+    // The page's root names the last track started (tests wait for it).
+    document.documentElement.dataset.music = this.track.name;
   }
 
   stop() {
+    this.wanted = false;
     if (!this.source) return;
     const source = this.source;
     this.source = null;
@@ -38,14 +61,14 @@ class TrackPlayer {
   }
 
   seekToStart() {
-    const playing = this.source !== null;
+    const playing = this.playing();
     this.stop();
     this.offset = 0;
     if (playing) this.play();
   }
 
   playing() {
-    return this.source !== null;
+    return this.source !== null || this.wanted;
   }
 }
 
@@ -63,14 +86,24 @@ export class GameAudio {
     if (this.context.state !== 'running') this.context.resume();
   }
 
+  // Fetches the tracks' encoded bytes; each is decoded once, when first opened.
   async loadTracks(names) {
     await Promise.all(names.map(async (name) => {
       try {
         const response = await fetch(`music/${name}.opus`);
         if (!response.ok) return;
-        this.tracks.set(name, await this.context.decodeAudioData(await response.arrayBuffer()));
-      } catch (damaged) {
-        console.warn(`music ${name}: ${damaged}`);
+        const bytes = await response.arrayBuffer();
+        let decoding = null;
+        const decoded = () => {
+          decoding ??= this.context.decodeAudioData(bytes).catch((damaged) => {
+            console.warn(`music ${name}: ${damaged}`);
+            return null;
+          });
+          return decoding;
+        };
+        this.tracks.set(name, { name, decoded });
+      } catch (unreachable) {
+        console.warn(`music ${name}: ${unreachable}`);
       }
     }));
   }
@@ -103,18 +136,14 @@ export class GameAudio {
     return {
       open: (channel, path) => {
         const name = path.replace(/^.*\//, '').replace(/\.mid$/i, '');
-        players[channel].stop();
-        players[channel].buffer = this.tracks.get(name) || null;
-        players[channel].offset = 0;
-        return players[channel].buffer ? 1 : 0;
+        const track = this.tracks.get(name) || null;
+        players[channel].open(track);
+        return track ? 1 : 0;
       },
       play: (channel) => players[channel].play(),
       stop: (channel) => players[channel].stop(),
       seekToStart: (channel) => players[channel].seekToStart(),
-      close: (channel) => {
-        players[channel].stop();
-        players[channel].buffer = null;
-      },
+      close: (channel) => players[channel].open(null),
       playing: (channel) => (players[channel].playing() ? 1 : 0),
       volume: (gain) => { this.musicGain.gain.value = gain; },
     };

@@ -131,10 +131,11 @@ async function main() {
       $('loading').hidden = true;
       return;
     }
+    // The music's bytes come while the core starts.
+    const music = page.audio.loadTracks(tracks);
     page.bridge = makeBridge(page);
     core = await startCore(page.bridge);
     page.bridge.core = core;
-    const music = page.audio.loadTracks(tracks);
     await loadLanguage();
     page.audio.connectEffects(core);
     wireLauncher();
