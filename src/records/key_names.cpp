@@ -11,11 +11,11 @@ namespace {
 
 const std::map<std::string, int>& KeyNames() {
   static const std::map<std::string, int> names = {
-      {"left", kVkLeft},    {"right", kVkRight},  {"up", kVkUp},
-      {"down", kVkDown},    {"space", kVkSpace},  {"shift", kVkShift},
-      {"ctrl", kVkControl}, {"enter", kVkReturn}, {"escape", kVkEscape},
-      {"kp2", kVkNumpad2},  {"kp4", kVkNumpad4},  {"kp6", kVkNumpad6},
-      {"kp8", kVkNumpad8},  {"kpplus", kVkAdd},   {"kpminus", kVkSubtract},
+      {"left", kVkLeft},      {"right", kVkRight},  {"up", kVkUp},
+      {"down", kVkDown},      {"space", kVkSpace},  {"shift", kVkShift},
+      {"ctrl", kVkControl},   {"enter", kVkReturn}, {"escape", kVkEscape},
+      {"kp2", kVkNumpad2},    {"kp4", kVkNumpad4},  {"kp6", kVkNumpad6},
+      {"kp8", kVkNumpad8},    {"kpplus", kVkAdd},   {"kpminus", kVkSubtract},
       {"backspace", kVkBack}, {"tab", kVkTab},
   };
   return names;
