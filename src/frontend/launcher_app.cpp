@@ -1,5 +1,6 @@
 #include "frontend/launcher_app.h"
 
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -100,6 +101,14 @@ int RunLauncher(const char* programName, const WindowOptions& options) {
   game->joystick = &joystick.emplace(UserMappingFile());
   textWindow.LoadPictures();
   recordWindow.LoadPictures();
+  if (!options.traceFile.empty()) {
+    QTimer::singleShot(0, &launcher, [&launcher, &options] {
+      if (launcher.ReplayTraceFile(options.traceFile)) return;
+      std::fprintf(stderr, "tessara: --trace: %s is no readable trace file\n",
+                   options.traceFile.c_str());
+      QApplication::exit(2);
+    });
+  }
   // Closed already while the start-up pumped its messages: nothing to run.
   const int exitCode = launcher.isVisible() ? QApplication::exec() : 0;
   launcher.ShutDown();

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -50,6 +52,7 @@ LauncherMainWindow::LauncherMainWindow(Game& g, QtHost& host)
   SetLauncherFrame();
   controls::SetBackground(this, controls::ButtonFace());
   BuildControls();
+  BuildTrainingMenu();
   ConnectHandlers();
   qApp->installEventFilter(this);
   playKeys_.toggleFullScreen = [this] { ToggleFullScreen(); };
@@ -235,15 +238,60 @@ void LauncherMainWindow::ReplayButtonClicked() {
   RunTrained([this] { launcher_.ReplayFirstClicked(); });
 }
 
-// A training play from the start: it never enters the records.
+bool LauncherMainWindow::ReplayTraceFile(const std::string& fileName) {
+  bool replayed = false;
+  RunTrained([&] { replayed = launcher_.ReplayFile(fileName); });
+  return replayed;
+}
+
+// The training button offers where the training play begins.
 void LauncherMainWindow::TrainingButtonClicked() {
+  if (launcher_.Playing()) return;
+  auto* button = findChild<QPushButton*>("TrainingButton");
+  TrainingMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void LauncherMainWindow::BuildTrainingMenu() {
+  TrainingMenu = new QMenu(this);
+  TrainingMenu->setObjectName("TrainingMenu");
+  const auto add = [this](const QString& name, const QString& text, std::function<void()> run) {
+    QAction* action = TrainingMenu->addAction(text);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, std::move(run));
+  };
+  add("TrainingFromStartAction", UiText("最初から"), [this] { TrainFromStart(); });
+  for (size_t i = 1; i < kSectionStarts.size(); ++i) {
+    add(QStringLiteral("TrainingFromSection%1Action").arg(i), UiText("区間 %1 の始めから").arg(i),
+        [this, i] { TrainFromSection(kSectionStarts[i]); });
+  }
+  add("TrainingFromTraceAction", UiText("トレースから（F で操縦）…"), [this] { TrainFromTrace(); });
+}
+
+// A training play from the start: it never enters the records.
+void LauncherMainWindow::TrainFromStart() {
   g_.s.ReplayMode = 0;
   RunTrained([this] { launcher_.StartClicked(); });
 }
 
-void LauncherMainWindow::RunTrained(const std::function<void()>& run) {
+// The first place's trace flies unseen up to the section's start, where the
+// player takes over.
+void LauncherMainWindow::TrainFromSection(int32_t frameNo) {
+  RunTrained([this] { launcher_.ReplayFirstClicked(); }, frameNo);
+}
+
+// A chosen trace replays with the replay keys; F takes over at any frame.
+void LauncherMainWindow::TrainFromTrace() {
+  const QString file = QFileDialog::getOpenFileName(
+      this, UiText("トレースから"), QString::fromStdString(g_.records.ProgramDir),
+      UiText("トレース (*.dat *.tr *.trr);;すべてのファイル (*)"));
+  if (file.isEmpty() || ReplayTraceFile(file.toStdString())) return;
+  host_.MessageBox(UiText("このファイルはトレースとして読めません。").toStdString(), "");
+}
+
+void LauncherMainWindow::RunTrained(const std::function<void()>& run, int32_t takeOverFrame) {
   if (launcher_.Playing()) return;
-  training_.emplace();
+  training_.emplace(takeOverFrame);
+  if (takeOverFrame != Training::kNoTakeOver) training_->SeekTo(takeOverFrame);
   g_.training = &*training_;
   run();
   g_.training = nullptr;

@@ -23,6 +23,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class OptionsWindow;
@@ -90,6 +91,9 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   void RecordsButtonClicked();
   void OptionsButtonClicked();
   void ReplayButtonClicked();
+  // A trace named on the command line, replayed as the replay buttons do;
+  // false, with nothing played, when the file is no readable trace.
+  bool ReplayTraceFile(const std::string& fileName);
   void TrainingButtonClicked();
   void RewardButtonClicked();
   void RankingButtonClicked();
@@ -123,7 +127,12 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   void SavePlaySettings();
   void TakeScreenshot();
   // Runs a play (or a replay) with the training tools and their overlay.
-  void RunTrained(const std::function<void()>& run);
+  void RunTrained(const std::function<void()>& run, int32_t takeOverFrame = Training::kNoTakeOver);
+  // The training button's menu: from the start, a section's start or a trace.
+  void BuildTrainingMenu();
+  void TrainFromStart();
+  void TrainFromSection(int32_t frameNo);
+  void TrainFromTrace();
   // Indexes into the hidden boxes, which have no widget.
   static int HiddenIndex(LauncherControl control);
 
@@ -152,6 +161,7 @@ class LauncherMainWindow : public QWidget, public LauncherView {
   std::array<QRadioButton*, 4> SpeedButtons{};
   QPushButton* StartButton = nullptr;
   QLineEdit* CodeBox = nullptr;
+  QMenu* TrainingMenu = nullptr;
   PlayView* playView_ = nullptr;
   QTimer SlideTimer;
   QTimer StartupTimer;

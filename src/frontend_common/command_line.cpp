@@ -13,6 +13,11 @@ const std::vector<OptionSpec<WindowOptions>>& WindowOptionTable() {
   static const std::vector<OptionSpec<WindowOptions>> table = {
       {"--verbose", "", "show the warnings of Qt, SDL and FluidSynth on standard error",
        [](WindowOptions& o, Value) { return o.verbose = true; }},
+      {"--trace", "FILE", "replay a trace file in the play window, with the replay controls",
+       [](WindowOptions& o, Value v) {
+         o.traceFile = v;
+         return !v.empty();
+       }},
   };
   return table;
 }

@@ -8,7 +8,8 @@
 
 // The options of the window mode (the launcher).
 struct WindowOptions {
-  bool verbose = false;  // let the libraries' warnings through to standard error
+  bool verbose = false;   // let the libraries' warnings through to standard error
+  std::string traceFile;  // replayed in the play window once the launcher is up
 };
 
 const std::vector<OptionSpec<WindowOptions>>& WindowOptionTable();

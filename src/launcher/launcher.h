@@ -43,6 +43,8 @@ class Launcher {
   void StartClicked();
   void RecordsClicked();
   void ReplayFirstClicked();
+  // Replays a trace file named on the command line; false when it is no trace.
+  bool ReplayFile(const std::string& fileName);
   void RewardClicked(const std::function<ChooserAnswer()>& showChooser);
   void RankingClicked(PageOpener& opener);
   void CaptionDoubleClicked();

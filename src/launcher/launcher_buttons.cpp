@@ -46,6 +46,10 @@ void Launcher::ReplayFirstClicked() {
   ReplayFirstPlace(g_, [this] { StartClicked(); });
 }
 
+bool Launcher::ReplayFile(const std::string& fileName) {
+  return ReplayTraceFile(g_, fileName, [this] { StartClicked(); });
+}
+
 void Launcher::RewardClicked(const std::function<ChooserAnswer()>& showChooser) {
   OpenReward(g_, showChooser, [this] { StartClicked(); });
 }

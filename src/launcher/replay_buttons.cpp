@@ -17,6 +17,17 @@ void ReplayFirstPlace(Game& g, const std::function<void()>& runPlay) {
   if (g.s.ReplayMode == 1) runPlay();
 }
 
+bool ReplayTraceFile(Game& g, const std::string& fileName, const std::function<void()>& runPlay) {
+  TraceRead read;
+  g.s.ReplayMode = 0;
+  if (!LoadTrace(g.trace, g.replay.channels, fileName, &read)) return false;
+  const bool blockSound = read.block == BlockStatus::Valid || read.block == BlockStatus::Missing;
+  if (read.size != kTraceFileBytes || !blockSound) return false;
+  g.s.ReplayMode = 1;
+  runPlay();
+  return true;
+}
+
 void OpenReward(Game& g, const std::function<ChooserAnswer()>& showChooser,
                 const std::function<void()>& runPlay) {
   if (g.records.RewardUnlocked == 0) {

@@ -9,11 +9,9 @@
 namespace {
 
 constexpr int kVkPeriod = 190;
-constexpr int32_t kFirstFrame = -49;
+constexpr int32_t kFirstFrame = kSectionStarts[0];
 // Five seconds at the standard frame time of 45 ms.
 constexpr int32_t kJumpFrames = 5000 / 45;
-// The first frames of the pass and of sections 1, 2 and 3.
-constexpr std::array<int32_t, 4> kSectionStarts = {kFirstFrame, 801, 1201, 2281};
 
 int32_t SectionStartBefore(int32_t frameNo) {
   int32_t start = kFirstFrame;

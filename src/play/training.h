@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -14,6 +15,9 @@ struct Game;
 // The frames a training play keeps for rewinding: 30 s at the fastest frame
 // time of 30 ms, 45 s at the usual 45 ms.
 constexpr size_t kRewindFrames = 1000;
+
+// The first frames of the pass and of sections 1, 2 and 3.
+inline constexpr std::array<int32_t, 4> kSectionStarts = {-49, 801, 1201, 2281};
 
 // The tools of a training play: Backspace held rewinds frame by frame over the
 // kept frames, Tab toggles slow motion, H shows the hit cells. A replay taken
@@ -33,6 +37,13 @@ class Training {
   // x1/2, Left and Right jump 5 s back and on, Home goes to the pass's start,
   // Page Up and Page Down to the section's start before and after, F takes over.
   bool ReplayKeyDown(Game& g, int key, ShiftState shift);
+
+  // A seek asked for before the play begins: a replay taken over at a
+  // section's start runs unseen up to it.
+  void SeekTo(int32_t frameNo) {
+    seekTarget_ = frameNo;
+    seekStarted_ = false;
+  }
 
   // Asked after a frame is shown: a paused replay waits here.
   bool Paused() const { return paused_ && !stepOnce_ && !seekTarget_; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
@@ -41,6 +43,11 @@ void SaveForReview(PlayView& view) {
   const fs::path folder = fs::path(TESSARA_GAME_DIR).parent_path() / "review";
   fs::create_directories(folder);
   view.grab().save(QString::fromStdString((folder / "overlay.png").string()));
+}
+
+// One of the training button's choices.
+void TrainFrom(LauncherFixture& f, const char* action) {
+  f.launcher->findChild<QAction*>(action)->trigger();
 }
 
 void Click(LauncherFixture& f, Qt::Key key) {
@@ -136,6 +143,75 @@ TEST_F(TrainingWindowTest, TheOverlayIsNeverPartOfTheShownFrame) {
   EXPECT_EQ(withOverlay, without);
 }
 
+TEST_F(TrainingWindowTest, ATraceNamedOnTheCommandLineReplaysWithTheOverlay) {
+  int32_t first = INT32_MIN, later = INT32_MIN;
+  Steps(200, {
+                 [&] { first = OverlayFrame(f); },
+                 [&] {
+                   later = OverlayFrame(f);
+                   f.game->s.StopPlay = true;
+                 },
+             });
+  EXPECT_TRUE(f.launcher->ReplayTraceFile(f.Path("tr.dat")));
+  ASSERT_GT(first, INT32_MIN);
+  EXPECT_GT(later, first);
+  EXPECT_EQ(f.game->training, nullptr);
+}
+
+TEST_F(TrainingWindowTest, ATraceNamedOnTheCommandLineThatIsNoTracePlaysNothing) {
+  std::ofstream(f.Path("short.dat"), std::ios::binary) << "not a trace";
+  bool played = false;
+  f.DuringPlay([&] {
+    played = true;
+    f.game->s.StopPlay = true;
+  });
+  for (const std::string& name : {f.Path("missing.dat"), f.Path("short.dat")}) {
+    EXPECT_FALSE(f.launcher->ReplayTraceFile(name)) << name;
+  }
+  EXPECT_FALSE(played);
+  EXPECT_EQ(f.game->s.ReplayMode, 0);
+}
+
+TEST_F(TrainingWindowTest, TheTrainingButtonOffersTheStartEachSectionAndATrace) {
+  f.Button("TrainingButton")->click();
+  auto* menu = f.launcher->findChild<QMenu*>("TrainingMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->actions().size(), 1 + 3 + 1);
+  menu->hide();
+  EXPECT_EQ(f.game->s.PlayRunning, 0);
+}
+
+TEST_F(TrainingWindowTest, ASectionChoiceTakesOverAtThatSectionsStart) {
+  const struct {
+    const char* action;
+    int32_t start;
+  } cases[] = {
+      {"TrainingFromSection1Action", 801},
+      {"TrainingFromSection2Action", 1201},
+      {"TrainingFromSection3Action", 2281},
+  };
+  for (const auto& c : cases) {
+    int32_t shown = INT32_MIN;
+    bool tookOver = false;
+    // The first overlay drawn after the take-over, a frame or two late at most on a busy machine.
+    f.RunWhen(
+        [&] {
+          return f.game->training && f.game->training->TookOver() &&
+                 OverlayFrame(f) == f.game->s.FrameNo;
+        },
+        [&] {
+          shown = OverlayFrame(f);
+          tookOver = f.game->s.ReplayMode == 0;
+          f.game->s.StopPlay = true;
+        });
+    TrainFrom(f, c.action);
+    EXPECT_GE(shown, c.start) << c.action;
+    EXPECT_LE(shown, c.start + 2) << c.action;
+    EXPECT_TRUE(tookOver) << c.action;
+  }
+}
+
 TEST(TrainingWindow, TheTrainingButtonPlaysWithTheToolsAndKeepsNoRecord) {
   LauncherFixture f;
   f.StartUp();
@@ -149,7 +225,7 @@ TEST(TrainingWindow, TheTrainingButtonPlaysWithTheToolsAndKeepsNoRecord) {
     f.game->world.Phase = 5;
     f.game->s.HeldFire = 1;
   });
-  f.Button("TrainingButton")->click();
+  TrainFrom(f, "TrainingFromStartAction");
   EXPECT_TRUE(trained);
   EXPECT_TRUE(overlay.contains(QStringLiteral("区間"))) << overlay.toStdString();
   EXPECT_FALSE(f.recordWindow->isVisible());
@@ -168,7 +244,7 @@ TEST(TrainingWindow, TabAndHOfTheWindowReachTheTrainingPlay) {
     hits = f.game->training->ShowHits();
     f.game->s.StopPlay = true;
   });
-  f.Button("TrainingButton")->click();
+  TrainFrom(f, "TrainingFromStartAction");
   EXPECT_TRUE(slow);
   EXPECT_TRUE(hits);
 }

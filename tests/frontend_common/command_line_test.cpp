@@ -87,6 +87,7 @@ TEST(CommandLine, ABadCommandLineIsStatusTwoWithTheUsageInBothModes) {
   } cases[] = {
       {"--bogus", "tessara: unknown option --bogus\n"},
       {"--verbose --frames 5", "tessara: unknown option --frames\n"},
+      {"--trace", "tessara: --trace needs a value\n"},
       {"--headless --bogus", "tessara: unknown option --bogus\n"},
       {"--headless --frames", "tessara: --frames needs a value\n"},
       {"--headless --every 0", "tessara: bad value for --every: 0\n"},
@@ -115,6 +116,8 @@ TEST(CommandLine, WindowOptionsParse) {
   EXPECT_TRUE(ParseWindowOptions({"--verbose"}, error)->verbose);
   EXPECT_FALSE(ParseWindowOptions({"--verbose", "x"}, error));
   EXPECT_EQ(error, "unknown option x");
+  EXPECT_EQ(ParseWindowOptions({"--trace", "tr.dat"}, error)->traceFile, "tr.dat");
+  EXPECT_TRUE(ParseWindowOptions({"--verbose"}, error)->traceFile.empty());
   EXPECT_EQ(KindOfCommand({"--frames", "3", "--headless"}), CommandKind::Headless);
   EXPECT_EQ(KindOfCommand({"--headless", "--version"}), CommandKind::Version);
   EXPECT_EQ(KindOfCommand({}), CommandKind::Window);

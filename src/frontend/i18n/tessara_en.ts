@@ -471,5 +471,29 @@ This message is no longer shown once the background music is switched off.</tran
         <source>画面を保存しました</source>
         <translation>Screenshot saved</translation>
     </message>
+    <message>
+        <source>最初から</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>区間 %1 の始めから</source>
+        <translation>From the start of section %1</translation>
+    </message>
+    <message>
+        <source>トレースから（F で操縦）…</source>
+        <translation>From a trace (F takes over)…</translation>
+    </message>
+    <message>
+        <source>トレースから</source>
+        <translation>From a trace</translation>
+    </message>
+    <message>
+        <source>トレース (*.dat *.tr *.trr);;すべてのファイル (*)</source>
+        <translation>Traces (*.dat *.tr *.trr);;All files (*)</translation>
+    </message>
+    <message>
+        <source>このファイルはトレースとして読めません。</source>
+        <translation>This file cannot be read as a trace.</translation>
+    </message>
 </context>
 </TS>
