@@ -3,13 +3,18 @@
 // every wait and come back to the page as promises.
 #include <emscripten/emscripten.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/game.h"
 #include "headless/key_script.h"
 #include "launcher/launcher.h"
 #include "platform/game_place.h"
+#include "play/overlay_text.h"
+#include "play/training.h"
 #include "ports/page_opener.h"
 #include "records/settings_file.h"
 #include "records/trace_file.h"
@@ -19,6 +24,8 @@
 #include "web/web_trace_chooser.h"
 
 namespace {
+
+EM_JS(void, ShowOverlay, (const char* line), { Module.web.overlay(UTF8ToString(line)); });
 
 EM_JS(int, OpenPageFile, (const char* path), { return Module.web.openPage(UTF8ToString(path)); });
 
@@ -38,9 +45,21 @@ struct WebGame {
   Launcher launcher{*game, view};
   std::vector<float> mixed;
   std::unique_ptr<KeyScriptFeeder> feeder;
+  std::optional<Training> training;
 };
 
 std::unique_ptr<WebGame> web;
+
+// A replay runs with its controls: pause, one frame on, speed, seek, take-over.
+void RunTrained(const std::function<void()>& run) {
+  Game& g = *web->game;
+  web->training.emplace();
+  g.training = &*web->training;
+  run();
+  g.training = nullptr;
+  web->training.reset();
+  ShowOverlay("");
+}
 
 }  // namespace
 
@@ -58,7 +77,11 @@ EMSCRIPTEN_KEEPALIVE int tessara_start_up(const char* dataDir, const char* workD
   g.joystick = &web->joystick;
   web->sound.Connect(g);
   web->view.onBoxClicked = [](LauncherControl box) { web->launcher.BoxClicked(box); };
-  web->host.afterPump = [] { web->launcher.AfterPump(); };
+  // A replay's line follows every pump, the paused ones too.
+  web->host.afterPump = [] {
+    web->launcher.AfterPump();
+    if (web->training) ShowOverlay(TrainingOverlayLine(*web->game).c_str());
+  };
   // The page decodes the music meanwhile.
   StartUpPlan plan;
   plan.musicPending = true;
@@ -94,7 +117,7 @@ EMSCRIPTEN_KEEPALIVE void tessara_records() {
 }
 
 EMSCRIPTEN_KEEPALIVE void tessara_reward() {
-  web->launcher.RewardClicked([] { return ShowTraceChooser(*web->game); });
+  RunTrained([] { web->launcher.RewardClicked([] { return ShowTraceChooser(*web->game); }); });
 }
 
 EMSCRIPTEN_KEEPALIVE void tessara_ranking() {
@@ -103,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE void tessara_ranking() {
 }
 
 EMSCRIPTEN_KEEPALIVE void tessara_replay_first() {
-  web->launcher.ReplayFirstClicked();
+  RunTrained([] { web->launcher.ReplayFirstClicked(); });
 }
 
 // Replays the trace file at `path` (a watched play of the ranking board),
@@ -120,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE int tessara_watch(const char* path, int untimed) {
     if (web->view.IsChecked(speed)) chosen = speed;
   }
   if (untimed != 0) web->view.SetChecked(LauncherControl::RadioButton4, true);
-  web->launcher.StartClicked();
+  RunTrained([] { web->launcher.StartClicked(); });
   web->view.SetChecked(chosen, true);
   return 1;
 }

@@ -58,6 +58,7 @@ export function makeBridge(page) {
   const clock = new FrameClock();
   const keys = new KeyQueue();
   const draw = drawer($('screen'));
+  const overlay = $('overlay');
   const view = launcherView(page);
   const padStarts = new Map();
   const web = {
@@ -71,6 +72,11 @@ export function makeBridge(page) {
       draw(web.core.HEAPU8, pixels, palette);
       // Counted for the frame-rate measurement.
       window.tessaraFramesPresented = (window.tessaraFramesPresented || 0) + 1;
+    },
+    // A replay's line goes over the picture's element, never into the picture.
+    overlay: (line) => {
+      if (overlay.textContent !== line) overlay.textContent = line;
+      overlay.hidden = line === '';
     },
     message: async (text, caption) => {
       $('MessageText').textContent = caption ? `${caption}\n${text}` : text;
