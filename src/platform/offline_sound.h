@@ -15,7 +15,7 @@ struct Game;
 // The whole sound of a play rendered without a device, frame by frame, through
 // the same master bus the sound card hears: for sound files and videos.
 //
-//   OfflineSound sound(g, FindSoundfont(), warning);   // before the play starts
+//   OfflineSound sound(g, FindSoundfont(settings.SoundFont), warning);  // before the play starts
 //   ... in the frame observer, once per presented frame:
 //   std::span<const int16_t> samples = sound.FramePassedInt16(45);
 //

@@ -31,10 +31,6 @@ std::optional<bool> MusicSwitch(const IniValues& values) {
 
 }  // namespace
 
-SoundSettings LoadSoundSettings(const std::string& fileName) {
-  return ReadSoundSettings(ReadIniFile(fileName));
-}
-
 SoundSettings ReadSoundSettings(const IniValues& values) {
   SoundSettings settings;
   settings.MusicVolume = Percent(values, "MusicVolume", settings.MusicVolume);

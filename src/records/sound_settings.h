@@ -25,7 +25,6 @@ struct SoundSettings {
   std::string SoundFont;         // empty when the file does not say
 };
 
-SoundSettings LoadSoundSettings(const std::string& fileName = "tessara.ini");
 SoundSettings ReadSoundSettings(const IniValues& values);
 
 // Hands the volumes to the output (when there is one) and, when the file says

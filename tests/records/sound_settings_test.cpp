@@ -21,7 +21,7 @@ class RecordingVolumes : public VolumeControl {
 SoundSettings FromText(const std::string& text) {
   const std::string path = MakeTempDir() + "/tessara.ini";
   std::ofstream(path) << text;
-  return LoadSoundSettings(path);
+  return ReadSoundSettings(ReadIniFile(path));
 }
 
 TEST(SoundSettings, ReadsVolumesTheMusicSwitchAndTheSoundfont) {
