@@ -1,6 +1,8 @@
 #include "platform/fluid_midi_player.h"
 
 #include <fluidsynth.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +10,12 @@
 #include "audio/midi_file.h"
 #include "audio/music_mix.h"
 #include "platform/library_noise.h"
+#include "platform/soundfont_subset.h"
 
 namespace {
 
+// MIDI channels.
+constexpr int kChannels = 16;
 // Frames rendered per synth call; the audio callback may ask for more.
 constexpr int kRenderChunk = 512;
 // The music's level inside the synth; the master bus sets the real one.
@@ -66,12 +71,49 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
   }
 }
 
+// The soundfont cut down to what the tracks play, empty when that cannot be
+// known or the soundfont not be read so: then the synth reads the whole file.
+std::vector<uint8_t> SubsetForTracks(const std::string& soundfont,
+                                     const std::vector<std::string>& tracks, int rate) {
+  if (tracks.empty()) return {};
+  const std::optional<PlayedNotes> notes = NotesOfTracks(tracks, rate);
+  std::string error;
+  return notes ? SubsetSoundfont(soundfont, *notes, error) : std::vector<uint8_t>{};
+}
+
+// FluidSynth reads soundfonts from files: the bytes are given to it as an
+// anonymous one in memory, gone once it has read them.
+bool LoadFromMemory(fluid_synth_t* synth, const std::vector<uint8_t>& bytes) {
+  const int fd = memfd_create("tessara-soundfont", MFD_CLOEXEC);
+  if (fd < 0) return false;
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  const bool loaded =
+      written == bytes.size() && fluid_synth_sfload(synth, path.c_str(), 0) != FLUID_FAILED;
+  close(fd);
+  return loaded;
+}
+
+// The cut-down soundfont is read whole; the whole file, should that fail,
+// an instrument at a time unless `allSamples`.
+bool LoadSoundfont(fluid_settings_t* settings, fluid_synth_t* synth, const std::string& soundfont,
+                   const std::vector<uint8_t>& subset, bool allSamples) {
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
+  if (!subset.empty() && LoadFromMemory(synth, subset)) return true;
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", allSamples ? 0 : 1);
+  return fluid_synth_sfload(synth, soundfont.c_str(), 0) != FLUID_FAILED;
+}
+
 }  // namespace
 
-std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
-                                                         const std::string& soundfont,
-                                                         int sampleRate, std::string& error,
-                                                         FluidMidiPlayer* shareWith) {
+std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(
+    AudioLock& lock, const std::string& soundfont, int sampleRate, std::string& error,
+    FluidMidiPlayer* shareWith, const std::vector<std::string>& tracks, bool allSamples) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
@@ -80,24 +122,33 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   // One thread: the audio thread renders; no worker pool to wake each block.
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
-  // Only the instruments a track selects are read from the soundfont (a few
-  // megabytes instead of the whole General MIDI set); Open selects them, on
-  // the game's thread, before the track plays.
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  // With the tracks known, only the zones their notes fall in are loaded, all
+  // at once (a few megabytes, and the soundfont's description of every other
+  // instrument left out). Otherwise only the instruments a track selects are
+  // read from the soundfont; Open selects them, on the game's thread, before
+  // the track plays.
+  const std::vector<uint8_t> subset = shareWith == nullptr
+                                          ? SubsetForTracks(soundfont, tracks, sampleRate)
+                                          : std::vector<uint8_t>{};
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_sfont_t* borrowed =
       shareWith != nullptr ? fluid_synth_get_sfont(shareWith->synth_, 0) : nullptr;
+  // No channel gets an instrument until a track chooses its own: the synth's
+  // default piano and drum kit would otherwise be read, some 11 MB of samples
+  // with the larger soundfont, and held while the launcher waits. Adding a
+  // soundfont resets every channel's program, so they are unset before.
+  if (synth != nullptr)
+    for (int channel = 0; channel < kChannels; ++channel) fluid_synth_unset_program(synth, channel);
   const bool loaded =
       synth != nullptr &&
       (borrowed != nullptr ? fluid_synth_add_sfont(synth, borrowed) != FLUID_FAILED
-                           : fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED);
+                           : LoadSoundfont(settings, synth, soundfont, subset, allSamples));
   if (!loaded) {
     error = "cannot load the soundfont " + soundfont;
     if (synth != nullptr) delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     return nullptr;
   }
-  if (borrowed != nullptr) fluid_synth_program_reset(synth);
   auto player = std::unique_ptr<FluidMidiPlayer>(
       new FluidMidiPlayer(lock, settings, synth, sampleRate, soundfont));
   player->borrowed_ = borrowed;
@@ -106,11 +157,13 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
 
 // The boss player plays the track player's soundfont.
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        const std::vector<std::string>& tracks,
                         std::unique_ptr<RenderedMidiPlayer>& track,
                         std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error) {
   error = soundfont.empty() ? "no General MIDI soundfont found" : "";
   if (!error.empty()) return;
-  std::unique_ptr<FluidMidiPlayer> first = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  std::unique_ptr<FluidMidiPlayer> first =
+      FluidMidiPlayer::Create(lock, soundfont, rate, error, nullptr, tracks);
   if (first) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error, first.get());
   if (boss) track = std::move(first);
 }
@@ -222,7 +275,6 @@ void FluidMidiPlayer::Forget() {
 // holds one: a track opened to wait (the boss's, at the launcher's start)
 // holds nothing until it is rewound or played.
 void FluidMidiPlayer::SelectInstruments(bool select) {
-  constexpr int kChannels = 16;
   int program[kChannels];
   bool sounds[kChannels] = {};
   std::fill(std::begin(program), std::end(program), -1);
@@ -247,7 +299,7 @@ void FluidMidiPlayer::SelectInstruments(bool select) {
 void FluidMidiPlayer::ResetSynth(bool select) {
   constexpr int kResetControllers = 121;
   fluid_synth_all_sounds_off(synth_, -1);
-  for (int channel = 0; channel < 16; ++channel) {
+  for (int channel = 0; channel < kChannels; ++channel) {
     fluid_synth_cc(synth_, channel, kResetControllers, 0);
     fluid_synth_pitch_bend(synth_, channel, 8192);
   }

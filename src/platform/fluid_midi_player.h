@@ -32,10 +32,15 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   // Null, with the reason in `error`, when the soundfont cannot be loaded.
   // With `shareWith`, the new player plays that player's soundfont instead of
   // loading it again (its instruments' descriptions alone take megabytes);
-  // `shareWith` must then outlive it.
+  // `shareWith` must then outlive it. With `tracks`, the MIDI files it will
+  // play, it holds only the parts of the soundfont their notes sound, and
+  // sounds as with all of its samples read at once (`allSamples`); otherwise
+  // it reads an instrument's samples when a track chooses it.
   static std::unique_ptr<FluidMidiPlayer> Create(AudioLock& lock, const std::string& soundfont,
                                                  int sampleRate, std::string& error,
-                                                 FluidMidiPlayer* shareWith = nullptr);
+                                                 FluidMidiPlayer* shareWith = nullptr,
+                                                 const std::vector<std::string>& tracks = {},
+                                                 bool allSamples = false);
   ~FluidMidiPlayer() override;
   FluidMidiPlayer(const FluidMidiPlayer&) = delete;
   FluidMidiPlayer& operator=(const FluidMidiPlayer&) = delete;
@@ -110,8 +115,9 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   std::vector<float> left_, right_;
 };
 
-// Both music players on the soundfont, loaded once; neither, with the reason
-// in `error`, when it cannot be loaded.
+// Both music players on the soundfont, loaded once for the music files
+// `tracks`; neither, with the reason in `error`, when it cannot be loaded.
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
+                        const std::vector<std::string>& tracks,
                         std::unique_ptr<RenderedMidiPlayer>& track,
                         std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DataFiles;
 struct SoundSystem;
@@ -27,3 +28,7 @@ inline constexpr const char* kLauncherTrack = "start.mid";
 inline constexpr const char* kStageTrack = "tessara.mid";
 inline constexpr const char* kClearTrack = "clear.mid";
 inline constexpr const char* kBossTrack = "boss.mid";
+
+// The full paths of all four music files, for a synth that loads in advance
+// the instruments the music plays.
+std::vector<std::string> MusicFilePaths(const DataFiles& files);
