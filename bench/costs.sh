@@ -8,6 +8,9 @@
 #               that ends before it makes any Qt object, with the libraries
 #               each start maps
 #   window      the launcher mapped against a minimal Qt window (Xvfb)
+#   memory      RSS and PSS of the idle launcher and of a play with music,
+#               with each shipped soundfont installed, against the 60 MB aim
+#               and a minimal Qt window (Xvfb; medians of MEMORY_RUNS, 3)
 #   video       each container's export against the ffmpeg command
 #   ranking     the ranking service's bench (its own reference in its output)
 # Usage: bench/costs.sh [BUILD_DIR] [STAGE...]   (stages: all by default)
@@ -21,7 +24,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
 shift || true
-STAGES="${*:-conversion start window video ranking}"
+STAGES="${*:-conversion start window memory video ranking}"
 RUNS="${RUNS:-11}"
 GAME="$BUILD/game"
 MINIMAL="${MINIMAL_QT:-$BUILD/bench/minimal_qt}"
@@ -103,6 +106,19 @@ window() {
       "launcher mapped", $4, "minimal Qt window", $9, $12 }' | tr -d ','
 }
 
+memory() {
+  echo "== memory: RSS and PSS against a minimal Qt window (Xvfb, MB, at most 60 MB PSS)"
+  MINIMAL_QT="$MINIMAL" bash "$ROOT/bench/memory_cost.sh" "$BUILD" "${MEMORY_RUNS:-3}" >"$WORK/memory"
+  local minimal_rss minimal_pss what soundfont rss pss
+  read -r _ _ minimal_rss minimal_pss < <(grep '^minimal_qt ' "$WORK/memory")
+  local mb='{ printf "%.1f", $1 / 1024 }'
+  while read -r what soundfont rss pss; do
+    [ "$what" = minimal_qt ] && continue
+    figure "${what//_/ } RSS, $soundfont" "$(awk "$mb" <<<"$rss")" "minimal Qt window RSS"       "$(awk "$mb" <<<"$minimal_rss")" MB "-"
+    figure "${what//_/ } PSS, $soundfont" "$(awk "$mb" <<<"$pss")" "minimal Qt window PSS"       "$(awk "$mb" <<<"$minimal_pss")" MB "60 MB"
+  done <"$WORK/memory"
+}
+
 video() {
   echo "== video: each container's export against the ffmpeg command (seconds)"
   bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-900}" |
@@ -118,7 +134,7 @@ ranking() {
 for stage in $STAGES; do
   case "$stage" in
     # A stage that fails (no X server, no PostgreSQL) leaves the others their figures.
-    conversion | start | window | video | ranking) "$stage" || echo "$stage: failed" >&2 ;;
+    conversion | start | window | memory | video | ranking) "$stage" || echo "$stage: failed" >&2 ;;
     *) echo "unknown stage $stage" >&2; exit 2 ;;
   esac
 done

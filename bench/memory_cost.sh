@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The memory the game holds on a virtual X server, beside a minimal Qt window
+# (bench/minimal_qt) measured the same way in the same run: RSS and PSS in
+# kB from /proc/PID/smaps_rollup, the median of RUNS starts of each, for
+#   - the idle launcher, SETTLE seconds after its start (its music plays);
+#   - a play with music: the replay of the clearing play's trace in the play
+#     window (`tessara --trace`, 45 ms frames), SETTLE seconds in;
+# once for each shipped soundfont installed, chosen through TESSARA_SOUNDFONT.
+# Prints one line per figure: WHAT SOUNDFONT RSS PSS (the reference's
+# SOUNDFONT is "-").
+# Usage: bench/memory_cost.sh [BUILD_DIR] [RUNS] [SETTLE]
+# Needs Xvfb and xdotool. MINIMAL_QT names another build's reference program.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+RUNS="${2:-3}"
+SETTLE="${3:-6}"
+GAME="$BUILD/game"
+MINIMAL="${MINIMAL_QT:-$BUILD/bench/minimal_qt}"
+for needed in "$GAME/tessara" "$MINIMAL"; do
+  [ -x "$needed" ] || { echo "no $needed; build first" >&2; exit 1; }
+done
+source "$ROOT/scripts/game_files.sh"
+source "$ROOT/bench/bench_lib.sh"
+WORK="$(mktemp -d /tmp/tessara_memory_XXXXXX)"
+mkdir -p "$WORK/game"
+copy_game_files "$GAME" "$WORK/game"
+
+DISPLAY_NUMBER=81
+while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
+export DISPLAY=":$DISPLAY_NUMBER"
+Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+PID=""
+cleanup() {
+  if [ -n "$PID" ]; then kill "$PID" 2>/dev/null || true; fi
+  kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
+
+"$WORK/game/tessara" --headless --data "$WORK/game" --keys "$ROOT/tests/data/clear_stage.keys" \
+  --save-trace "$WORK/clear.tr" >/dev/null
+
+# measure COMMAND...: "RSS PSS" of the command SETTLE seconds after its start.
+measure() {
+  (cd "$WORK/game" && exec "$@" >/dev/null 2>&1) &
+  PID=$!
+  sleep "$SETTLE"
+  awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r, p }' "/proc/$PID/smaps_rollup"
+  kill "$PID" 2>/dev/null || true
+  wait "$PID" 2>/dev/null || true
+  PID=""
+}
+# figure WHAT SOUNDFONT COMMAND...: the medians of RUNS measurements.
+figure() {
+  local what="$1" soundfont="$2"
+  shift 2
+  : >"$WORK/rss"
+  : >"$WORK/pss"
+  for _ in $(seq "$RUNS"); do
+    read -r rss pss < <(measure "$@")
+    echo "$rss" >>"$WORK/rss"
+    echo "$pss" >>"$WORK/pss"
+  done
+  echo "$what $soundfont $(median <"$WORK/rss") $(median <"$WORK/pss")"
+}
+
+figure minimal_qt - "$MINIMAL" tessara_minimal_window
+for soundfont in FluidR3_GM TimGM6mb; do
+  path="/usr/share/sounds/sf2/$soundfont.sf2"
+  [ -r "$path" ] || continue
+  export TESSARA_SOUNDFONT="$path"
+  figure idle_launcher "$soundfont" ./tessara
+  figure play_with_music "$soundfont" ./tessara --trace "$WORK/clear.tr"
+done
