@@ -13,3 +13,24 @@ wall_ms() {
   end=$(date +%s%N)
   awk -v ns="$((end - start))" 'BEGIN { printf "%.1f\n", ns / 1e6 }'
 }
+
+# Brings up a virtual 1920x1080 X server on the first free display from $1
+# (DISPLAY exported, XVFB_PID set). On exit the server stops, with the
+# process GAME_PID names if any, and the folder WORK is removed.
+start_xvfb() {
+  local number="$1"
+  while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
+  export DISPLAY=":$number"
+  Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  GAME_PID=""
+  trap end_xvfb EXIT
+  # A busy machine can take seconds to bring the server up.
+  for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+end_xvfb() {
+  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}

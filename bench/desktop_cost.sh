@@ -25,20 +25,7 @@ source "$ROOT/bench/bench_lib.sh"
 WORK="$(mktemp -d /tmp/tessara_cost_XXXXXX)"
 copy_game_files "$GAME" "$WORK"
 
-DISPLAY_NUMBER=61
-while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
-export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-GAME_PID=""
-cleanup() {
-  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
-  kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-# A busy machine can take seconds to bring the server up.
-for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 61
 
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 now() { date +%s.%N; }

@@ -27,19 +27,7 @@ WORK="$(mktemp -d /tmp/tessara_memory_XXXXXX)"
 mkdir -p "$WORK/game"
 copy_game_files "$GAME" "$WORK/game"
 
-DISPLAY_NUMBER=81
-while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
-export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-PID=""
-cleanup() {
-  if [ -n "$PID" ]; then kill "$PID" 2>/dev/null || true; fi
-  kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 81
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 
 "$WORK/game/tessara" --headless --data "$WORK/game" --keys "$ROOT/tests/data/clear_stage.keys" \
@@ -48,12 +36,12 @@ export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 # measure COMMAND...: "RSS PSS" of the command SETTLE seconds after its start.
 measure() {
   (cd "$WORK/game" && exec "$@" >/dev/null 2>&1) &
-  PID=$!
+  GAME_PID=$!
   sleep "$SETTLE"
-  awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r, p }' "/proc/$PID/smaps_rollup"
-  kill "$PID" 2>/dev/null || true
-  wait "$PID" 2>/dev/null || true
-  PID=""
+  awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r, p }' "/proc/$GAME_PID/smaps_rollup"
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
 }
 # figure WHAT SOUNDFONT COMMAND...: the medians of RUNS measurements.
 figure() {
