@@ -15,7 +15,6 @@
 #include "platform/fluid_midi_player.h"
 #include "platform/sound_output.h"
 #include "platform/soundfont.h"
-#include "sound/music.h"
 
 namespace {
 
@@ -102,10 +101,7 @@ BENCHMARK(BM_MixOneSecondWithMusic)->Unit(benchmark::kMillisecond);
 struct BusWithStageTrack {
   BusWithStageTrack() : bus(lock, kRate) {
     std::unique_ptr<RenderedMidiPlayer> track, boss;
-    std::vector<std::string> tracks;
-    for (const char* name : {kLauncherTrack, kStageTrack, kClearTrack, kBossTrack})
-      tracks.push_back(std::string(TESSARA_GAME_DIR) + "/" + name);
-    CreateMusicPlayers(lock, FindSoundfont(), kRate, tracks, track, boss, error);
+    CreateMusicPlayers(lock, FindSoundfont(), kRate, track, boss, error);
     bus.SetMusic(std::move(track), std::move(boss));
     if (!Ready()) return;
     voices = std::make_unique<EightyVoices>(bus.Mixer());

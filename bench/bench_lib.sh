@@ -34,3 +34,27 @@ end_xvfb() {
   kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
+
+# Busy polling of the window list for a window named $1 (the launcher's by
+# default): each look is a few milliseconds.
+launcher_window() {
+  local found
+  for _ in $(seq 3000); do
+    found="$(xdotool search --onlyvisible --name "${1:-復刻版}" 2>/dev/null | head -1 || true)"
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+  done
+  return 1
+}
+# The start button is enabled once the start-up's timer has fired and the
+# music is loaded: clicks it until the launcher WINDOW goes full screen.
+start_play() {
+  for _ in $(seq 60); do
+    xdotool mousemove --window "$1" 410 286 click 1
+    sleep 0.5
+    if xdotool getwindowgeometry "$1" | grep -q 1920x1080; then return 0; fi
+  done
+  return 1
+}

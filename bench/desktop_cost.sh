@@ -38,19 +38,6 @@ stop_game() {
   wait "$GAME_PID" 2>/dev/null || true
   GAME_PID=""
 }
-# Busy polling of the window list for a window named $1 (the launcher's by
-# default): each look is a few milliseconds.
-launcher_window() {
-  local found
-  for _ in $(seq 3000); do
-    found="$(xdotool search --onlyvisible --name "${1:-復刻版}" 2>/dev/null | head -1 || true)"
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-  done
-  return 1
-}
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
@@ -83,15 +70,7 @@ echo "launcher mapped: median $launcher_median s, minimal Qt window $minimal_med
 
 start_game
 LAUNCHER="$(launcher_window)"
-# The start button is enabled once the start-up's timer has fired and the
-# music is loaded: click until the window goes full screen.
-started=""
-for _ in $(seq 60); do
-  xdotool mousemove --window "$LAUNCHER" 410 286 click 1
-  sleep 0.5
-  if xdotool getwindowgeometry "$LAUNCHER" | grep -q 1920x1080; then started=1; break; fi
-done
-[ -n "$started" ] || { echo "the play did not start" >&2; exit 1; }
+start_play "$LAUNCHER" || { echo "the play did not start" >&2; exit 1; }
 # Past the opening; Ctrl+M keeps the craft alive for the whole measurement.
 sleep 2
 xdotool key ctrl+m

@@ -3,8 +3,9 @@
 # (bench/minimal_qt) measured the same way in the same run: RSS and PSS in
 # kB from /proc/PID/smaps_rollup, the median of RUNS starts of each, for
 #   - the idle launcher, SETTLE seconds after its start (its music plays);
-#   - a play with music: the replay of the clearing play's trace in the play
-#     window (`tessara --trace`, 45 ms frames), SETTLE seconds in;
+#   - a play with music, started by the launcher's start button at its
+#     default 45 ms frames, SETTLE seconds in (Ctrl+M past the opening keeps
+#     the craft alive);
 # once for each shipped soundfont installed, chosen through TESSARA_SOUNDFONT.
 # Prints one line per figure: WHAT SOUNDFONT RSS PSS (the reference's
 # SOUNDFONT is "-").
@@ -30,20 +31,27 @@ copy_game_files "$GAME" "$WORK/game"
 start_xvfb 81
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 
-"$WORK/game/tessara" --headless --data "$WORK/game" --keys "$ROOT/tests/data/clear_stage.keys" \
-  --save-trace "$WORK/clear.tr" >/dev/null
-
-# measure COMMAND...: "RSS PSS" of the command SETTLE seconds after its start.
+# measure KIND COMMAND...: "RSS PSS" of the command SETTLE seconds after
+# its start, or, for KIND play, after the start button started a play.
 measure() {
+  local kind="$1"
+  shift
   (cd "$WORK/game" && exec "$@" >/dev/null 2>&1) &
   GAME_PID=$!
-  sleep "$SETTLE"
+  if [ "$kind" = play ]; then
+    start_play "$(launcher_window)" || echo "the play did not start" >&2
+    sleep 2
+    xdotool key ctrl+m
+    sleep "$((SETTLE - 2))"
+  else
+    sleep "$SETTLE"
+  fi
   awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r, p }' "/proc/$GAME_PID/smaps_rollup"
   kill "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true
   GAME_PID=""
 }
-# figure WHAT SOUNDFONT COMMAND...: the medians of RUNS measurements.
+# figure WHAT SOUNDFONT KIND COMMAND...: the medians of RUNS measurements.
 figure() {
   local what="$1" soundfont="$2"
   shift 2
@@ -57,11 +65,11 @@ figure() {
   echo "$what $soundfont $(median <"$WORK/rss") $(median <"$WORK/pss")"
 }
 
-figure minimal_qt - "$MINIMAL" tessara_minimal_window
+figure minimal_qt - window "$MINIMAL" tessara_minimal_window
 for soundfont in FluidR3_GM TimGM6mb; do
   path="/usr/share/sounds/sf2/$soundfont.sf2"
   [ -r "$path" ] || continue
   export TESSARA_SOUNDFONT="$path"
-  figure idle_launcher "$soundfont" ./tessara
-  figure play_with_music "$soundfont" ./tessara --trace "$WORK/clear.tr"
+  figure idle_launcher "$soundfont" window ./tessara
+  figure play_with_music "$soundfont" play ./tessara
 done

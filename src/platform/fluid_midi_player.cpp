@@ -1,6 +1,8 @@
 #include "platform/fluid_midi_player.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -71,49 +73,61 @@ void Send(fluid_synth_t* synth, const MidiMessage& m) {
   }
 }
 
-// The soundfont cut down to what the tracks play, empty when that cannot be
-// known or the soundfont not be read so: then the synth reads the whole file.
-std::vector<uint8_t> SubsetForTracks(const std::string& soundfont,
-                                     const std::vector<std::string>& tracks, int rate) {
-  if (tracks.empty()) return {};
-  const std::optional<PlayedNotes> notes = NotesOfTracks(tracks, rate);
+// The soundfont cut down to what the track plays, empty when that cannot be
+// known or the soundfont not be read so.
+std::vector<uint8_t> CutForTrack(const std::string& soundfont, const std::string& track, int rate) {
+  const std::optional<PlayedNotes> notes = NotesOfTracks({track}, rate);
   std::string error;
   return notes ? SubsetSoundfont(soundfont, *notes, error) : std::vector<uint8_t>{};
 }
 
+// FluidSynth reads a soundfont's samples in an OpenMP team as large as the
+// processor when it reads them all at once; one thread reads a cut as fast,
+// and leaves no idle team (and its memory) behind. The team's size is the
+// calling thread's own setting.
+void ReadOnThisThreadOnly() {
+  using SetThreads = void (*)(int);
+  static const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+  if (set != nullptr) set(1);
+}
+
 // FluidSynth reads soundfonts from files: the bytes are given to it as an
-// anonymous one in memory, gone once it has read them.
-bool LoadFromMemory(fluid_synth_t* synth, const std::vector<uint8_t>& bytes) {
-  const int fd = memfd_create("tessara-soundfont", MFD_CLOEXEC);
-  if (fd < 0) return false;
+// anonymous one in memory, gone once it has read them all. The font's id,
+// FLUID_FAILED when it cannot be read.
+int LoadFromMemory(fluid_settings_t* settings, fluid_synth_t* synth,
+                   const std::vector<uint8_t>& bytes) {
+  const int fd = bytes.empty() ? -1 : memfd_create("tessara-soundfont", MFD_CLOEXEC);
+  if (fd < 0) return FLUID_FAILED;
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
     if (n <= 0) break;
     written += static_cast<size_t>(n);
   }
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
+  ReadOnThisThreadOnly();
   const std::string path = "/proc/self/fd/" + std::to_string(fd);
-  const bool loaded =
-      written == bytes.size() && fluid_synth_sfload(synth, path.c_str(), 0) != FLUID_FAILED;
+  const int id =
+      written == bytes.size() ? fluid_synth_sfload(synth, path.c_str(), 0) : FLUID_FAILED;
   close(fd);
-  return loaded;
+  return id;
 }
 
-// The cut-down soundfont is read whole; the whole file, should that fail,
-// an instrument at a time unless `allSamples`.
-bool LoadSoundfont(fluid_settings_t* settings, fluid_synth_t* synth, const std::string& soundfont,
-                   const std::vector<uint8_t>& subset, bool allSamples) {
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
-  if (!subset.empty() && LoadFromMemory(synth, subset)) return true;
+// The whole file, its samples all at once or an instrument's when a track
+// chooses it.
+int LoadWhole(fluid_settings_t* settings, fluid_synth_t* synth, const std::string& soundfont,
+              bool allSamples) {
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", allSamples ? 0 : 1);
-  return fluid_synth_sfload(synth, soundfont.c_str(), 0) != FLUID_FAILED;
+  return fluid_synth_sfload(synth, soundfont.c_str(), 0);
 }
 
 }  // namespace
 
-std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(
-    AudioLock& lock, const std::string& soundfont, int sampleRate, std::string& error,
-    FluidMidiPlayer* shareWith, const std::vector<std::string>& tracks, bool allSamples) {
+std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
+                                                         const std::string& soundfont,
+                                                         int sampleRate, std::string& error,
+                                                         FluidMidiPlayer* shareWith,
+                                                         bool allSamples) {
   fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
   if (!LibraryNoiseWanted()) fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
@@ -122,14 +136,6 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   // One thread: the audio thread renders; no worker pool to wake each block.
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
-  // With the tracks known, only the zones their notes fall in are loaded, all
-  // at once (a few megabytes, and the soundfont's description of every other
-  // instrument left out). Otherwise only the instruments a track selects are
-  // read from the soundfont; Open selects them, on the game's thread, before
-  // the track plays.
-  const std::vector<uint8_t> subset = shareWith == nullptr
-                                          ? SubsetForTracks(soundfont, tracks, sampleRate)
-                                          : std::vector<uint8_t>{};
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_sfont_t* borrowed =
       shareWith != nullptr ? fluid_synth_get_sfont(shareWith->synth_, 0) : nullptr;
@@ -139,11 +145,22 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(
   // soundfont resets every channel's program, so they are unset before.
   if (synth != nullptr)
     for (int channel = 0; channel < kChannels; ++channel) fluid_synth_unset_program(synth, channel);
-  const bool loaded =
-      synth != nullptr &&
-      (borrowed != nullptr ? fluid_synth_add_sfont(synth, borrowed) != FLUID_FAILED
-                           : LoadSoundfont(settings, synth, soundfont, subset, allSamples));
-  if (!loaded) {
+  // Each track gets the soundfont cut down to the zones its notes fall in (a
+  // few megabytes, and the description of every other instrument left out),
+  // made when it is about to play. A soundfont that cannot be cut so, no
+  // zones at all of it, is read whole.
+  int font = FLUID_FAILED;
+  bool cuts = false;
+  if (synth != nullptr && borrowed != nullptr) {
+    font = fluid_synth_add_sfont(synth, borrowed);
+  } else if (synth != nullptr) {
+    std::string ignored;
+    if (!allSamples)
+      font = LoadFromMemory(settings, synth, SubsetSoundfont(soundfont, {}, ignored));
+    cuts = font != FLUID_FAILED;
+    if (!cuts) font = LoadWhole(settings, synth, soundfont, allSamples);
+  }
+  if (font == FLUID_FAILED) {
     error = "cannot load the soundfont " + soundfont;
     if (synth != nullptr) delete_fluid_synth(synth);
     delete_fluid_settings(settings);
@@ -152,19 +169,22 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(
   auto player = std::unique_ptr<FluidMidiPlayer>(
       new FluidMidiPlayer(lock, settings, synth, sampleRate, soundfont));
   player->borrowed_ = borrowed;
+  player->cuts_ = cuts;
+  player->font_ = font;
   return player;
 }
 
-// The boss player plays the track player's soundfont.
+// A player that plays cuts of the soundfont has a cut of its own; otherwise
+// the boss player plays the track player's soundfont.
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
-                        const std::vector<std::string>& tracks,
                         std::unique_ptr<RenderedMidiPlayer>& track,
                         std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error) {
   error = soundfont.empty() ? "no General MIDI soundfont found" : "";
   if (!error.empty()) return;
-  std::unique_ptr<FluidMidiPlayer> first =
-      FluidMidiPlayer::Create(lock, soundfont, rate, error, nullptr, tracks);
-  if (first) boss = FluidMidiPlayer::Create(lock, soundfont, rate, error, first.get());
+  std::unique_ptr<FluidMidiPlayer> first = FluidMidiPlayer::Create(lock, soundfont, rate, error);
+  if (first)
+    boss = FluidMidiPlayer::Create(lock, soundfont, rate, error,
+                                   first->CutsPerTrack() ? nullptr : first.get());
   if (boss) track = std::move(first);
 }
 
@@ -197,6 +217,8 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
   mix_ = mix;
   sequence_ = std::move(sequence);
   ResetSynth(false);
+  if (cuts_ && path != cutFor_) DropCut();
+  track_ = path;
   muted_ = false;
   open_ = true;
   playing_ = false;
@@ -206,6 +228,7 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
 }
 
 void FluidMidiPlayer::Play() {
+  PrepareCut();
   AudioLockGuard guard(lock_);
   if (ending_ != Ending::None) FinishEnding(true);
   if (instrumentsDue_) SelectInstruments(true);
@@ -221,6 +244,7 @@ void FluidMidiPlayer::Stop() {
 }
 
 void FluidMidiPlayer::SeekToStart() {
+  PrepareCut();
   AudioLockGuard guard(lock_);
   if (ending_ != Ending::None) FinishEnding(true);
   if (!open_) return;
@@ -260,6 +284,34 @@ int FluidMidiPlayer::FadeFramesLeft() const {
 bool FluidMidiPlayer::InCoda() const {
   AudioLockGuard guard(lock_);
   return ending_ == Ending::Coda && codaStarted_;
+}
+
+// Game thread only, as Open, so the track cannot change meanwhile. The cut
+// is made without the lock (it reads the soundfont file) and put in with it.
+void FluidMidiPlayer::PrepareCut() {
+  if (!cuts_ || !open_ || !instrumentsDue_ || track_ == cutFor_) return;
+  {
+    const std::vector<uint8_t> cut = CutForTrack(soundfont_, track_, rate_);
+    AudioLockGuard guard(lock_);
+    DropCut();
+    font_ = LoadFromMemory(settings_, synth_, cut);
+    cutFor_ = track_;
+    // A track whose instruments cannot be known in advance: from here on the
+    // whole soundfont, an instrument at a time.
+    if (font_ == FLUID_FAILED) {
+      cuts_ = false;
+      font_ = LoadWhole(settings_, synth_, soundfont_, false);
+    }
+  }
+  // The cut's making and the last cut's samples leave megabytes free in the
+  // heap, which would stay with the process.
+  malloc_trim(0);
+}
+
+void FluidMidiPlayer::DropCut() {
+  if (font_ != FLUID_FAILED) fluid_synth_sfunload(synth_, font_, 0);
+  font_ = FLUID_FAILED;
+  cutFor_.clear();
 }
 
 void FluidMidiPlayer::Forget() {

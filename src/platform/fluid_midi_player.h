@@ -32,14 +32,13 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   // Null, with the reason in `error`, when the soundfont cannot be loaded.
   // With `shareWith`, the new player plays that player's soundfont instead of
   // loading it again (its instruments' descriptions alone take megabytes);
-  // `shareWith` must then outlive it. With `tracks`, the MIDI files it will
-  // play, it holds only the parts of the soundfont their notes sound, and
-  // sounds as with all of its samples read at once (`allSamples`); otherwise
-  // it reads an instrument's samples when a track chooses it.
+  // `shareWith` must then outlive it. A player cuts the soundfont down to
+  // what each track it opens plays, and sounds as with all of the file's
+  // samples read at once (`allSamples`, which reads them so); a soundfont or
+  // track it cannot cut is read an instrument at a time.
   static std::unique_ptr<FluidMidiPlayer> Create(AudioLock& lock, const std::string& soundfont,
                                                  int sampleRate, std::string& error,
                                                  FluidMidiPlayer* shareWith = nullptr,
-                                                 const std::vector<std::string>& tracks = {},
                                                  bool allSamples = false);
   ~FluidMidiPlayer() override;
   FluidMidiPlayer(const FluidMidiPlayer&) = delete;
@@ -60,6 +59,8 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   // The open file's length in frames (once through the repeated part), 0
   // when none is open.
   uint64_t LengthFrames() const;
+  // True when it plays cuts of the soundfont, one for each track.
+  bool CutsPerTrack() const { return cuts_; }
   // Frames of fade still to come, 0 when not fading.
   int FadeFramesLeft() const;
   // True while a stopped track plays its coda.
@@ -80,6 +81,9 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   bool BeginEnding(bool thenClose);
   void FinishEnding(bool reset);
   void Forget();
+  // Loads the open track's cut of the soundfont before it first sounds.
+  void PrepareCut();
+  void DropCut();
   void ResetSynth(bool select);
   void SelectInstruments(bool select);
   void AddScaled(float* stereo, int count, bool fading);
@@ -88,6 +92,10 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   fluid_settings_t* settings_;
   fluid_synth_t* synth_;
   fluid_sfont_t* borrowed_ = nullptr;  // another player's soundfont, not ours to free
+  bool cuts_ = false;                  // the soundfont is loaded in cuts, one a track
+  int font_;                           // the loaded soundfont's id
+  std::string cutFor_;                 // the track the loaded cut was made for
+  std::string track_;                  // the open track's file
   std::string soundfont_;
   int rate_;
   TrackMix mix_{};
@@ -115,9 +123,8 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   std::vector<float> left_, right_;
 };
 
-// Both music players on the soundfont, loaded once for the music files
-// `tracks`; neither, with the reason in `error`, when it cannot be loaded.
+// Both music players on the soundfont; neither, with the reason in `error`,
+// when it cannot be loaded.
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
-                        const std::vector<std::string>& tracks,
                         std::unique_ptr<RenderedMidiPlayer>& track,
                         std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error);

@@ -16,7 +16,7 @@ int16_t ToInt16(float sample) {
 OfflineSound::OfflineSound(Game& g, const std::string& soundfont, std::string& warning)
     : game_(g), bus_(lock_, kRate), clock_(bus_) {
   std::unique_ptr<RenderedMidiPlayer> track, boss;
-  CreateMusicPlayers(lock_, soundfont, kRate, MusicFilePaths(g), track, boss, warning);
+  CreateMusicPlayers(lock_, soundfont, kRate, track, boss, warning);
   bus_.SetMusic(std::move(track), std::move(boss));
   ConnectBus(bus_, g);
   CreateEffectSlots(g.sound, g, g.host);

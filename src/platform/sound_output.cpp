@@ -13,7 +13,6 @@
 #include "platform/library_noise.h"
 #include "platform/soundfont.h"
 #include "sound/effects.h"
-#include "sound/music.h"
 
 namespace {
 
@@ -82,8 +81,7 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   output->bus_ = std::make_unique<MasterBus>(output->lock_, have.freq);
   if (!options.musicLater) {
     std::unique_ptr<RenderedMidiPlayer> track, boss;
-    CreateMusicPlayers(output->lock_, output->soundfont_, have.freq, MusicFilePaths(g), track, boss,
-                       error);
+    CreateMusicPlayers(output->lock_, output->soundfont_, have.freq, track, boss, error);
     output->bus_->SetMusic(std::move(track), std::move(boss));
     if (!error.empty()) WarnMusicOff(error);
   }
@@ -93,8 +91,8 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
 }
 
 void SoundOutput::LoadMusicInBackground(std::function<void()> loaded) {
-  loader_ = std::thread([this, loaded = std::move(loaded), tracks = MusicFilePaths(game_)] {
-    CreateMusicPlayers(lock_, soundfont_, rate_, tracks, loadedTrack_, loadedBoss_, loadError_);
+  loader_ = std::thread([this, loaded = std::move(loaded)] {
+    CreateMusicPlayers(lock_, soundfont_, rate_, loadedTrack_, loadedBoss_, loadError_);
     loaded();
   });
 }

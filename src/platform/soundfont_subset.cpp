@@ -381,6 +381,10 @@ std::vector<uint8_t> SubsetSoundfont(const std::string& path, const PlayedNotes&
   }
   presetOut.Close(*presets);
 
+  // Zero points close the sample data, as the format asks after each sample;
+  // a soundfont with no notes to play is then still one the synth can read.
+  smpl.resize(smpl.size() + 2 * kGuardPoints);
+  if (!sm24.empty()) sm24.resize(sm24.size() + kGuardPoints);
   std::vector<uint8_t> sdta, pdta, body;
   AppendChunk(sdta, "smpl", smpl);
   if (!sm24.empty()) AppendChunk(sdta, "sm24", sm24);

@@ -83,10 +83,3 @@ void StopMusicForFinale(SoundSystem& sound) {
   CloseTrack(sound);
   StopBossMusic(sound);
 }
-
-std::vector<std::string> MusicFilePaths(const DataFiles& files) {
-  std::vector<std::string> paths;
-  for (const char* name : {kLauncherTrack, kStageTrack, kClearTrack, kBossTrack})
-    paths.push_back(FullPath(files.DataFile(name)));
-  return paths;
-}

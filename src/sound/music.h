@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class DataFiles;
 struct SoundSystem;
@@ -28,7 +27,3 @@ inline constexpr const char* kLauncherTrack = "start.mid";
 inline constexpr const char* kStageTrack = "tessara.mid";
 inline constexpr const char* kClearTrack = "clear.mid";
 inline constexpr const char* kBossTrack = "boss.mid";
-
-// The full paths of all four music files, for a synth that loads in advance
-// the instruments the music plays.
-std::vector<std::string> MusicFilePaths(const DataFiles& files);

@@ -47,8 +47,8 @@ TEST(SoundfontSubsetTest, TheMusicSoundsAsFromTheWholeSoundfont) {
   for (const std::string& soundfont : soundfonts) {
     NoAudioLock lock;
     std::string error;
-    auto whole = FluidMidiPlayer::Create(lock, soundfont, kRate, error, nullptr, {}, true);
-    auto cut = FluidMidiPlayer::Create(lock, soundfont, kRate, error, nullptr, GameTracks());
+    auto whole = FluidMidiPlayer::Create(lock, soundfont, kRate, error, nullptr, true);
+    auto cut = FluidMidiPlayer::Create(lock, soundfont, kRate, error);
     ASSERT_TRUE(whole && cut) << error;
     for (const std::string& track : GameTracks()) {
       const std::vector<float> expected = Render(*whole, track, 6.0);
