@@ -243,12 +243,13 @@ void FluidMidiPlayer::Stop() {
   playing_ = false;
 }
 
+// With cuts, a track rewound to wait (the boss's, at each pass start) gets
+// its cut only when it plays: the stage holds the stage track's alone.
 void FluidMidiPlayer::SeekToStart() {
-  PrepareCut();
   AudioLockGuard guard(lock_);
   if (ending_ != Ending::None) FinishEnding(true);
   if (!open_) return;
-  if (instrumentsDue_) SelectInstruments(true);
+  if (instrumentsDue_ && (!cuts_ || cutFor_ == track_)) SelectInstruments(true);
   Release();
   playing_ = false;
   position_ = 0;
@@ -286,10 +287,14 @@ bool FluidMidiPlayer::InCoda() const {
   return ending_ == Ending::Coda && codaStarted_;
 }
 
-// Game thread only, as Open, so the track cannot change meanwhile. The cut
-// is made without the lock (it reads the soundfont file) and put in with it.
+// Game thread only, as Open, so the track cannot change meanwhile (the audio
+// thread only forgets a faded one). The cut is made without the lock (it
+// reads the soundfont file) and put in with it.
 void FluidMidiPlayer::PrepareCut() {
-  if (!cuts_ || !open_ || !instrumentsDue_ || track_ == cutFor_) return;
+  {
+    AudioLockGuard guard(lock_);
+    if (!cuts_ || !open_ || !instrumentsDue_ || track_ == cutFor_) return;
+  }
   {
     const std::vector<uint8_t> cut = CutForTrack(soundfont_, track_, rate_);
     AudioLockGuard guard(lock_);
@@ -314,7 +319,9 @@ void FluidMidiPlayer::DropCut() {
   cutFor_.clear();
 }
 
+// A forgotten track's cut goes with it (after its fade, on the audio thread).
 void FluidMidiPlayer::Forget() {
+  if (cuts_) DropCut();
   sequence_ = {};
   open_ = playing_ = false;
   position_ = 0;
