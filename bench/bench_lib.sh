@@ -52,9 +52,9 @@ launcher_window() {
 # music is loaded: clicks it until the launcher WINDOW goes full screen.
 start_play() {
   for _ in $(seq 60); do
-    xdotool mousemove --window "$1" 410 286 click 1
+    xdotool mousemove --window "$1" 410 286 click 1 2>/dev/null
     sleep 0.5
-    if xdotool getwindowgeometry "$1" | grep -q 1920x1080; then return 0; fi
+    if xdotool getwindowgeometry "$1" 2>/dev/null | grep -q 1920x1080; then return 0; fi
   done
   return 1
 }

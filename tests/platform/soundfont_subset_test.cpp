@@ -78,14 +78,33 @@ TEST(SoundfontSubsetTest, KeepsOnlyWhatTheNotesPlay) {
   }
 }
 
+// A track whose channel chooses a bank, then holds a note for two seconds:
+// its instruments are not known in advance.
+std::string WriteTrackChoosingABank(const std::string& dir) {
+  const std::string path = dir + "/banks.mid";
+  const uint8_t midi[] = {'M', 'T',  'h', 'd', 0,    0,    0,    6,  0,  0, 0,    1,    0,
+                          96,  'M',  'T', 'r', 'k',  0,    0,    0,  17, 0, 0xB0, 0,    0,
+                          0,   0x90, 60,  100, 0x83, 0x00, 0x80, 60, 0,  0, 0xFF, 0x2F, 0};
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(midi), sizeof midi);
+  return path;
+}
+
+TEST(SoundfontSubsetTest, ATrackChoosingBanksPlaysFromTheWholeSoundfont) {
+  const auto soundfonts = InstalledSoundfonts();
+  if (soundfonts.empty()) GTEST_SKIP() << "no shipped soundfont installed";
+  NoAudioLock lock;
+  std::string error;
+  auto player = FluidMidiPlayer::Create(lock, soundfonts.front(), kRate, error);
+  ASSERT_NE(player, nullptr) << error;
+  EXPECT_TRUE(player->CutsPerTrack());
+  const std::vector<float> out = Render(*player, WriteTrackChoosingABank(MakeTempDir()), 1.0);
+  EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.01f);
+  EXPECT_FALSE(player->CutsPerTrack());
+}
+
 TEST(SoundfontSubsetTest, RefusesWhatItCannotKnowOrRead) {
   const std::string dir = MakeTempDir();
-  const std::string banks = dir + "/banks.mid";
-  // One track whose channel chooses a bank: its instruments are not known in advance.
-  const uint8_t midi[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0,    0, 0, 1, 0,    96,   'M',
-                          'T', 'r', 'k', 0,   0, 0, 8, 0, 0xB0, 0, 1, 0, 0xFF, 0x2F, 0};
-  std::ofstream(banks, std::ios::binary).write(reinterpret_cast<const char*>(midi), sizeof midi);
-  EXPECT_FALSE(NotesOfTracks({banks}, kRate));
+  EXPECT_FALSE(NotesOfTracks({WriteTrackChoosingABank(dir)}, kRate));
   EXPECT_FALSE(NotesOfTracks({dir + "/missing.mid"}, kRate));
   std::string error;
   for (const std::string& notSoundfont : {GameFile("boss.mid"), dir + "/missing.sf2"}) {
