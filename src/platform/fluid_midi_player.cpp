@@ -18,6 +18,7 @@ namespace {
 
 // MIDI channels.
 constexpr int kChannels = 16;
+constexpr int kPolyphony = 128;
 // Frames rendered per synth call; the audio callback may ask for more.
 constexpr int kRenderChunk = 512;
 // The music's level inside the synth; the master bus sets the real one.
@@ -136,6 +137,10 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   // One thread: the audio thread renders; no worker pool to wake each block.
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  // Voices a player can sound at once: the music needs fewer than 100 (the
+  // boss track on the General MIDI sets, through its releases); each voice
+  // the synth keeps costs some 6 kB.
+  fluid_settings_setint(settings, "synth.polyphony", allSamples ? 256 : kPolyphony);
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_sfont_t* borrowed =
       shareWith != nullptr ? fluid_synth_get_sfont(shareWith->synth_, 0) : nullptr;
