@@ -4,22 +4,15 @@
 
 #include "ranking/ranking_store.h"
 
-namespace {
-
-const std::string kAnyOrder;
-
-}  // namespace
-
 SqlWriter::SqlWriter(std::function<std::unique_ptr<SqlConnection>()> connect, int connections,
                      size_t batchLimit)
     : connect_(std::move(connect)), batchLimit_(batchLimit) {
   free_.resize(static_cast<size_t>(connections));
 }
 
-void SqlWriter::Run(Job job, const std::string& lockOrder) {
+void SqlWriter::Run(Job job) {
   Pending mine;
   mine.job = &job;
-  mine.lockOrder = &lockOrder;
   Wait(mine);
 }
 
@@ -27,7 +20,6 @@ SqlRow SqlWriter::Run(const Together& kind, const Params& params) {
   Pending mine;
   mine.kind = &kind;
   mine.params = &params;
-  mine.lockOrder = &kAnyOrder;  // the kind's call orders its own rows
   Wait(mine);
   return std::move(mine.row);
 }
@@ -53,9 +45,6 @@ void SqlWriter::Wait(Pending& mine) {
       queue_.pop_front();
     }
     lock.unlock();
-    std::stable_sort(batch.begin(), batch.end(), [](const Pending* a, const Pending* b) {
-      return *a->lockOrder < *b->lockOrder;
-    });
     Commit(connection, batch);
     lock.lock();
     free_.push_back(std::move(connection));

@@ -40,10 +40,9 @@ class SqlWriter {
             size_t batchLimit = 512);
 
   // Runs `job` inside a write transaction; throws what the job or the commit
-  // threw. The jobs of one transaction run in the order of `lockOrder` (the
-  // key of the row they lock first), so that two transactions of PostgreSQL
-  // never wait on each other's rows.
-  void Run(Job job, const std::string& lockOrder = {});
+  // threw. Of two transactions of PostgreSQL waiting on each other's rows,
+  // the server fails one, whose jobs then run again one to a transaction.
+  void Run(Job job);
   // Runs a job of `kind` with `params`, with the other jobs of that kind of
   // its transaction; returns its row once committed, or throws its own error.
   SqlRow Run(const Together& kind, const Params& params);
@@ -56,7 +55,6 @@ class SqlWriter {
     const Together* kind = nullptr;
     const Params* params = nullptr;
     SqlRow row;
-    const std::string* lockOrder = nullptr;
     std::exception_ptr error;
     bool done = false;
     std::condition_variable wake;  // done, or a write connection is free to lead with
