@@ -20,9 +20,9 @@
 // A batch that fails is run again one job to a transaction, so one job's
 // error reaches that job alone; one whose connection was lost is first run
 // again whole on a new connection (a commit whose answer was lost may then
-// be taken twice: an entry is never lost for it). SQLite takes one write connection (it lets
-// one writer in at a time), PostgreSQL a few (it commits concurrent
-// transactions together).
+// be taken twice: an entry is never lost for it). SQLite takes one write
+// connection (it lets one writer in at a time), PostgreSQL a few (it commits
+// concurrent transactions together).
 class SqlWriter {
  public:
   using Job = std::function<void(SqlConnection&)>;
