@@ -13,6 +13,8 @@
 
 namespace {
 
+using Call = std::function<std::string()>;
+
 // One statement for the whole group, as a group that commits by itself must be.
 std::vector<SqlRow> InsertAll(SqlConnection& c, const std::vector<const SqlWriter::Params*>& jobs) {
   std::string sql = "INSERT INTO kept (value) VALUES ";
@@ -24,68 +26,97 @@ std::vector<SqlRow> InsertAll(SqlConnection& c, const std::vector<const SqlWrite
   return c.Run(sql + " RETURNING value", values);
 }
 
-std::vector<std::string> Kept(SqlConnection& c) {
-  std::vector<std::string> values;
-  for (const SqlRow& row : c.Run("SELECT value FROM kept ORDER BY value", {})) {
-    values.push_back(row.at(0).value_or("NULL"));
-  }
-  return values;
-}
-
 // Both ways a group is committed: in a transaction, or one statement alone.
-class SqlWriterGroups : public ::testing::TestWithParam<bool> {};
+class SqlWriterGroups : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    check_ = dialect_.connect();
+    check_->RunScript("CREATE TABLE kept (value TEXT NOT NULL CHECK (value <> 'bad'))");
+  }
 
-TEST_P(SqlWriterGroups, AJobRefusedInAGroupFailsAloneAndTheOthersKeepTheirRows) {
-  const SqlDialect dialect = DialectOf(SqliteUrl());
-  auto check = dialect.connect();
-  check->RunScript("CREATE TABLE kept (value TEXT NOT NULL CHECK (value <> 'bad'))");
-  SqlWriter writer(dialect.connect, 1);
+  std::vector<std::string> Kept() {
+    std::vector<std::string> values;
+    for (const SqlRow& row : check_->Run("SELECT value FROM kept ORDER BY value", {})) {
+      values.push_back(row.at(0).value_or("NULL"));
+    }
+    return values;
+  }
 
-  std::mutex mutex;
-  std::vector<size_t> groups;
-  const SqlWriter::Together kind{
-      [&](SqlConnection& c, const std::vector<const SqlWriter::Params*>& jobs) {
+  // A job that adds `value` with the others of its group; "refused" when it fails.
+  Call Grouped(const std::string& value) {
+    return [this, value] {
+      try {
+        return writer_.Run(kind_, {value}).at(0).value_or("NULL");
+      } catch (const StoreError&) {
+        return std::string("refused");
+      }
+    };
+  }
+
+  // Runs every call at once while a first job holds the write connection, so
+  // that they all wait for the same next transaction; their answers in order.
+  std::vector<std::string> AllQueued(const std::vector<Call>& calls) {
+    std::promise<void> release, holding;
+    std::thread first([&] {
+      writer_.Run([&](SqlConnection&) {
+        holding.set_value();
+        release.get_future().wait();
+      });
+    });
+    holding.get_future().wait();
+    std::vector<std::future<std::string>> answers;
+    for (const Call& call : calls) answers.push_back(std::async(std::launch::async, call));
+    while (writer_.Waiting() < calls.size()) std::this_thread::yield();
+    release.set_value();
+    first.join();
+    std::vector<std::string> got;
+    for (auto& answer : answers) got.push_back(answer.get());
+    return got;
+  }
+
+  const SqlDialect dialect_ = DialectOf(SqliteUrl());
+  std::unique_ptr<SqlConnection> check_;
+  SqlWriter writer_{dialect_.connect, 1};
+  std::mutex mutex_;
+  std::vector<size_t> groups_;  // the size of each call of the kind
+  const SqlWriter::Together kind_{
+      [this](SqlConnection& c, const std::vector<const SqlWriter::Params*>& jobs) {
         {
-          std::lock_guard lock(mutex);
-          groups.push_back(jobs.size());
+          std::lock_guard lock(mutex_);
+          groups_.push_back(jobs.size());
         }
         return InsertAll(c, jobs);
       },
       GetParam()};
+};
 
-  // The first job holds the write connection until every other one waits.
-  std::promise<void> release;
-  std::promise<void> holding;
-  std::thread first([&] {
-    writer.Run([&](SqlConnection&) {
-      holding.set_value();
-      release.get_future().wait();
-    });
-  });
-  holding.get_future().wait();
+TEST_P(SqlWriterGroups, AJobRefusedInAGroupFailsAloneAndTheOthersKeepTheirRows) {
   const std::vector<std::string> values = {"a", "b", "bad", "c", "d", "e"};
-  std::vector<std::future<std::string>> answers;
-  for (const std::string& value : values) {
-    answers.push_back(std::async(std::launch::async, [&, value] {
-      try {
-        return writer.Run(kind, {value}).at(0).value_or("NULL");
-      } catch (const StoreError&) {
-        return std::string("refused");
-      }
-    }));
-  }
-  while (writer.Waiting() < values.size()) std::this_thread::yield();
-  release.set_value();
-  first.join();
+  std::vector<Call> calls;
+  for (const std::string& value : values) calls.push_back(Grouped(value));
+  const std::vector<std::string> answers = AllQueued(calls);
 
   for (size_t i = 0; i < values.size(); ++i) {
-    EXPECT_EQ(answers[i].get(), values[i] == "bad" ? "refused" : values[i]) << values[i];
+    EXPECT_EQ(answers[i], values[i] == "bad" ? "refused" : values[i]) << values[i];
   }
-  EXPECT_EQ(Kept(*check), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(Kept(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
   // One try of the whole group, then one job at a time.
   std::vector<size_t> tries(1 + values.size(), 1);
   tries.front() = values.size();
-  EXPECT_EQ(groups, tries);
+  EXPECT_EQ(groups_, tries);
+}
+
+// Queued with another job, a group is part of that job's transaction: when
+// the group fails, the other job is rolled back with it and kept once.
+TEST_P(SqlWriterGroups, AGroupSharesTheTransactionOfOtherJobs) {
+  const Call plain = [this] {
+    writer_.Run([](SqlConnection& c) { c.Run("INSERT INTO kept (value) VALUES ('plain')", {}); });
+    return std::string("taken");
+  };
+  EXPECT_EQ(AllQueued({Grouped("x"), plain, Grouped("bad")}),
+            (std::vector<std::string>{"x", "taken", "refused"}));
+  EXPECT_EQ(Kept(), (std::vector<std::string>{"plain", "x"}));
+  EXPECT_EQ(groups_, (std::vector<size_t>{2, 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(InATransactionOrAlone, SqlWriterGroups, ::testing::Bool());
