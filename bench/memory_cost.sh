@@ -36,10 +36,20 @@ export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 measure() {
   local kind="$1"
   shift
+  # The last start's window may linger a moment in the server's list.
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "復刻版" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
   (cd "$WORK/game" && exec "$@" >/dev/null 2>&1) &
   GAME_PID=$!
   if [ "$kind" = play ]; then
-    start_play "$(launcher_window)" || echo "the play did not start" >&2
+    if ! start_play "$(launcher_window)"; then
+      echo "the play did not start; run left out" >&2
+      kill "$GAME_PID" 2>/dev/null || true
+      wait "$GAME_PID" 2>/dev/null || true
+      return 0
+    fi
     sleep 2
     xdotool key ctrl+m
     sleep "$((SETTLE - 2))"
@@ -57,11 +67,13 @@ figure() {
   shift 2
   : >"$WORK/rss"
   : >"$WORK/pss"
+  local rss pss
   for _ in $(seq "$RUNS"); do
-    read -r rss pss < <(measure "$@")
+    read -r rss pss < <(measure "$@") || continue
     echo "$rss" >>"$WORK/rss"
     echo "$pss" >>"$WORK/pss"
   done
+  [ -s "$WORK/rss" ] || return 0
   echo "$what $soundfont $(median <"$WORK/rss") $(median <"$WORK/pss")"
 }
 
