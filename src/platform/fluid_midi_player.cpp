@@ -337,7 +337,7 @@ void FluidMidiPlayer::Forget() {
 // then, not by the audio thread at its first note); any other channel none,
 // so the synth holds only what the track uses. Until `select`, no channel
 // holds one: a track opened to wait (the boss's, at the launcher's start)
-// holds nothing until it is rewound or played.
+// holds nothing until it is rewound or played (with cuts, until it plays).
 void FluidMidiPlayer::SelectInstruments(bool select) {
   int program[kChannels];
   bool sounds[kChannels] = {};
