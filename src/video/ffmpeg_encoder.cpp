@@ -77,8 +77,9 @@ void SetVideoOptions(AVCodecContext* c, const Container& container) {
     av_opt_set(c->priv_data, "row-mt", "1", 0);
   } else if (name == "ffv1") {
     // Version 3 codes slices in parallel; without it the lossless picture is the slow part.
+    // The slice count is the codec context's own field: FFV1 has no private option of that name.
     c->level = 3;
-    av_opt_set_int(c->priv_data, "slices", 12, 0);
+    c->slices = 12;
   }
 }
 
