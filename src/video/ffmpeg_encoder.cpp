@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -100,7 +101,11 @@ struct Impl {
   // The resampler's output, kept between calls and grown as needed.
   uint8_t** resampled = nullptr;
   int resampledRoom = 0;
-  AVPacket* packet = nullptr;
+  // The picture and the sound are coded on threads of their own, each with its
+  // packet; the muxer takes one packet at a time.
+  AVPacket* videoPacket = nullptr;
+  AVPacket* soundPacket = nullptr;
+  std::mutex muxing;
   SwrContext* resampler = nullptr;
   AVAudioFifo* fifo = nullptr;
   int64_t videoPts = 0;
@@ -112,7 +117,8 @@ struct Impl {
     av_audio_fifo_free(fifo);
     FreeResampled();
     swr_free(&resampler);
-    av_packet_free(&packet);
+    av_packet_free(&soundPacket);
+    av_packet_free(&videoPacket);
     av_frame_free(&samples);
     av_frame_free(&picture);
     avcodec_free_context(&sound);
@@ -211,6 +217,7 @@ struct Impl {
   }
 
   bool Send(AVCodecContext* c, AVStream* stream, AVFrame* frame, std::string& error) {
+    AVPacket* packet = c == video ? videoPacket : soundPacket;
     int result = avcodec_send_frame(c, frame);
     while (result >= 0) {
       result = avcodec_receive_packet(c, packet);
@@ -219,6 +226,7 @@ struct Impl {
       if (packet->duration == 0 && c == video) packet->duration = 1;
       av_packet_rescale_ts(packet, c->time_base, stream->time_base);
       packet->stream_index = stream->index;
+      const std::lock_guard lock(muxing);
       result = av_interleaved_write_frame(format, packet);
     }
     error = "cannot write the video " + settings.outFile + ": " + AvError(result);
@@ -271,6 +279,8 @@ struct Impl {
 
 // Writes into a temporary file beside the output, which only Finish moves
 // into place: a video that fails or is given up leaves nothing behind.
+// AddFrame and AddSound may run at once on two threads: each codes its own
+// stream, and they share only the muxer.
 class FfmpegEncoder final : public VideoEncoderBackend {
  public:
   bool Open(const VideoSettings& settings, std::string& error) override;
@@ -297,8 +307,9 @@ bool FfmpegEncoder::Open(const VideoSettings& settings, std::string& error) {
     error = "cannot set up the video container";
     return false;
   }
-  m.packet = av_packet_alloc();
-  if (!m.packet || !m.OpenVideo(error)) return false;
+  m.videoPacket = av_packet_alloc();
+  m.soundPacket = av_packet_alloc();
+  if (!m.videoPacket || !m.soundPacket || !m.OpenVideo(error)) return false;
   if (settings.soundRate > 0 && !m.OpenSound(error)) return false;
   if (!m.file.Open(settings.outFile)) {
     m.outputFailed = true;
