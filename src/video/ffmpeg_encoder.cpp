@@ -14,6 +14,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/cpu.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -45,13 +46,24 @@ struct Container {
   const char* videoCodec;
   const char* soundCodec;
   AVPixelFormat pixels;
+  // The most threads the video codec gets; 0: as many as it takes. Each x264
+  // frame thread and each libvpx thread holds buffers of its own (x264: about
+  // 14 MB a thread at scale 2), and past these counts the 1280x960 picture
+  // codes no faster.
+  int threads;
 };
 
 constexpr Container kContainers[] = {
-    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P},
-    {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P},
-    {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0},
+    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 6},
+    {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P, 8},
+    {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0, 0},
 };
+
+// The codecs' own choice is a thread and a half a core (x264's rule), up to the container's most.
+int VideoThreads(const Container& container) {
+  if (container.threads == 0) return 0;
+  return std::min(container.threads, std::max(1, av_cpu_count() * 3 / 2));
+}
 static_assert(std::size(kContainers) == std::size(kVideoExtensions));
 
 const Container* ContainerOf(const std::string& outFile) {
@@ -76,6 +88,9 @@ void SetVideoOptions(AVCodecContext* c, const Container& container) {
     av_opt_set(c->priv_data, "deadline", "realtime", 0);
     av_opt_set(c->priv_data, "cpu-used", "8", 0);
     av_opt_set(c->priv_data, "row-mt", "1", 0);
+    // Realtime coding looks at no later frame, so the 25 frames libvpx buffers
+    // for that by default would only hold memory: the stream is the same without.
+    av_opt_set_int(c->priv_data, "lag-in-frames", 0, 0);
   } else if (name == "ffv1") {
     // Version 3 codes slices in parallel; without it the lossless picture is the slow part.
     // The slice count is the codec context's own field: FFV1 has no private option of that name.
@@ -162,8 +177,8 @@ struct Impl {
     video->time_base = {settings.frameTimeMs, 1000};
     video->framerate = {1000, settings.frameTimeMs};
     video->gop_size = 1000 / settings.frameTimeMs * 2;
-    // As many threads as the codec takes (frames or slices), as the ffmpeg command does.
-    video->thread_count = 0;
+    // Frame threads where the codec has them (x264), else slices or rows and tiles.
+    video->thread_count = VideoThreads(*container);
     video->colorspace = AVCOL_SPC_BT470BG;
     video->color_range = AVCOL_RANGE_MPEG;
     SetVideoOptions(video, *container);
