@@ -8,7 +8,8 @@
 #               that ends before it makes any Qt object, with the libraries
 #               each start maps
 #   window      the launcher mapped against a minimal Qt window (Xvfb)
-#   video       each container's export against the ffmpeg command
+#   video       each container's export against the ffmpeg command, and its
+#               peak RSS/PSS against 150 MB
 #   ranking     the ranking service's bench (its own reference in its output)
 # Usage: bench/costs.sh [BUILD_DIR] [STAGE...]   (stages: all by default)
 # RUNS (default 11) sets the starts timed; VIDEO_RUNS and VIDEO_FRAMES the
@@ -105,9 +106,13 @@ window() {
 
 video() {
   echo "== video: each container's export against the ffmpeg command (seconds)"
-  bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-900}" |
-    awk 'NR > 1 { printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 1.15)  %s %s\n",
-      "export " $1, $2, "ffmpeg command", $3, $4, $5, $6 }'
+  bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-900}" \
+    >"$WORK/video.txt"
+  awk 'NR > 1 { printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 1.15)  %s\n",
+      "export " $1, $2, "ffmpeg command", $3, $4, $5 }' "$WORK/video.txt"
+  # The limit is the player's: 150 MB, whatever the ffmpeg command holds (shown beside).
+  awk 'NR > 1 { split($6, game, "/"); printf "%-34s %10s MB   %-22s %10s MB   ratio %6.2f (at most 1)  ffmpeg command %s MB\n",
+      "export " $1 " peak RSS/PSS", $6, "limit", 150, game[2] / 150, $7 }' "$WORK/video.txt"
 }
 
 ranking() {
