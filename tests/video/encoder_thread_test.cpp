@@ -85,6 +85,14 @@ struct Feed {
     return encoder.AddFrame(pixels.data(), palette.data(), error) &&
            encoder.AddSound(samples.data(), frames, error);
   }
+  // Frames 0 to count - 1 into a newly opened encoder.
+  bool OpenAndFeed(VideoEncoderBackend& encoder, int count, std::string& error) {
+    if (!encoder.Open({"out.mp4"}, error)) return false;
+    for (int n = 0; n < count; ++n) {
+      if (!Frame(encoder, n, error)) return false;
+    }
+    return true;
+  }
 };
 
 std::vector<std::string> ExpectedPictures(int frames) {
@@ -103,20 +111,59 @@ std::vector<std::string> ExpectedSounds(int frames) {
   return calls;
 }
 
-TEST(EncoderThread, PassesEveryCallOnInOrderWithItsOwnCopies) {
-  Log log;
-  Feed feed;
-  std::string error;
-  {
-    EncoderThread encoder(std::make_unique<LoggingEncoder>(log));
-    ASSERT_TRUE(encoder.Open({"out.mp4"}, error)) << error;
-    for (int n = 0; n < 40; ++n) ASSERT_TRUE(feed.Frame(encoder, n, error)) << error;
-    ASSERT_TRUE(encoder.Finish(error)) << error;
-    EXPECT_FALSE(encoder.OutputFailed());
+// An encoder whose first picture waits for the first sound: were the two
+// coded on one thread, one after the other, it would wait for ever (here, for
+// the time limit) and say so.
+class PictureAfterSound final : public LoggingEncoder {
+ public:
+  explicit PictureAfterSound(Log& log) : LoggingEncoder(log) {}
+  bool AddFrame(const uint8_t* pixels, const PaletteEntry* palette, std::string& error) override {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return sounds_ > 0; })) {
+      error = "no sound was coded while the picture was";
+      return false;
+    }
+    lock.unlock();
+    return LoggingEncoder::AddFrame(pixels, palette, error);
   }
-  EXPECT_EQ(log.pictures, ExpectedPictures(40));
-  EXPECT_EQ(log.sounds, ExpectedSounds(40));
-  EXPECT_EQ(log.others, (std::vector<std::string>{"open out.mp4", "finish"}));
+  bool AddSound(const int16_t* samples, size_t frames, std::string& error) override {
+    const bool ok = LoggingEncoder::AddSound(samples, frames, error);
+    {
+      const std::lock_guard lock(mutex_);
+      ++sounds_;
+    }
+    changed_.notify_all();
+    return ok;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int sounds_ = 0;
+};
+
+// Both encoders take every call in order; the second, whose pictures wait for
+// a sound, shows that the sound is coded beside the picture.
+TEST(EncoderThread, PassesEveryCallOnInOrderWithItsOwnCopies) {
+  for (const bool pictureWaits : {false, true}) {
+    Log log;
+    Feed feed;
+    std::string error;
+    {
+      std::unique_ptr<VideoEncoderBackend> logging;
+      if (pictureWaits)
+        logging = std::make_unique<PictureAfterSound>(log);
+      else
+        logging = std::make_unique<LoggingEncoder>(log);
+      EncoderThread encoder(std::move(logging));
+      ASSERT_TRUE(feed.OpenAndFeed(encoder, 40, error)) << error;
+      ASSERT_TRUE(encoder.Finish(error)) << error;
+      EXPECT_FALSE(encoder.OutputFailed());
+    }
+    EXPECT_EQ(log.pictures, ExpectedPictures(40)) << "picture waits: " << pictureWaits;
+    EXPECT_EQ(log.sounds, ExpectedSounds(40)) << "picture waits: " << pictureWaits;
+    EXPECT_EQ(log.others, (std::vector<std::string>{"open out.mp4", "finish"}));
+  }
 }
 
 // Given up before Finish: what was queued still reaches the encoder, which is
@@ -127,8 +174,7 @@ TEST(EncoderThread, AnEncoderGivenUpGetsWhatWasQueuedButNoFinish) {
   std::string error;
   {
     EncoderThread encoder(std::make_unique<LoggingEncoder>(log));
-    ASSERT_TRUE(encoder.Open({"out.mp4"}, error));
-    for (int n = 0; n < 6; ++n) ASSERT_TRUE(feed.Frame(encoder, n, error));
+    ASSERT_TRUE(feed.OpenAndFeed(encoder, 6, error)) << error;
   }
   EXPECT_EQ(log.pictures, ExpectedPictures(6));
   EXPECT_EQ(log.sounds, ExpectedSounds(6));
@@ -178,49 +224,6 @@ TEST(EncoderThread, AnEncoderThatCannotOpenStartsNoThread) {
   EXPECT_FALSE(encoder.OutputFailed());
   EXPECT_EQ(log.others, std::vector<std::string>{"open out.mp4"});
   EXPECT_TRUE(log.pictures.empty() && log.sounds.empty());
-}
-
-// An encoder whose first picture waits for the first sound: were the two
-// coded on one thread, one after the other, it would wait for ever (here, for
-// the time limit) and say so.
-class PictureAfterSound final : public LoggingEncoder {
- public:
-  explicit PictureAfterSound(Log& log) : LoggingEncoder(log) {}
-  bool AddFrame(const uint8_t* pixels, const PaletteEntry* palette, std::string& error) override {
-    std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return sounds_ > 0; })) {
-      error = "no sound was coded while the picture was";
-      return false;
-    }
-    lock.unlock();
-    return LoggingEncoder::AddFrame(pixels, palette, error);
-  }
-  bool AddSound(const int16_t* samples, size_t frames, std::string& error) override {
-    const bool ok = LoggingEncoder::AddSound(samples, frames, error);
-    {
-      const std::lock_guard lock(mutex_);
-      ++sounds_;
-    }
-    changed_.notify_all();
-    return ok;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int sounds_ = 0;
-};
-
-TEST(EncoderThread, TheSoundIsCodedBesideThePicture) {
-  Log log;
-  Feed feed;
-  std::string error;
-  EncoderThread encoder(std::make_unique<PictureAfterSound>(log));
-  ASSERT_TRUE(encoder.Open({"out.mp4"}, error));
-  for (int n = 0; n < 3; ++n) ASSERT_TRUE(feed.Frame(encoder, n, error)) << error;
-  EXPECT_TRUE(encoder.Finish(error)) << error;
-  EXPECT_EQ(log.pictures, ExpectedPictures(3));
-  EXPECT_EQ(log.sounds, ExpectedSounds(3));
 }
 
 }  // namespace
