@@ -54,7 +54,7 @@ struct Container {
 };
 
 constexpr Container kContainers[] = {
-    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 6},
+    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 8},
     {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P, 8},
     {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0, 0},
 };
