@@ -70,39 +70,67 @@ constexpr size_t VectorAt(size_t i, size_t count, size_t width) {
   return i + width <= count ? i : count - width;
 }
 
-// Eight indexes at a time come in one load and are taken apart by shifts;
-// their colours are loaded straight into vector lanes and leave as whole
-// vectors. Loads are what the plain loop runs out of (two for each pixel),
-// so this needs nine for eight pixels and a quarter of the stores. Gathers
-// cost more than the loads they replace on processors of this kind.
-uint64_t Load8Indexes(const uint8_t* p) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
+// A whole number of steps of `Step::kPixels`, with the last one moved back
+// to end at `count` (overlapping the one before when the count is not a
+// multiple), so that the loop carries nothing but its counter and the
+// indexes. Those of a step are loaded one step before their colours: a
+// colour's load waits for its index, and loads waiting in the same step
+// fill the scheduler before the next step's indexes can issue. Inlined into
+// each path's own function, so that the step is inlined too under the
+// path's instructions.
+template <typename Step>
+[[gnu::always_inline]] inline void ConvertInSteps(const uint8_t* pixels, const uint32_t* colours,
+                                                  uint32_t* out, size_t count) {
+  constexpr size_t kPixels = Step::kPixels;
+  if (count < kPixels) return ConvertScalar(pixels, colours, out, count);
+  const size_t last = count - kPixels;
+  auto next = Step::Load(pixels);
+  size_t i = 0;
+  for (; i + kPixels <= last; i += kPixels) {
+    const auto now = next;
+    next = Step::Load(pixels + i + kPixels);
+    Step::Convert(now, colours, out + i);
+  }
+  Step::Convert(next, colours, out + i);
+  if (i < last) Step::Convert(Step::Load(pixels + last), colours, out + last);
 }
 
-[[gnu::always_inline]] inline __m128i Colour(const uint32_t* colours, uint64_t word, int byte) {
-  return _mm_cvtsi32_si128(static_cast<int>(colours[(word >> (8 * byte)) & 0xFF]));
+// The colours are loaded straight into vector lanes and leave as whole
+// vectors; gathers cost more than the loads they replace on processors of
+// this kind.
+[[gnu::always_inline]] inline __m128i Colour(const uint32_t* colours, size_t index) {
+  return _mm_cvtsi32_si128(static_cast<int>(colours[index]));
 }
 
-// The colours of the word's bytes `from` to `from + 3`; inlined, or the loops
-// below spend more on the calls than on the pixels.
+// Inlined, or the loops spend more on the calls than on the pixels.
 [[gnu::always_inline]] inline __m128i Lookup4(const uint32_t* colours, uint64_t word, int from) {
-  const __m128i ab =
-      _mm_unpacklo_epi32(Colour(colours, word, from), Colour(colours, word, from + 1));
-  const __m128i cd =
-      _mm_unpacklo_epi32(Colour(colours, word, from + 2), Colour(colours, word, from + 3));
-  return _mm_unpacklo_epi64(ab, cd);
+  const auto at = [&](int byte) { return Colour(colours, (word >> (8 * (from + byte))) & 0xFF); };
+  return _mm_unpacklo_epi64(_mm_unpacklo_epi32(at(0), at(1)), _mm_unpacklo_epi32(at(2), at(3)));
 }
+
+struct Sse2Step {
+  static constexpr size_t kPixels = 16;
+  struct Indexes {
+    uint64_t word[2];
+  };
+  [[gnu::always_inline]] static Indexes Load(const uint8_t* pixels) {
+    Indexes indexes;
+    std::memcpy(indexes.word, pixels, sizeof indexes.word);
+    return indexes;
+  }
+  [[gnu::always_inline]] static void Convert(const Indexes& indexes, const uint32_t* colours,
+                                             uint32_t* out) {
+    auto* to = reinterpret_cast<__m128i*>(out);
+#pragma GCC unroll 2
+    for (int w = 0; w < 2; ++w) {
+      _mm_storeu_si128(to + 2 * w, Lookup4(colours, indexes.word[w], 0));
+      _mm_storeu_si128(to + 2 * w + 1, Lookup4(colours, indexes.word[w], 4));
+    }
+  }
+};
 
 void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
-  if (count < 8) return ConvertScalar(pixels, colours, out, count);
-  for (size_t i = 0; i < count; i += 8) {
-    const size_t at = VectorAt(i, count, 8);
-    const uint64_t word = Load8Indexes(pixels + at);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), Lookup4(colours, word, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), Lookup4(colours, word, 4));
-  }
+  ConvertInSteps<Sse2Step>(pixels, colours, out, count);
 }
 
 #if TESSARA_PIXELS_X86
@@ -167,16 +195,49 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const 
   }
 }
 
-__attribute__((target("avx2"))) void ConvertAvx2(const uint8_t* pixels, const uint32_t* colours,
-                                                 uint32_t* out, size_t count) {
-  if (count < 8) return ConvertScalar(pixels, colours, out, count);
-  for (size_t i = 0; i < count; i += 8) {
-    const size_t at = VectorAt(i, count, 8);
-    const uint64_t word = Load8Indexes(pixels + at);
-    const __m256i low = _mm256_castsi128_si256(Lookup4(colours, word, 0));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at),
-                        _mm256_inserti128_si256(low, Lookup4(colours, word, 4), 1));
+// Wider than the SSE2 step: one bit-field extract for each index, and each
+// colour inserted straight from memory into its lane.
+__attribute__((target("bmi"))) inline size_t IndexAt(uint64_t word, int byte) {
+  return byte == 0 ? word & 0xFF : byte == 7 ? word >> 56 : _bextr_u64(word, 8 * byte, 8);
+}
+
+__attribute__((target("avx2,bmi"))) inline __m128i Insert4(const uint32_t* colours, uint64_t word,
+                                                           int from) {
+  __m128i four = Colour(colours, IndexAt(word, from));
+  four = _mm_insert_epi32(four, static_cast<int>(colours[IndexAt(word, from + 1)]), 1);
+  four = _mm_insert_epi32(four, static_cast<int>(colours[IndexAt(word, from + 2)]), 2);
+  return _mm_insert_epi32(four, static_cast<int>(colours[IndexAt(word, from + 3)]), 3);
+}
+
+struct Avx2Step {
+  static constexpr size_t kPixels = 32;
+  struct Indexes {
+    __m128i half[2];
+  };
+  __attribute__((target("avx2,bmi"))) static Indexes Load(const uint8_t* pixels) {
+    const auto* from = reinterpret_cast<const __m128i*>(pixels);
+    return {{_mm_loadu_si128(from), _mm_loadu_si128(from + 1)}};
   }
+  __attribute__((target("avx2,bmi"))) static void Convert(const Indexes& indexes,
+                                                          const uint32_t* colours, uint32_t* out) {
+    auto* to = reinterpret_cast<__m256i*>(out);
+#pragma GCC unroll 2
+    for (int h = 0; h < 2; ++h) {
+      const uint64_t words[] = {static_cast<uint64_t>(_mm_cvtsi128_si64(indexes.half[h])),
+                                static_cast<uint64_t>(_mm_extract_epi64(indexes.half[h], 1))};
+#pragma GCC unroll 2
+      for (int w = 0; w < 2; ++w) {
+        const __m256i low = _mm256_castsi128_si256(Insert4(colours, words[w], 0));
+        _mm256_storeu_si256(to + 2 * h + w,
+                            _mm256_inserti128_si256(low, Insert4(colours, words[w], 4), 1));
+      }
+    }
+  }
+};
+
+__attribute__((target("avx2,bmi"))) void ConvertAvx2(const uint8_t* pixels, const uint32_t* colours,
+                                                     uint32_t* out, size_t count) {
+  ConvertInSteps<Avx2Step>(pixels, colours, out, count);
 }
 
 // The 256 colours stay in 16 registers; a two-table permute picks among 32
@@ -233,7 +294,7 @@ const PixelKernels* X86Kernels(PixelPath path) {
       return &kSse2;
 #if TESSARA_PIXELS_X86
     case PixelPath::Avx2:
-      return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") ? &kAvx2 : nullptr;
     case PixelPath::Avx512:
       return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                      __builtin_cpu_supports("avx512vl")
