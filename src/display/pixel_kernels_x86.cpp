@@ -70,67 +70,75 @@ constexpr size_t VectorAt(size_t i, size_t count, size_t width) {
   return i + width <= count ? i : count - width;
 }
 
-// A whole number of steps of `Step::kPixels`, with the last one moved back
-// to end at `count` (overlapping the one before when the count is not a
-// multiple), so that the loop carries nothing but its counter and the
-// indexes. Those of a step are loaded one step before their colours: a
-// colour's load waits for its index, and loads waiting in the same step
-// fill the scheduler before the next step's indexes can issue. Inlined into
-// each path's own function, so that the step is inlined too under the
-// path's instructions.
+// Steps of `Step::kPixels`, the last one moved back to end at `count`
+// (overlapping the one before when the count is not a multiple of a step),
+// so that the loop carries nothing but its counter and the indexes. Those of
+// a step are loaded a step before their colours: a colour's load has to wait
+// for its index, and with both in the same step the waiting loads fill the
+// scheduler before the next step's can issue. Needs a count of at least one
+// step.
 template <typename Step>
-[[gnu::always_inline]] inline void ConvertInSteps(const uint8_t* pixels, const uint32_t* colours,
-                                                  uint32_t* out, size_t count) {
+void ConvertInSteps(const uint8_t* pixels, const Step& step, uint32_t* out, size_t count) {
   constexpr size_t kPixels = Step::kPixels;
-  if (count < kPixels) return ConvertScalar(pixels, colours, out, count);
   const size_t last = count - kPixels;
   auto next = Step::Load(pixels);
   size_t i = 0;
   for (; i + kPixels <= last; i += kPixels) {
     const auto now = next;
     next = Step::Load(pixels + i + kPixels);
-    Step::Convert(now, colours, out + i);
+    step.Convert(now, out + i);
   }
-  Step::Convert(next, colours, out + i);
-  if (i < last) Step::Convert(Step::Load(pixels + last), colours, out + last);
+  step.Convert(next, out + i);
+  if (i < last) step.Convert(Step::Load(pixels + last), out + last);
 }
 
-// The colours are loaded straight into vector lanes and leave as whole
-// vectors; gathers cost more than the loads they replace on processors of
-// this kind.
-[[gnu::always_inline]] inline __m128i Colour(const uint32_t* colours, size_t index) {
-  return _mm_cvtsi32_si128(static_cast<int>(colours[index]));
-}
-
-// Inlined, or the loops spend more on the calls than on the pixels.
-[[gnu::always_inline]] inline __m128i Lookup4(const uint32_t* colours, uint64_t word, int from) {
-  const auto at = [&](int byte) { return Colour(colours, (word >> (8 * (from + byte))) & 0xFF); };
-  return _mm_unpacklo_epi64(_mm_unpacklo_epi32(at(0), at(1)), _mm_unpacklo_epi32(at(2), at(3)));
-}
-
+// Sixteen pixels: their indexes come in two 64-bit loads and are taken
+// apart by shifts, and their colours are loaded straight into vector lanes
+// and leave as whole vectors. Gathers cost more than the loads they replace
+// on processors of this kind, and the other ways of taking the indexes apart
+// that were measured (16-bit loads, bit-field extracts, inserts from memory,
+// half the colours through general registers) were no faster.
 struct Sse2Step {
   static constexpr size_t kPixels = 16;
   struct Indexes {
     uint64_t word[2];
   };
+
   [[gnu::always_inline]] static Indexes Load(const uint8_t* pixels) {
     Indexes indexes;
     std::memcpy(indexes.word, pixels, sizeof indexes.word);
     return indexes;
   }
-  [[gnu::always_inline]] static void Convert(const Indexes& indexes, const uint32_t* colours,
-                                             uint32_t* out) {
+
+  [[gnu::always_inline]] __m128i Colour(uint64_t word, int byte) const {
+    return _mm_cvtsi32_si128(static_cast<int>(colours[(word >> (8 * byte)) & 0xFF]));
+  }
+
+  // The colours of the word's bytes `from` to `from + 3`; inlined, or the
+  // loops spend more on the calls than on the pixels.
+  [[gnu::always_inline]] __m128i Lookup4(uint64_t word, int from) const {
+    const __m128i ab = _mm_unpacklo_epi32(Colour(word, from), Colour(word, from + 1));
+    const __m128i cd = _mm_unpacklo_epi32(Colour(word, from + 2), Colour(word, from + 3));
+    return _mm_unpacklo_epi64(ab, cd);
+  }
+
+  [[gnu::always_inline]] void Convert(const Indexes& indexes, uint32_t* out) const {
     auto* to = reinterpret_cast<__m128i*>(out);
 #pragma GCC unroll 2
     for (int w = 0; w < 2; ++w) {
-      _mm_storeu_si128(to + 2 * w, Lookup4(colours, indexes.word[w], 0));
-      _mm_storeu_si128(to + 2 * w + 1, Lookup4(colours, indexes.word[w], 4));
+      _mm_storeu_si128(to + 2 * w, Lookup4(indexes.word[w], 0));
+      _mm_storeu_si128(to + 2 * w + 1, Lookup4(indexes.word[w], 4));
     }
   }
+
+  const uint32_t* colours;
 };
 
-void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
-  ConvertInSteps<Sse2Step>(pixels, colours, out, count);
+// Flattened, so that the steps are inlined into the loop.
+[[gnu::flatten]] void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out,
+                                  size_t count) {
+  if (count < Sse2Step::kPixels) return ConvertScalar(pixels, colours, out, count);
+  ConvertInSteps(pixels, Sse2Step{colours}, out, count);
 }
 
 #if TESSARA_PIXELS_X86
@@ -197,47 +205,24 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const 
 
 // Wider than the SSE2 step: one bit-field extract for each index, and each
 // colour inserted straight from memory into its lane.
-__attribute__((target("bmi"))) inline size_t IndexAt(uint64_t word, int byte) {
-  return byte == 0 ? word & 0xFF : byte == 7 ? word >> 56 : _bextr_u64(word, 8 * byte, 8);
-}
-
-__attribute__((target("avx2,bmi"))) inline __m128i Insert4(const uint32_t* colours, uint64_t word,
-                                                           int from) {
-  __m128i four = Colour(colours, IndexAt(word, from));
-  four = _mm_insert_epi32(four, static_cast<int>(colours[IndexAt(word, from + 1)]), 1);
-  four = _mm_insert_epi32(four, static_cast<int>(colours[IndexAt(word, from + 2)]), 2);
-  return _mm_insert_epi32(four, static_cast<int>(colours[IndexAt(word, from + 3)]), 3);
-}
-
-struct Avx2Step {
-  static constexpr size_t kPixels = 32;
-  struct Indexes {
-    __m128i half[2];
-  };
-  __attribute__((target("avx2,bmi"))) static Indexes Load(const uint8_t* pixels) {
-    const auto* from = reinterpret_cast<const __m128i*>(pixels);
-    return {{_mm_loadu_si128(from), _mm_loadu_si128(from + 1)}};
-  }
-  __attribute__((target("avx2,bmi"))) static void Convert(const Indexes& indexes,
-                                                          const uint32_t* colours, uint32_t* out) {
+// The SSE2 step with whole 256-bit stores: under these instructions its
+// lookups were as fast as any wider form measured.
+struct Avx2Step : Sse2Step {
+  __attribute__((target("avx2"))) void Convert(const Indexes& indexes, uint32_t* out) const {
     auto* to = reinterpret_cast<__m256i*>(out);
 #pragma GCC unroll 2
-    for (int h = 0; h < 2; ++h) {
-      const uint64_t words[] = {static_cast<uint64_t>(_mm_cvtsi128_si64(indexes.half[h])),
-                                static_cast<uint64_t>(_mm_extract_epi64(indexes.half[h], 1))};
-#pragma GCC unroll 2
-      for (int w = 0; w < 2; ++w) {
-        const __m256i low = _mm256_castsi128_si256(Insert4(colours, words[w], 0));
-        _mm256_storeu_si256(to + 2 * h + w,
-                            _mm256_inserti128_si256(low, Insert4(colours, words[w], 4), 1));
-      }
+    for (int w = 0; w < 2; ++w) {
+      const __m256i low = _mm256_castsi128_si256(Lookup4(indexes.word[w], 0));
+      _mm256_storeu_si256(to + w, _mm256_inserti128_si256(low, Lookup4(indexes.word[w], 4), 1));
     }
   }
 };
 
-__attribute__((target("avx2,bmi"))) void ConvertAvx2(const uint8_t* pixels, const uint32_t* colours,
-                                                     uint32_t* out, size_t count) {
-  ConvertInSteps<Avx2Step>(pixels, colours, out, count);
+__attribute__((target("avx2"), flatten)) void ConvertAvx2(const uint8_t* pixels,
+                                                          const uint32_t* colours, uint32_t* out,
+                                                          size_t count) {
+  if (count < Avx2Step::kPixels) return ConvertScalar(pixels, colours, out, count);
+  ConvertInSteps(pixels, Avx2Step{{colours}}, out, count);
 }
 
 // The 256 colours stay in 16 registers; a two-table permute picks among 32
@@ -294,7 +279,7 @@ const PixelKernels* X86Kernels(PixelPath path) {
       return &kSse2;
 #if TESSARA_PIXELS_X86
     case PixelPath::Avx2:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") ? &kAvx2 : nullptr;
+      return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
     case PixelPath::Avx512:
       return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                      __builtin_cpu_supports("avx512vl")
