@@ -62,21 +62,20 @@ void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out
   PortableKernels().Convert(pixels, colours, out, count);
 }
 
-// The conversions step through whole vectors. A count that ends inside one
-// converts its last vector again, overlapping the one before (a pixel
-// converted twice gets the same colour), so only counts shorter than one
-// vector take the plain loop.
+// The AVX-512 conversion steps through whole vectors. A count that ends
+// inside one converts its last vector again, overlapping the one before (a
+// pixel converted twice gets the same colour), so only counts shorter than
+// one vector take the plain loop.
 constexpr size_t VectorAt(size_t i, size_t count, size_t width) {
   return i + width <= count ? i : count - width;
 }
 
-// Steps of `Step::kPixels`, the last one moved back to end at `count`
-// (overlapping the one before when the count is not a multiple of a step),
-// so that the loop carries nothing but its counter and the indexes. Those of
-// a step are loaded a step before their colours: a colour's load has to wait
-// for its index, and with both in the same step the waiting loads fill the
-// scheduler before the next step's can issue. Needs a count of at least one
-// step.
+// The SSE2 and AVX2 conversions go in steps of `Step::kPixels`, the last one
+// moved back in the same way, so that the loop carries nothing but its
+// counter and the indexes. Those of a step are loaded a step before their
+// colours: a colour's load has to wait for its index, and with both in the
+// same step the waiting loads fill the scheduler before the next step's can
+// issue. Needs a count of at least one step.
 template <typename Step>
 void ConvertInSteps(const uint8_t* pixels, const Step& step, uint32_t* out, size_t count) {
   constexpr size_t kPixels = Step::kPixels;
@@ -203,8 +202,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const 
   }
 }
 
-// Wider than the SSE2 step: one bit-field extract for each index, and each
-// colour inserted straight from memory into its lane.
 // The SSE2 step with whole 256-bit stores: under these instructions its
 // lookups were as fast as any wider form measured.
 struct Avx2Step : Sse2Step {
