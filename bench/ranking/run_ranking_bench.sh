@@ -110,11 +110,23 @@ start_reference
 side_by_side 100 "service, SQLite" "$sqlite_port" "reference, SQLite" "$reference_port"
 export -f start_service await_port measure side_by_side
 export game load work seconds post sqlite_port
-PG_FSYNC=on "$root/tests/ranking/with_postgres.sh" bash -c '
+# The statements that wrote the entries, each a trip to the server: counted
+# by pg_stat_statements once the service has ended.
+cat >"$work/statements.sql" <<'SQL'
+SELECT format('PostgreSQL, per entry: %s BEGIN, %s COMMIT, %s statements inserting entries',
+              round(sum(calls) FILTER (WHERE query = 'BEGIN') / n, 4),
+              round(sum(calls) FILTER (WHERE query = 'COMMIT') / n, 4),
+              round(sum(calls) FILTER (WHERE query ILIKE '%insert into entries%') / n, 4))
+FROM pg_stat_statements, (SELECT count(*)::numeric AS n FROM entries) AS e GROUP BY n
+SQL
+PG_FSYNC=on PG_OPTIONS="-c shared_preload_libraries=pg_stat_statements" \
+  "$root/tests/ranking/with_postgres.sh" bash -c '
   pids=()
+  psql -q "$TESSARA_TEST_POSTGRES_URL" -c "CREATE EXTENSION pg_stat_statements"
   start_service postgres --database "$TESSARA_TEST_POSTGRES_URL"
   side_by_side 100 "service, PostgreSQL" "$postgres_port" "service, SQLite" "$sqlite_port"
-  kill -TERM "${pids[@]}"; wait'
+  kill -TERM "${pids[@]}"; wait
+  psql -At "$TESSARA_TEST_POSTGRES_URL" -f "$work/statements.sql"'
 stop_all
 
 workers=$(( $(nproc) < 6 ? $(nproc) : 6 ))

@@ -22,3 +22,25 @@ std::string SqlDialect::BytesValue(const std::string& field) const {
   }
   return bytes;
 }
+
+std::string ArrayParameter(const std::vector<std::string>& items) {
+  std::string text = "{";
+  for (const std::string& item : items) {
+    if (text.size() > 1) text += ',';
+    text += '"';
+    for (const char c : item) {
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+    text += '"';
+  }
+  return text + "}";
+}
+
+SqlDialect DialectOf(const std::string& url) {
+  if (url.starts_with("sqlite:")) return SqliteDialect(url.substr(7));
+  if (url.starts_with("postgresql://") || url.starts_with("postgres://")) {
+    return PostgresDialect(url);
+  }
+  throw StoreError("the database must be sqlite:PATH or postgresql://...");
+}

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "ranking/connection_pool.h"
+#include "ranking/entry_group.h"
 #include "ranking/keyed_hash.h"
 #include "ranking/ranking_store.h"
 #include "ranking/schema.h"
@@ -52,32 +53,12 @@ void Migrate(SqlConnection& c, const SqlDialect& dialect) {
   c.Commit();
 }
 
-const std::string kInsertEntry =
-    "INSERT INTO entries (id_key, name, message, score, entered_at)"
-    " VALUES ($1, $2, $3, $4, $5) RETURNING entry_no";
-// The conflict clause settles two entries of one identifier racing each
-// other; an unverified entry never displaces a verified best.
-const std::string kRaiseBest =
-    "INSERT INTO best_scores (id_key, entry_no, score) VALUES ($1, $2, $3)"
-    " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
-    " score = excluded.score"
-    " WHERE best_scores.verified = 0 AND excluded.score > best_scores.score";
-// Both in one statement, one trip to the server.
-const std::string kAddEntryAtOnce =
-    "WITH e AS (" + kInsertEntry +
-    "), b AS (INSERT INTO best_scores (id_key, entry_no, score)"
-    " SELECT $1, entry_no, CAST($4 AS INTEGER) FROM e"
-    " ON CONFLICT (id_key) DO UPDATE SET entry_no = excluded.entry_no,"
-    " score = excluded.score"
-    " WHERE best_scores.verified = 0 AND excluded.score > best_scores.score)"
-    " SELECT entry_no FROM e";
-
 class SqlRankingStore : public RankingStore {
  public:
   SqlRankingStore(const SqlDialect& dialect, int connections)
       : pool_(dialect.connect, connections),
         writer_(dialect.connect, dialect.writers),
-        writingWith_(dialect.writingWith),
+        addEntries_(EntryGroup(dialect)),
         dialect_(dialect),
         keepTrace_(
             InDialect("INSERT INTO entry_traces (entry_no, trace) VALUES ($1, CAST($2 AS {bytes}))"
@@ -97,20 +78,10 @@ class SqlRankingStore : public RankingStore {
   }
 
   int64_t AddEntry(const RankingEntry& e) override {
-    int64_t entryNo = 0;
-    const std::vector<std::string> values = {e.idKey, e.name, e.message, std::to_string(e.score),
-                                             std::to_string(e.enteredAt)};
-    writer_.Run(
-        [&](SqlConnection& c) {
-          if (writingWith_) {
-            entryNo = Number(c.Run(kAddEntryAtOnce, values).at(0).at(0));
-            return;
-          }
-          entryNo = Number(c.Run(kInsertEntry, values).at(0).at(0));
-          c.Run(kRaiseBest, {e.idKey, std::to_string(entryNo), values[3]});
-        },
-        e.idKey);
-    return entryNo;
+    return Number(writer_
+                      .Run(addEntries_, {e.idKey, e.name, e.message, std::to_string(e.score),
+                                         std::to_string(e.enteredAt)})
+                      .at(0));
   }
 
   std::vector<RankedEntry> Top(int limit) override {
@@ -205,7 +176,7 @@ class SqlRankingStore : public RankingStore {
  private:
   ConnectionPool pool_;
   SqlWriter writer_;
-  const bool writingWith_;
+  const SqlWriter::Together addEntries_;
   const SqlDialect dialect_;
   const std::string keepTrace_;
 };
@@ -213,11 +184,5 @@ class SqlRankingStore : public RankingStore {
 }  // namespace
 
 std::unique_ptr<RankingStore> OpenRankingStore(const std::string& url, int connections) {
-  if (url.starts_with("sqlite:")) {
-    return std::make_unique<SqlRankingStore>(SqliteDialect(url.substr(7)), connections);
-  }
-  if (url.starts_with("postgresql://") || url.starts_with("postgres://")) {
-    return std::make_unique<SqlRankingStore>(PostgresDialect(url), connections);
-  }
-  throw StoreError("the database must be sqlite:PATH or postgresql://...");
+  return std::make_unique<SqlRankingStore>(DialectOf(url), connections);
 }

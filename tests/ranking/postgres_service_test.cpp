@@ -6,6 +6,8 @@
 #include <set>
 #include <thread>
 
+#include "ranking/answered_entries.h"
+#include "ranking/entry_group_check.h"
 #include "ranking/ranking_client.h"
 #include "ranking/ranking_store.h"
 #include "ranking/schema.h"
@@ -159,6 +161,59 @@ TEST(PostgresService, HealthzReportsADatabaseThatRefusesWrites) {
   }
   EXPECT_EQ(client.Get("/api/ranking")->status, 200);
   EXPECT_EQ(client.Get("/healthz")->status, 503);
+}
+
+TEST(PostgresServiceStop, NoAnsweredEntryIsLostBySigtermOrKill) {
+  int made = 0;
+  ExpectNoAnsweredEntryIsLostBySigtermOrKill(
+      [&] { return FreshDatabase("tessara_kept_" + std::to_string(++made)); });
+}
+
+TEST(PostgresEntryGroups, EndAsOneByOne) {
+  const std::string url = FreshDatabase("tessara_group");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  ExpectAGroupEndsAsOneByOne(url);
+}
+
+TEST(PostgresEntryGroups, ABadEntryLeavesNothingOfItsGroup) {
+  const std::string url = FreshDatabase("tessara_bad_group");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  ExpectABadEntryLeavesNothingOfItsGroup(url);
+}
+
+// The server ends the store's connections (a restart, an administrator):
+// entries sent then are taken on new ones, each once.
+TEST(PostgresEntryGroups, EntriesSentOverLostConnectionsAreTakenOnNewOnes) {
+  const std::string url = FreshDatabase("tessara_lost");
+  ASSERT_FALSE(url.empty()) << "run through with_postgres.sh";
+  auto store = OpenRankingStore(url, 1);
+  store->AddEntry({"before", "before", "", 1, 1});
+  pqxx::connection admin(url);
+  pqxx::nontransaction run(admin);
+  run.exec(
+      "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+      " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+
+  constexpr int kPosters = 12;
+  std::vector<std::thread> posters;
+  std::mutex mutex;
+  std::set<int64_t> numbers;
+  for (int t = 0; t < kPosters; ++t) {
+    posters.emplace_back([&, t] {
+      const std::string id = "after-" + std::to_string(t);
+      try {
+        const int64_t number = store->AddEntry({id, id, "", 10 + t, 1});
+        std::lock_guard lock(mutex);
+        numbers.insert(number);
+      } catch (const StoreError& error) {
+        ADD_FAILURE() << id << ": " << error.what();
+      }
+    });
+  }
+  for (auto& poster : posters) poster.join();
+  EXPECT_EQ(numbers.size(), static_cast<size_t>(kPosters));
+  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM entries")[0][0].as<int>(), 1 + kPosters);
+  EXPECT_EQ(run.exec("SELECT COUNT(*) FROM best_scores")[0][0].as<int>(), 1 + kPosters);
 }
 
 }  // namespace

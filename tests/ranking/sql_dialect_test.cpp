@@ -1,5 +1,6 @@
 // Bytes through text parameters: as they are for SQLite, in PostgreSQL's hex
-// form for bytea, and a field that is not in that form refused.
+// form for bytea, and a field that is not in that form refused; arrays in
+// PostgreSQL's text form.
 #include "ranking/sql_dialect.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,14 @@ TEST(SqlDialectBytes, PassThroughTextParametersUnchanged) {
   for (const char* damaged : {"00017f", "\\x0", "\\x0g", "x0001"}) {
     EXPECT_THROW(postgres.BytesValue(damaged), StoreError) << damaged;
   }
+}
+
+// Every item quoted, so that no text (a quote, a backslash, a brace, a comma,
+// "NULL") ends an item or reads as anything else.
+TEST(SqlDialectArrays, QuoteEveryItem) {
+  EXPECT_EQ(ArrayParameter({}), "{}");
+  EXPECT_EQ(ArrayParameter({"", "NULL", "a b", "{x,y}"}), R"({"","NULL","a b","{x,y}"})");
+  EXPECT_EQ(ArrayParameter({"say \"hi\"", "back\\slash"}), R"({"say \"hi\"","back\\slash"})");
 }
 
 }  // namespace

@@ -29,14 +29,6 @@ int64_t CountRows(const std::string& url, const std::string& table) {
   return count;
 }
 
-std::set<std::string> StoredNames(const std::string& url) {
-  std::set<std::string> names;
-  EachRow(url, "SELECT name FROM entries", [&](sqlite3_stmt* s) {
-    names.emplace(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-  });
-  return names;
-}
-
 std::multiset<std::string> StoredTraceKinds(const std::string& url) {
   std::multiset<std::string> kinds;
   EachRow(url, "SELECT typeof(trace), length(trace) FROM entry_traces", [&](sqlite3_stmt* s) {

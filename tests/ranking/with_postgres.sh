@@ -5,7 +5,8 @@
 # stopped and removed afterwards, whatever the command does.
 # initdb refuses to run as root: as root the cluster belongs to the
 # "postgres" account. PG_FSYNC=on keeps the server's fsync (off by default:
-# the cluster is thrown away, and tests need no durability across a crash).
+# the cluster is thrown away, and tests need no durability across a crash);
+# PG_OPTIONS adds server options ("-c name=value ...").
 set -euo pipefail
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
@@ -26,7 +27,7 @@ trap cleanup EXIT
 as_owner "$bin/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --no-locale >"$dir/initdb.log" 2>&1 ||
   { cat "$dir/initdb.log" >&2; exit 1; }
 as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-  -o "-c listen_addresses='' -k $dir -c fsync=${PG_FSYNC:-off} -c max_connections=200" start >/dev/null ||
+  -o "-c listen_addresses='' -k $dir -c fsync=${PG_FSYNC:-off} -c max_connections=200 ${PG_OPTIONS:-}" start >/dev/null ||
   { cat "$dir/server.log" >&2; exit 1; }
 export TESSARA_TEST_POSTGRES_URL="postgresql://postgres@/postgres?host=$dir"
 "$@"
