@@ -48,10 +48,20 @@ figure() {
 
 conversion() {
   echo "== conversion: a frame's palette conversion against memcpy of its RGB"
+  # Taken in one process, their repetitions interleaved, so that a burst of
+  # load elsewhere falls on both alike; a borrowed reference runs apart.
   local options=(--benchmark_repetitions=9 --benchmark_report_aggregates_only=true
-    --benchmark_format=json)
-  "$REFERENCE" --benchmark_filter=BM_MemcpyRgbFrame "${options[@]}" 2>/dev/null >"$WORK/memcpy.json"
-  "$BENCH" --benchmark_filter=BM_ConvertToRgb32 "${options[@]}" 2>/dev/null >"$WORK/conversion.json"
+    --benchmark_enable_random_interleaving=true --benchmark_format=json)
+  if [ "$REFERENCE" = "$BENCH" ]; then
+    "$BENCH" --benchmark_filter='BM_MemcpyRgbFrame|BM_ConvertToRgb32' "${options[@]}" 2>/dev/null \
+      >"$WORK/conversion.json"
+    cp "$WORK/conversion.json" "$WORK/memcpy.json"
+  else
+    "$REFERENCE" --benchmark_filter=BM_MemcpyRgbFrame "${options[@]}" 2>/dev/null \
+      >"$WORK/memcpy.json"
+    "$BENCH" --benchmark_filter=BM_ConvertToRgb32 "${options[@]}" 2>/dev/null \
+      >"$WORK/conversion.json"
+  fi
   local memcpy_us
   memcpy_us=$(jq -r '.benchmarks[] | select(.run_name == "BM_MemcpyRgbFrame" and
     .aggregate_name == "median") | .real_time / 1000' "$WORK/memcpy.json")
