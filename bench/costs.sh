@@ -11,7 +11,8 @@
 #   memory      RSS and PSS of the idle launcher and of a play with music,
 #               with each shipped soundfont installed, against the 60 MB aim
 #               and a minimal Qt window (Xvfb; medians of MEMORY_RUNS, 3)
-#   video       each container's export against the ffmpeg command
+#   video       each container's export against the ffmpeg command, and its
+#               peak RSS/PSS against 150 MB
 #   ranking     the ranking service's bench (its own reference in its output)
 # Usage: bench/costs.sh [BUILD_DIR] [STAGE...]   (stages: all by default)
 # RUNS (default 11) sets the starts timed; VIDEO_RUNS and VIDEO_FRAMES the
@@ -50,10 +51,20 @@ figure() {
 
 conversion() {
   echo "== conversion: a frame's palette conversion against memcpy of its RGB"
+  # Taken in one process, their repetitions interleaved, so that a burst of
+  # load elsewhere falls on both alike; a borrowed reference runs apart.
   local options=(--benchmark_repetitions=9 --benchmark_report_aggregates_only=true
-    --benchmark_format=json)
-  "$REFERENCE" --benchmark_filter=BM_MemcpyRgbFrame "${options[@]}" 2>/dev/null >"$WORK/memcpy.json"
-  "$BENCH" --benchmark_filter=BM_ConvertToRgb32 "${options[@]}" 2>/dev/null >"$WORK/conversion.json"
+    --benchmark_enable_random_interleaving=true --benchmark_format=json)
+  if [ "$REFERENCE" = "$BENCH" ]; then
+    "$BENCH" --benchmark_filter='BM_MemcpyRgbFrame|BM_ConvertToRgb32' "${options[@]}" 2>/dev/null \
+      >"$WORK/conversion.json"
+    cp "$WORK/conversion.json" "$WORK/memcpy.json"
+  else
+    "$REFERENCE" --benchmark_filter=BM_MemcpyRgbFrame "${options[@]}" 2>/dev/null \
+      >"$WORK/memcpy.json"
+    "$BENCH" --benchmark_filter=BM_ConvertToRgb32 "${options[@]}" 2>/dev/null \
+      >"$WORK/conversion.json"
+  fi
   local memcpy_us
   memcpy_us=$(jq -r '.benchmarks[] | select(.run_name == "BM_MemcpyRgbFrame" and
     .aggregate_name == "median") | .real_time / 1000' "$WORK/memcpy.json")
@@ -114,16 +125,22 @@ memory() {
   local mb='{ printf "%.1f", $1 / 1024 }'
   while read -r what soundfont rss pss; do
     [ "$what" = minimal_qt ] && continue
-    figure "${what//_/ } RSS, $soundfont" "$(awk "$mb" <<<"$rss")" "minimal Qt window RSS"       "$(awk "$mb" <<<"$minimal_rss")" MB "-"
-    figure "${what//_/ } PSS, $soundfont" "$(awk "$mb" <<<"$pss")" "minimal Qt window PSS"       "$(awk "$mb" <<<"$minimal_pss")" MB "60 MB"
+    figure "${what//_/ } RSS, $soundfont" "$(awk "$mb" <<<"$rss")" "minimal Qt window RSS" \
+      "$(awk "$mb" <<<"$minimal_rss")" MB "-"
+    figure "${what//_/ } PSS, $soundfont" "$(awk "$mb" <<<"$pss")" "minimal Qt window PSS" \
+      "$(awk "$mb" <<<"$minimal_pss")" MB "60 MB"
   done <"$WORK/memory"
 }
 
 video() {
   echo "== video: each container's export against the ffmpeg command (seconds)"
-  bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-900}" |
-    awk 'NR > 1 { printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 1.15)  %s %s\n",
-      "export " $1, $2, "ffmpeg command", $3, $4, $5, $6 }'
+  bash "$ROOT/bench/video_cost.sh" "$BUILD" "${VIDEO_RUNS:-3}" "${VIDEO_FRAMES:-900}" \
+    >"$WORK/video.txt"
+  awk 'NR > 1 { printf "%-34s %10s s    %-22s %10s s    ratio %6s (at most 1.15)  %s\n",
+      "export " $1, $2, "ffmpeg command", $3, $4, $5 }' "$WORK/video.txt"
+  # The limit is the player's: 150 MB, whatever the ffmpeg command holds (shown beside).
+  awk 'NR > 1 { split($6, game, "/"); printf "%-34s %10s MB   %-22s %10s MB   ratio %6.2f (at most 1)  ffmpeg command %s MB\n",
+      "export " $1 " peak RSS/PSS", $6, "limit", 150, game[2] / 150, $7 }' "$WORK/video.txt"
 }
 
 ranking() {

@@ -62,47 +62,82 @@ void ConvertScalar(const uint8_t* pixels, const uint32_t* colours, uint32_t* out
   PortableKernels().Convert(pixels, colours, out, count);
 }
 
-// The conversions step through whole vectors. A count that ends inside one
-// converts its last vector again, overlapping the one before (a pixel
-// converted twice gets the same colour), so only counts shorter than one
-// vector take the plain loop.
+// The AVX-512 conversion steps through whole vectors. A count that ends
+// inside one converts its last vector again, overlapping the one before (a
+// pixel converted twice gets the same colour), so only counts shorter than
+// one vector take the plain loop.
 constexpr size_t VectorAt(size_t i, size_t count, size_t width) {
   return i + width <= count ? i : count - width;
 }
 
-// Eight indexes at a time come in one load and are taken apart by shifts;
-// their colours are loaded straight into vector lanes and leave as whole
-// vectors. Loads are what the plain loop runs out of (two for each pixel),
-// so this needs nine for eight pixels and a quarter of the stores. Gathers
-// cost more than the loads they replace on processors of this kind.
-uint64_t Load8Indexes(const uint8_t* p) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-[[gnu::always_inline]] inline __m128i Colour(const uint32_t* colours, uint64_t word, int byte) {
-  return _mm_cvtsi32_si128(static_cast<int>(colours[(word >> (8 * byte)) & 0xFF]));
-}
-
-// The colours of the word's bytes `from` to `from + 3`; inlined, or the loops
-// below spend more on the calls than on the pixels.
-[[gnu::always_inline]] inline __m128i Lookup4(const uint32_t* colours, uint64_t word, int from) {
-  const __m128i ab =
-      _mm_unpacklo_epi32(Colour(colours, word, from), Colour(colours, word, from + 1));
-  const __m128i cd =
-      _mm_unpacklo_epi32(Colour(colours, word, from + 2), Colour(colours, word, from + 3));
-  return _mm_unpacklo_epi64(ab, cd);
-}
-
-void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out, size_t count) {
-  if (count < 8) return ConvertScalar(pixels, colours, out, count);
-  for (size_t i = 0; i < count; i += 8) {
-    const size_t at = VectorAt(i, count, 8);
-    const uint64_t word = Load8Indexes(pixels + at);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), Lookup4(colours, word, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 4), Lookup4(colours, word, 4));
+// The SSE2 and AVX2 conversions go in steps of `Step::kPixels`, the last one
+// moved back in the same way, so that the loop carries nothing but its
+// counter and the indexes. Those of a step are loaded a step before their
+// colours: a colour's load has to wait for its index, and with both in the
+// same step the waiting loads fill the scheduler before the next step's can
+// issue. Needs a count of at least one step.
+template <typename Step>
+void ConvertInSteps(const uint8_t* pixels, const Step& step, uint32_t* out, size_t count) {
+  constexpr size_t kPixels = Step::kPixels;
+  const size_t last = count - kPixels;
+  auto next = Step::Load(pixels);
+  size_t i = 0;
+  for (; i + kPixels <= last; i += kPixels) {
+    const auto now = next;
+    next = Step::Load(pixels + i + kPixels);
+    step.Convert(now, out + i);
   }
+  step.Convert(next, out + i);
+  if (i < last) step.Convert(Step::Load(pixels + last), out + last);
+}
+
+// Sixteen pixels: their indexes come in two 64-bit loads and are taken
+// apart by shifts, and their colours are loaded straight into vector lanes
+// and leave as whole vectors. Gathers cost more than the loads they replace
+// on processors of this kind, and the other ways of taking the indexes apart
+// that were measured (16-bit loads, bit-field extracts, inserts from memory,
+// half the colours through general registers) were no faster.
+struct Sse2Step {
+  static constexpr size_t kPixels = 16;
+  struct Indexes {
+    uint64_t word[2];
+  };
+
+  [[gnu::always_inline]] static Indexes Load(const uint8_t* pixels) {
+    Indexes indexes;
+    std::memcpy(indexes.word, pixels, sizeof indexes.word);
+    return indexes;
+  }
+
+  [[gnu::always_inline]] __m128i Colour(uint64_t word, int byte) const {
+    return _mm_cvtsi32_si128(static_cast<int>(colours[(word >> (8 * byte)) & 0xFF]));
+  }
+
+  // The colours of the word's bytes `from` to `from + 3`; inlined, or the
+  // loops spend more on the calls than on the pixels.
+  [[gnu::always_inline]] __m128i Lookup4(uint64_t word, int from) const {
+    const __m128i ab = _mm_unpacklo_epi32(Colour(word, from), Colour(word, from + 1));
+    const __m128i cd = _mm_unpacklo_epi32(Colour(word, from + 2), Colour(word, from + 3));
+    return _mm_unpacklo_epi64(ab, cd);
+  }
+
+  [[gnu::always_inline]] void Convert(const Indexes& indexes, uint32_t* out) const {
+    auto* to = reinterpret_cast<__m128i*>(out);
+#pragma GCC unroll 2
+    for (int w = 0; w < 2; ++w) {
+      _mm_storeu_si128(to + 2 * w, Lookup4(indexes.word[w], 0));
+      _mm_storeu_si128(to + 2 * w + 1, Lookup4(indexes.word[w], 4));
+    }
+  }
+
+  const uint32_t* colours;
+};
+
+// Flattened, so that the steps are inlined into the loop.
+[[gnu::flatten]] void ConvertSse2(const uint8_t* pixels, const uint32_t* colours, uint32_t* out,
+                                  size_t count) {
+  if (count < Sse2Step::kPixels) return ConvertScalar(pixels, colours, out, count);
+  ConvertInSteps(pixels, Sse2Step{colours}, out, count);
 }
 
 #if TESSARA_PIXELS_X86
@@ -167,16 +202,24 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CopyKeyedAvx512(const 
   }
 }
 
-__attribute__((target("avx2"))) void ConvertAvx2(const uint8_t* pixels, const uint32_t* colours,
-                                                 uint32_t* out, size_t count) {
-  if (count < 8) return ConvertScalar(pixels, colours, out, count);
-  for (size_t i = 0; i < count; i += 8) {
-    const size_t at = VectorAt(i, count, 8);
-    const uint64_t word = Load8Indexes(pixels + at);
-    const __m256i low = _mm256_castsi128_si256(Lookup4(colours, word, 0));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at),
-                        _mm256_inserti128_si256(low, Lookup4(colours, word, 4), 1));
+// The SSE2 step with whole 256-bit stores: under these instructions its
+// lookups were as fast as any wider form measured.
+struct Avx2Step : Sse2Step {
+  __attribute__((target("avx2"))) void Convert(const Indexes& indexes, uint32_t* out) const {
+    auto* to = reinterpret_cast<__m256i*>(out);
+#pragma GCC unroll 2
+    for (int w = 0; w < 2; ++w) {
+      const __m256i low = _mm256_castsi128_si256(Lookup4(indexes.word[w], 0));
+      _mm256_storeu_si256(to + w, _mm256_inserti128_si256(low, Lookup4(indexes.word[w], 4), 1));
+    }
   }
+};
+
+__attribute__((target("avx2"), flatten)) void ConvertAvx2(const uint8_t* pixels,
+                                                          const uint32_t* colours, uint32_t* out,
+                                                          size_t count) {
+  if (count < Avx2Step::kPixels) return ConvertScalar(pixels, colours, out, count);
+  ConvertInSteps(pixels, Avx2Step{{colours}}, out, count);
 }
 
 // The 256 colours stay in 16 registers; a two-table permute picks among 32

@@ -11,83 +11,102 @@ EncoderThread::~EncoderThread() {
 
 bool EncoderThread::Open(const VideoSettings& settings, std::string& error) {
   if (!encoder_->Open(settings, error)) return false;
-  thread_ = std::thread([this] { Run(); });
+  running_ = 2;
+  pictures_.thread = std::thread([this] {
+    Run(pictures_, [this](Picture& slot, std::string& failure) {
+      return encoder_->AddFrame(slot.pixels.data(), slot.palette.data(), failure);
+    });
+  });
+  sounds_.thread = std::thread([this] {
+    Run(sounds_, [this](Sound& slot, std::string& failure) {
+      return encoder_->AddSound(slot.samples.data(), slot.samples.size() / 2, failure);
+    });
+  });
   return true;
 }
 
-EncoderThread::Slot* EncoderThread::Reserve(std::string& error) {
+template <typename Slot>
+Slot* EncoderThread::Reserve(Lane<Slot>& lane, std::string& error) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return failed_ || filled_ - consumed_ < kSlots; });
+  changed_.wait(lock, [&] { return failed_ || lane.filled - lane.consumed < kSlots; });
   if (failed_) {
     error = error_;
     return nullptr;
   }
-  return &slots_[filled_ % kSlots];
+  return &lane.slots[lane.filled % kSlots];
 }
 
-void EncoderThread::Publish() {
+template <typename Slot>
+void EncoderThread::Publish(Lane<Slot>& lane) {
   {
     const std::lock_guard lock(mutex_);
-    ++filled_;
+    ++lane.filled;
   }
   changed_.notify_all();
 }
 
 bool EncoderThread::AddFrame(const uint8_t* pixels, const PaletteEntry* palette,
                              std::string& error) {
-  Slot* slot = Reserve(error);
+  Picture* slot = Reserve(pictures_, error);
   if (!slot) return false;
-  slot->kind = Slot::Kind::Frame;
   std::copy_n(pixels, slot->pixels.size(), slot->pixels.begin());
   std::copy_n(palette, slot->palette.size(), slot->palette.begin());
-  Publish();
+  Publish(pictures_);
   return true;
 }
 
 bool EncoderThread::AddSound(const int16_t* samples, size_t frames, std::string& error) {
-  Slot* slot = Reserve(error);
+  Sound* slot = Reserve(sounds_, error);
   if (!slot) return false;
-  slot->kind = Slot::Kind::Sound;
   slot->samples.assign(samples, samples + 2 * frames);
-  Publish();
+  Publish(sounds_);
   return true;
 }
 
-void EncoderThread::Run() {
+template <typename Slot, typename Encode>
+void EncoderThread::Run(Lane<Slot>& lane, Encode encode) {
   for (;;) {
     Slot* slot;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return filled_ > consumed_; });
-      slot = &slots_[consumed_ % kSlots];
+      changed_.wait(lock, [&] { return failed_ || lane.closing || lane.filled > lane.consumed; });
+      if (failed_ || lane.filled == lane.consumed) break;
+      slot = &lane.slots[lane.consumed % kSlots];
     }
-    if (slot->kind == Slot::Kind::End) return;
     std::string error;
-    const bool ok = slot->kind == Slot::Kind::Frame
-                        ? encoder_->AddFrame(slot->pixels.data(), slot->palette.data(), error)
-                        : encoder_->AddSound(slot->samples.data(), slot->samples.size() / 2, error);
+    const bool ok = encode(*slot, error);
     {
       const std::lock_guard lock(mutex_);
-      ++consumed_;
+      ++lane.consumed;
       if (!ok && !failed_) {
         failed_ = true;
         error_ = error.empty() ? "the video encoder failed" : error;
       }
     }
     changed_.notify_all();
-    if (!ok) return;
   }
+  {
+    const std::lock_guard lock(mutex_);
+    --running_;
+  }
+  changed_.notify_all();
 }
 
-// Lets the thread empty the ring and end.
-void EncoderThread::Stop() {
-  if (!thread_.joinable()) return;
-  std::string ignored;
-  if (Slot* slot = Reserve(ignored)) {
-    slot->kind = Slot::Kind::End;
-    Publish();
+// Lets the lane's thread empty its ring and end.
+template <typename Slot>
+void EncoderThread::Close(Lane<Slot>& lane) {
+  if (!lane.thread.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    lane.closing = true;
   }
-  thread_.join();
+  changed_.notify_all();
+  lane.thread.join();
+}
+
+void EncoderThread::Stop() {
+  Close(pictures_);
+  Close(sounds_);
 }
 
 bool EncoderThread::Finish(std::string& error) {
@@ -102,9 +121,12 @@ bool EncoderThread::Finish(std::string& error) {
   return encoder_->Finish(error);
 }
 
-// The encoder is asked only when it no longer runs beside the caller: it has
-// failed on the thread, or the thread has ended (or never started).
+// The encoder is asked only when no thread calls it any more: after a failure
+// both threads end at once, so this waits for them; otherwise they have ended
+// (or never started), or the output has not failed yet.
 bool EncoderThread::OutputFailed() const {
-  const std::lock_guard lock(mutex_);
-  return (failed_ || !thread_.joinable()) && encoder_->OutputFailed();
+  std::unique_lock lock(mutex_);
+  if (running_ > 0 && !failed_) return false;
+  changed_.wait(lock, [this] { return running_ == 0; });
+  return encoder_->OutputFailed();
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/cpu.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -44,13 +46,24 @@ struct Container {
   const char* videoCodec;
   const char* soundCodec;
   AVPixelFormat pixels;
+  // The most threads the video codec gets; 0: as many as it takes. Each x264
+  // frame thread and each libvpx thread holds buffers of its own (x264: about
+  // 14 MB a thread at scale 2), and past these counts the 1280x960 picture
+  // codes no faster.
+  int threads;
 };
 
 constexpr Container kContainers[] = {
-    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P},
-    {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P},
-    {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0},
+    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 8},
+    {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P, 8},
+    {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0, 0},
 };
+
+// The codecs' own choice is a thread and a half a core (x264's rule), up to the container's most.
+int VideoThreads(const Container& container) {
+  if (container.threads == 0) return 0;
+  return std::min(container.threads, std::max(1, av_cpu_count() * 3 / 2));
+}
 static_assert(std::size(kContainers) == std::size(kVideoExtensions));
 
 const Container* ContainerOf(const std::string& outFile) {
@@ -75,10 +88,14 @@ void SetVideoOptions(AVCodecContext* c, const Container& container) {
     av_opt_set(c->priv_data, "deadline", "realtime", 0);
     av_opt_set(c->priv_data, "cpu-used", "8", 0);
     av_opt_set(c->priv_data, "row-mt", "1", 0);
+    // Realtime coding looks at no later frame, so the 25 frames libvpx buffers
+    // for that by default would only hold memory: the stream is the same without.
+    av_opt_set_int(c->priv_data, "lag-in-frames", 0, 0);
   } else if (name == "ffv1") {
     // Version 3 codes slices in parallel; without it the lossless picture is the slow part.
+    // The slice count is the codec context's own field: FFV1 has no private option of that name.
     c->level = 3;
-    av_opt_set_int(c->priv_data, "slices", 12, 0);
+    c->slices = 12;
   }
 }
 
@@ -99,7 +116,11 @@ struct Impl {
   // The resampler's output, kept between calls and grown as needed.
   uint8_t** resampled = nullptr;
   int resampledRoom = 0;
-  AVPacket* packet = nullptr;
+  // The picture and the sound are coded on threads of their own, each with its
+  // packet; the muxer takes one packet at a time.
+  AVPacket* videoPacket = nullptr;
+  AVPacket* soundPacket = nullptr;
+  std::mutex muxing;
   SwrContext* resampler = nullptr;
   AVAudioFifo* fifo = nullptr;
   int64_t videoPts = 0;
@@ -111,7 +132,8 @@ struct Impl {
     av_audio_fifo_free(fifo);
     FreeResampled();
     swr_free(&resampler);
-    av_packet_free(&packet);
+    av_packet_free(&soundPacket);
+    av_packet_free(&videoPacket);
     av_frame_free(&samples);
     av_frame_free(&picture);
     avcodec_free_context(&sound);
@@ -155,8 +177,8 @@ struct Impl {
     video->time_base = {settings.frameTimeMs, 1000};
     video->framerate = {1000, settings.frameTimeMs};
     video->gop_size = 1000 / settings.frameTimeMs * 2;
-    // As many threads as the codec takes (frames or slices), as the ffmpeg command does.
-    video->thread_count = 0;
+    // Frame threads where the codec has them (x264), else slices or rows and tiles.
+    video->thread_count = VideoThreads(*container);
     video->colorspace = AVCOL_SPC_BT470BG;
     video->color_range = AVCOL_RANGE_MPEG;
     SetVideoOptions(video, *container);
@@ -210,6 +232,7 @@ struct Impl {
   }
 
   bool Send(AVCodecContext* c, AVStream* stream, AVFrame* frame, std::string& error) {
+    AVPacket* packet = c == video ? videoPacket : soundPacket;
     int result = avcodec_send_frame(c, frame);
     while (result >= 0) {
       result = avcodec_receive_packet(c, packet);
@@ -218,6 +241,7 @@ struct Impl {
       if (packet->duration == 0 && c == video) packet->duration = 1;
       av_packet_rescale_ts(packet, c->time_base, stream->time_base);
       packet->stream_index = stream->index;
+      const std::lock_guard lock(muxing);
       result = av_interleaved_write_frame(format, packet);
     }
     error = "cannot write the video " + settings.outFile + ": " + AvError(result);
@@ -270,6 +294,8 @@ struct Impl {
 
 // Writes into a temporary file beside the output, which only Finish moves
 // into place: a video that fails or is given up leaves nothing behind.
+// AddFrame and AddSound may run at once on two threads: each codes its own
+// stream, and they share only the muxer.
 class FfmpegEncoder final : public VideoEncoderBackend {
  public:
   bool Open(const VideoSettings& settings, std::string& error) override;
@@ -296,8 +322,9 @@ bool FfmpegEncoder::Open(const VideoSettings& settings, std::string& error) {
     error = "cannot set up the video container";
     return false;
   }
-  m.packet = av_packet_alloc();
-  if (!m.packet || !m.OpenVideo(error)) return false;
+  m.videoPacket = av_packet_alloc();
+  m.soundPacket = av_packet_alloc();
+  if (!m.videoPacket || !m.soundPacket || !m.OpenVideo(error)) return false;
   if (settings.soundRate > 0 && !m.OpenSound(error)) return false;
   if (!m.file.Open(settings.outFile)) {
     m.outputFailed = true;

@@ -24,6 +24,34 @@ void RepeatRow(uint8_t* plane, int linesize, int from, int count, size_t bytes) 
     std::memcpy(plane + static_cast<size_t>(from + k) * linesize, row, bytes);
 }
 
+// dst[repeat * x + k] = table[src[x]] for each k below `Repeat`.
+template <int Repeat, typename T>
+void Stretch(const uint8_t* src, int count, const T* table, T* dst) {
+  for (int x = 0; x < count; ++x) {
+    const T value = table[src[x]];
+    for (int k = 0; k < Repeat; ++k) dst[Repeat * x + k] = value;
+  }
+}
+
+// The same for a repeat known at run time: the small ones the video's scales
+// give are unrolled.
+template <typename T>
+void Stretch(const uint8_t* src, int count, const T* table, T* dst, int repeat) {
+  switch (repeat) {
+    case 1:
+      return Stretch<1>(src, count, table, dst);
+    case 2:
+      return Stretch<2>(src, count, table, dst);
+    case 3:
+      return Stretch<3>(src, count, table, dst);
+    case 4:
+      return Stretch<4>(src, count, table, dst);
+  }
+  for (int x = 0; x < count; ++x) {
+    for (int k = 0; k < repeat; ++k) *dst++ = table[src[x]];
+  }
+}
+
 }  // namespace
 
 PictureFiller::PictureFiller(Layout layout, int scale)
@@ -56,11 +84,7 @@ void PictureFiller::FillBgr0(const uint8_t* pixels, const PaletteEntry* palette,
   }
   const size_t bytes = static_cast<size_t>(width_) * 4;
   for (int row = 0; row < kSourceHeight; ++row) {
-    const uint8_t* src = pixels + row * kSourceWidth;
-    uint32_t* dst = bgr0Row_.data();
-    for (int x = 0; x < kSourceWidth; ++x) {
-      for (int k = 0; k < scale_; ++k) *dst++ = colours[src[x]];
-    }
+    Stretch(pixels + row * kSourceWidth, kSourceWidth, colours, bgr0Row_.data(), scale_);
     uint8_t* first = out.data[0] + static_cast<size_t>(row * scale_) * out.linesize[0];
     std::memcpy(first, bgr0Row_.data(), bytes);
     RepeatRow(out.data[0], out.linesize[0], row * scale_, scale_ - 1, bytes);
@@ -69,17 +93,15 @@ void PictureFiller::FillBgr0(const uint8_t* pixels, const PaletteEntry* palette,
 
 void PictureFiller::FillLuma(const uint8_t* pixels, uint8_t* plane, int linesize) const {
   for (int row = 0; row < kSourceHeight; ++row) {
-    const uint8_t* src = pixels + row * kSourceWidth;
     uint8_t* dst = plane + static_cast<size_t>(row * scale_) * linesize;
-    for (int x = 0; x < kSourceWidth; ++x) {
-      for (int k = 0; k < scale_; ++k) *dst++ = y_[src[x]];
-    }
+    Stretch(pixels + row * kSourceWidth, kSourceWidth, y_.data(), dst, scale_);
     RepeatRow(plane, linesize, row * scale_, scale_ - 1, static_cast<size_t>(width_));
   }
 }
 
-// With an even scale chroma rows come in runs of scale / 2 made of the same
-// source rows: all but the first of a run are copies.
+// With an even scale the four pixels of a chroma sample show one source
+// pixel, so the mean is that pixel's value, and chroma rows come in runs of
+// scale / 2 made of the same source row: all but the first of a run are copies.
 void PictureFiller::FillChroma(const uint8_t* pixels, const std::array<uint8_t, 256>& table,
                                uint8_t* plane, int linesize) const {
   const int rows = height_ / 2, columns = width_ / 2;
@@ -87,8 +109,12 @@ void PictureFiller::FillChroma(const uint8_t* pixels, const std::array<uint8_t, 
     const uint8_t* top = pixels + (2 * y / scale_) * kSourceWidth;
     const uint8_t* bottom = pixels + ((2 * y + 1) / scale_) * kSourceWidth;
     uint8_t* dst = plane + static_cast<size_t>(y) * linesize;
-    if (scale_ % 2 == 0 && y % (scale_ / 2) != 0) {
-      std::memcpy(dst, dst - linesize, static_cast<size_t>(columns));
+    if (scale_ % 2 == 0) {
+      if (y % (scale_ / 2) != 0) {
+        std::memcpy(dst, dst - linesize, static_cast<size_t>(columns));
+      } else {
+        Stretch(top, kSourceWidth, table.data(), dst, scale_ / 2);
+      }
       continue;
     }
     for (int x = 0; x < columns; ++x) {

@@ -216,8 +216,9 @@ TEST_P(PixelPaths, ConversionGivesTheBytesOfThePlainLoop) {
   }
   const uint8_t* const frames[] = {counting.data(), Noise().data()};
   for (const uint8_t* pixels : frames) {
-    // Odd lengths too, which end inside a vector of every path.
-    for (size_t count : {size_t{kScreenPixels}, size_t{kScreenPixels} - 7}) {
+    // Odd lengths too, which end inside a vector or a step of every path.
+    for (size_t count : {size_t{kScreenPixels}, size_t{kScreenPixels} - 7,
+                         size_t{kScreenPixels} - 1, size_t{kScreenPixels} - 17}) {
       std::vector<uint32_t> want(count), got(count);
       PortableKernels().Convert(pixels, colours.data(), want.data(), count);
       ActiveKernels().Convert(pixels, colours.data(), got.data(), count);
