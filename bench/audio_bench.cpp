@@ -2,9 +2,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,6 +154,73 @@ void BM_BusStageUntilBoss(benchmark::State& state) {
   ReportRealtimeFraction(state, kStageSeconds);
 }
 BENCHMARK(BM_BusStageUntilBoss)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A lock that keeps the longest time it was held, as the audio thread
+// would feel it.
+class HoldTimingLock : public AudioLock {
+ public:
+  void Lock() override {
+    mutex_.lock();
+    since_ = std::chrono::steady_clock::now();
+  }
+  void Unlock() override {
+    longest_ = std::max(longest_, std::chrono::steady_clock::now() - since_);
+    mutex_.unlock();
+  }
+  double LongestMs() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return std::chrono::duration<double, std::milli>(longest_).count();
+  }
+  void Forget() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    longest_ = {};
+  }
+
+ private:
+  std::mutex mutex_;
+  std::chrono::steady_clock::time_point since_;
+  std::chrono::steady_clock::duration longest_{};
+};
+
+// The boss cue on the game thread: the time Play takes on the boss player
+// (its cut not made yet, as at the cue), with the cut made on the game thread
+// (0) or on a worker (1, as a live device's players do), and the longest hold
+// of the audio lock until the track sounds, the audio thread's first render
+// after the cut included. The soundfont is the one the game finds
+// (TESSARA_SOUNDFONT chooses another).
+void BM_BossCueOnTheGameThread(benchmark::State& state) {
+  HoldTimingLock lock;
+  std::unique_ptr<RenderedMidiPlayer> track, boss;
+  std::string error;
+  CreateMusicPlayers(lock, FindSoundfont(), kRate, track, boss, error, state.range(0) == 1);
+  if (!boss) {
+    state.SkipWithError("no General MIDI soundfont");
+    return;
+  }
+  auto* player = static_cast<FluidMidiPlayer*>(boss.get());
+  double longestHold = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Another track drops the last cut; the boss track then waits for its own.
+    player->Open(std::string(TESSARA_GAME_DIR) + "/clear.mid");
+    player->Open(std::string(TESSARA_GAME_DIR) + "/boss.mid");
+    player->SeekToStart();
+    lock.Forget();
+    state.ResumeTiming();
+    player->Play();
+    state.PauseTiming();
+    player->WaitForCut();
+    std::vector<float> out(2 * kBlock);
+    lock.Lock();
+    player->RenderAdd(out.data(), kBlock);
+    lock.Unlock();
+    if (!player->IsPlaying()) state.SkipWithError("the boss track does not sound");
+    longestHold = std::max(longestHold, lock.LongestMs());
+    state.ResumeTiming();
+  }
+  state.counters["longest_lock_ms"] = longestHold;
+}
+BENCHMARK(BM_BossCueOnTheGameThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // From Play to the audio thread mixing the voice's first sample, through the
 // SDL device (the dummy driver unless SDL_AUDIODRIVER says otherwise), at the

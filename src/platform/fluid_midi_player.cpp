@@ -183,14 +183,20 @@ std::unique_ptr<FluidMidiPlayer> FluidMidiPlayer::Create(AudioLock& lock,
 // the boss player plays the track player's soundfont.
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
                         std::unique_ptr<RenderedMidiPlayer>& track,
-                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error) {
+                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error,
+                        bool background) {
   error = soundfont.empty() ? "no General MIDI soundfont found" : "";
   if (!error.empty()) return;
   std::unique_ptr<FluidMidiPlayer> first = FluidMidiPlayer::Create(lock, soundfont, rate, error);
   if (first)
     boss = FluidMidiPlayer::Create(lock, soundfont, rate, error,
                                    first->CutsPerTrack() ? nullptr : first.get());
-  if (boss) track = std::move(first);
+  if (!boss) return;
+  if (background) {
+    first->CutInBackground();
+    static_cast<FluidMidiPlayer&>(*boss).CutInBackground();
+  }
+  track = std::move(first);
 }
 
 FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fluid_synth_t* synth,
@@ -206,6 +212,7 @@ FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fl
       right_(kRenderChunk) {}
 
 FluidMidiPlayer::~FluidMidiPlayer() {
+  WaitForCut();
   // A borrowed soundfont stays with the player that loaded it.
   if (borrowed_ != nullptr) fluid_synth_remove_sfont(synth_, borrowed_);
   delete_fluid_synth(synth_);
@@ -222,6 +229,7 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
   mix_ = mix;
   sequence_ = std::move(sequence);
   ResetSynth(false);
+  playWhenCut_ = false;
   if (cuts_ && path != cutFor_) DropCut();
   track_ = path;
   muted_ = false;
@@ -233,9 +241,18 @@ std::string FluidMidiPlayer::Open(const std::string& path) {
 }
 
 void FluidMidiPlayer::Play() {
-  PrepareCut();
+  if (background_)
+    StartCut();
+  else
+    PrepareCut();
   AudioLockGuard guard(lock_);
   if (ending_ != Ending::None) FinishEnding(true);
+  if (!cutting_.empty()) TakeCut();
+  playWhenCut_ = open_ && cutting_ == track_;
+  if (!playWhenCut_) StartPlaying();
+}
+
+void FluidMidiPlayer::StartPlaying() {
   if (instrumentsDue_) SelectInstruments(true);
   muted_ = false;
   playing_ = open_ && position_ < sequence_.endFrame;
@@ -243,6 +260,7 @@ void FluidMidiPlayer::Play() {
 
 void FluidMidiPlayer::Stop() {
   AudioLockGuard guard(lock_);
+  playWhenCut_ = false;
   if (BeginEnding(false)) return;
   if (playing_) Release();
   playing_ = false;
@@ -252,6 +270,7 @@ void FluidMidiPlayer::Stop() {
 // its cut only when it plays: the stage holds the stage track's alone.
 void FluidMidiPlayer::SeekToStart() {
   AudioLockGuard guard(lock_);
+  playWhenCut_ = false;
   if (ending_ != Ending::None) FinishEnding(true);
   if (!open_) return;
   if (instrumentsDue_ && (!cuts_ || cutFor_ == track_)) SelectInstruments(true);
@@ -263,6 +282,7 @@ void FluidMidiPlayer::SeekToStart() {
 
 void FluidMidiPlayer::Close() {
   AudioLockGuard guard(lock_);
+  playWhenCut_ = false;
   if (BeginEnding(true)) return;
   if (ending_ != Ending::None) {
     closeAfterEnding_ = true;
@@ -274,7 +294,7 @@ void FluidMidiPlayer::Close() {
 
 bool FluidMidiPlayer::IsPlaying() const {
   AudioLockGuard guard(lock_);
-  return playing_;
+  return playing_ || playWhenCut_;
 }
 
 uint64_t FluidMidiPlayer::LengthFrames() const {
@@ -303,19 +323,78 @@ void FluidMidiPlayer::PrepareCut() {
   {
     const std::vector<uint8_t> cut = CutForTrack(soundfont_, track_, rate_);
     AudioLockGuard guard(lock_);
-    DropCut();
-    font_ = LoadFromMemory(settings_, synth_, cut);
-    cutFor_ = track_;
-    // A track whose instruments cannot be known in advance: from here on the
-    // whole soundfont, an instrument at a time.
-    if (font_ == FLUID_FAILED) {
-      cuts_ = false;
-      font_ = LoadWhole(settings_, synth_, soundfont_, false);
-    }
+    InstallCut(cut);
   }
   // The cut's making and the last cut's samples leave megabytes free in the
   // heap, which would stay with the process.
   malloc_trim(0);
+}
+
+void FluidMidiPlayer::InstallCut(const std::vector<uint8_t>& cut) {
+  DropCut();
+  font_ = LoadFromMemory(settings_, synth_, cut);
+  cutFor_ = track_;
+  // A track whose instruments cannot be known in advance: from here on the
+  // whole soundfont, an instrument at a time.
+  if (font_ == FLUID_FAILED) {
+    cuts_ = false;
+    font_ = LoadWhole(settings_, synth_, soundfont_, false);
+  }
+}
+
+// Game thread only. One worker at a time: one still cutting for an earlier
+// track (cues come seconds apart) is waited for, and what it made dropped.
+void FluidMidiPlayer::StartCut() {
+  {
+    AudioLockGuard guard(lock_);
+    if (!cuts_ || !open_ || !instrumentsDue_ || track_ == cutFor_ || cutting_ == track_) return;
+  }
+  WaitForCut();
+  AudioLockGuard guard(lock_);
+  TakeCut();
+  cutting_ = track_;
+  cutter_ = std::thread(&FluidMidiPlayer::MakeCut, this, track_);
+}
+
+void FluidMidiPlayer::WaitForCut() {
+  if (cutter_.joinable()) cutter_.join();
+}
+
+// The worker: touches nothing the audio lock guards.
+void FluidMidiPlayer::MakeCut(std::string track) {
+  std::vector<uint8_t> cut = CutForTrack(soundfont_, track, rate_);
+  {
+    std::lock_guard<std::mutex> guard(madeMutex_);
+    madeFor_ = std::move(track);
+    madeCut_ = std::move(cut);
+    made_ = true;
+  }
+  malloc_trim(0);
+}
+
+bool FluidMidiPlayer::CutWanted(const std::string& track) const {
+  return cuts_ && open_ && track == track_ && track_ != cutFor_;
+}
+
+// Under the audio lock, on the audio thread or the game thread: the worker's
+// cut goes in when it is ready and its track still open, and the track starts
+// if it was asked to. The audio thread never waits for the worker.
+void FluidMidiPlayer::TakeCut() {
+  std::vector<uint8_t> cut;
+  std::string track;
+  {
+    std::unique_lock<std::mutex> made(madeMutex_, std::try_to_lock);
+    if (!made.owns_lock() || !made_) return;
+    made_ = false;
+    cut = std::move(madeCut_);
+    madeCut_ = {};
+    track = std::move(madeFor_);
+  }
+  if (track == cutting_) cutting_.clear();
+  if (!CutWanted(track)) return;
+  InstallCut(cut);
+  if (playWhenCut_) StartPlaying();
+  playWhenCut_ = false;
 }
 
 void FluidMidiPlayer::DropCut() {
@@ -461,6 +540,7 @@ int FluidMidiPlayer::FramesToNextChange(int wanted) const {
 }
 
 void FluidMidiPlayer::RenderAdd(float* stereo, int frames) {
+  if (!cutting_.empty()) TakeCut();
   for (int done = 0; done < frames;) {
     // A track plays on under its fade or into its coda.
     const bool advancing = (playing_ || ending_ != Ending::None) && SendDue();

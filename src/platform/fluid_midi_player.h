@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/audio_lock.h"
@@ -40,6 +42,15 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
                                                  int sampleRate, std::string& error,
                                                  FluidMidiPlayer* shareWith = nullptr,
                                                  bool allSamples = false);
+  // From here on a track's cut is made on a thread of its own, so that Play
+  // returns at once; the track waits at its start and sounds from the first
+  // render after the cut is in. For a player rendered by an audio thread, in
+  // real time: rendered by hand, a track would start at whatever block the
+  // cut happened to be ready for.
+  void CutInBackground() { background_ = true; }
+  // Until the cut being made, if any, is ready; the next render or Play puts
+  // it in.
+  void WaitForCut();
   ~FluidMidiPlayer() override;
   FluidMidiPlayer(const FluidMidiPlayer&) = delete;
   FluidMidiPlayer& operator=(const FluidMidiPlayer&) = delete;
@@ -83,6 +94,13 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   void Forget();
   // Loads the open track's cut of the soundfont before it first sounds.
   void PrepareCut();
+  // The same, on the worker: StartCut begins it, TakeCut puts in what it made.
+  void StartCut();
+  void MakeCut(std::string track);
+  void TakeCut();
+  bool CutWanted(const std::string& track) const;
+  void InstallCut(const std::vector<uint8_t>& cut);
+  void StartPlaying();
   void DropCut();
   void ResetSynth(bool select);
   void SelectInstruments(bool select);
@@ -118,13 +136,25 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   bool closeAfterEnding_ = false;
   bool muted_ = false;           // after a fade, until the next Play or Open
   bool instrumentsDue_ = false;  // opened, its instruments not chosen yet
+  // Cuts made by the worker (game thread only, as are the calls that start it).
+  bool background_ = false;
+  std::thread cutter_;
+  std::string cutting_;       // the track the worker cuts for, until put in
+  bool playWhenCut_ = false;  // Play came while its cut was being made
+  // What the worker hands over, under its own lock, never the audio lock:
+  // the player may go while the audio lock is held.
+  std::mutex madeMutex_;
+  bool made_ = false;
+  std::string madeFor_;
+  std::vector<uint8_t> madeCut_;
   // The DC blocker's state, per channel.
   float dcIn_[2] = {0, 0}, dcOut_[2] = {0, 0};
   std::vector<float> left_, right_;
 };
 
 // Both music players on the soundfont; neither, with the reason in `error`,
-// when it cannot be loaded.
+// when it cannot be loaded. With `background`, they make their cuts so.
 void CreateMusicPlayers(AudioLock& lock, const std::string& soundfont, int rate,
                         std::unique_ptr<RenderedMidiPlayer>& track,
-                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error);
+                        std::unique_ptr<RenderedMidiPlayer>& boss, std::string& error,
+                        bool background = false);

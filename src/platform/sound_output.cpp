@@ -81,7 +81,7 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
   output->bus_ = std::make_unique<MasterBus>(output->lock_, have.freq);
   if (!options.musicLater) {
     std::unique_ptr<RenderedMidiPlayer> track, boss;
-    CreateMusicPlayers(output->lock_, output->soundfont_, have.freq, track, boss, error);
+    CreateMusicPlayers(output->lock_, output->soundfont_, have.freq, track, boss, error, true);
     output->bus_->SetMusic(std::move(track), std::move(boss));
     if (!error.empty()) WarnMusicOff(error);
   }
@@ -92,7 +92,7 @@ std::unique_ptr<SoundOutput> OpenSoundDevice(Game& g, const SoundOptions& option
 
 void SoundOutput::LoadMusicInBackground(std::function<void()> loaded) {
   loader_ = std::thread([this, loaded = std::move(loaded)] {
-    CreateMusicPlayers(lock_, soundfont_, rate_, loadedTrack_, loadedBoss_, loadError_);
+    CreateMusicPlayers(lock_, soundfont_, rate_, loadedTrack_, loadedBoss_, loadError_, true);
     loaded();
   });
 }
