@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "audio/midi_file.h"
 #include "audio/music_mix.h"
@@ -114,6 +115,23 @@ int LoadFromMemory(fluid_settings_t* settings, fluid_synth_t* synth,
   return id;
 }
 
+// The cut read by a synth of its own, without the audio lock, to be moved
+// into a player's synth: null when it cannot be read.
+fluid_sfont_t* ReadAside(const std::vector<uint8_t>& bytes) {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setint(settings, "synth.polyphony", 1);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid_sfont_t* font = nullptr;
+  if (synth != nullptr) {
+    const int id = LoadFromMemory(settings, synth, bytes);
+    font = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(synth, id);
+    if (font != nullptr) fluid_synth_remove_sfont(synth, font);
+    delete_fluid_synth(synth);
+  }
+  delete_fluid_settings(settings);
+  return font;
+}
+
 // The whole file, its samples all at once or an instrument's when a track
 // chooses it.
 int LoadWhole(fluid_settings_t* settings, fluid_synth_t* synth, const std::string& soundfont,
@@ -213,6 +231,7 @@ FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fl
 
 FluidMidiPlayer::~FluidMidiPlayer() {
   WaitForCut();
+  if (madeCut_ != nullptr) delete_fluid_sfont(madeCut_);
   // A borrowed soundfont stays with the player that loaded it.
   if (borrowed_ != nullptr) fluid_synth_remove_sfont(synth_, borrowed_);
   delete_fluid_synth(synth_);
@@ -321,7 +340,7 @@ void FluidMidiPlayer::PrepareCut() {
     if (!cuts_ || !open_ || !instrumentsDue_ || track_ == cutFor_) return;
   }
   {
-    const std::vector<uint8_t> cut = CutForTrack(soundfont_, track_, rate_);
+    fluid_sfont_t* cut = ReadAside(CutForTrack(soundfont_, track_, rate_));
     AudioLockGuard guard(lock_);
     InstallCut(cut);
   }
@@ -330,13 +349,16 @@ void FluidMidiPlayer::PrepareCut() {
   malloc_trim(0);
 }
 
-void FluidMidiPlayer::InstallCut(const std::vector<uint8_t>& cut) {
+// The synth takes the cut over, and frees it with itself or when dropped.
+// Cheap: the cut was read aside, so that the audio thread waits for little.
+void FluidMidiPlayer::InstallCut(fluid_sfont_t* cut) {
   DropCut();
-  font_ = LoadFromMemory(settings_, synth_, cut);
+  font_ = cut != nullptr ? fluid_synth_add_sfont(synth_, cut) : FLUID_FAILED;
   cutFor_ = track_;
   // A track whose instruments cannot be known in advance: from here on the
   // whole soundfont, an instrument at a time.
   if (font_ == FLUID_FAILED) {
+    if (cut != nullptr) delete_fluid_sfont(cut);
     cuts_ = false;
     font_ = LoadWhole(settings_, synth_, soundfont_, false);
   }
@@ -362,11 +384,11 @@ void FluidMidiPlayer::WaitForCut() {
 
 // The worker: touches nothing the audio lock guards.
 void FluidMidiPlayer::MakeCut(std::string track) {
-  std::vector<uint8_t> cut = CutForTrack(soundfont_, track, rate_);
+  fluid_sfont_t* cut = ReadAside(CutForTrack(soundfont_, track, rate_));
   {
     std::lock_guard<std::mutex> guard(madeMutex_);
     madeFor_ = std::move(track);
-    madeCut_ = std::move(cut);
+    madeCut_ = cut;
     made_ = true;
   }
   malloc_trim(0);
@@ -380,18 +402,20 @@ bool FluidMidiPlayer::CutWanted(const std::string& track) const {
 // cut goes in when it is ready and its track still open, and the track starts
 // if it was asked to. The audio thread never waits for the worker.
 void FluidMidiPlayer::TakeCut() {
-  std::vector<uint8_t> cut;
+  fluid_sfont_t* cut = nullptr;
   std::string track;
   {
     std::unique_lock<std::mutex> made(madeMutex_, std::try_to_lock);
     if (!made.owns_lock() || !made_) return;
     made_ = false;
-    cut = std::move(madeCut_);
-    madeCut_ = {};
+    cut = std::exchange(madeCut_, nullptr);
     track = std::move(madeFor_);
   }
   if (track == cutting_) cutting_.clear();
-  if (!CutWanted(track)) return;
+  if (!CutWanted(track)) {
+    if (cut != nullptr) delete_fluid_sfont(cut);
+    return;
+  }
   InstallCut(cut);
   if (playWhenCut_) StartPlaying();
   playWhenCut_ = false;

@@ -99,7 +99,7 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   void MakeCut(std::string track);
   void TakeCut();
   bool CutWanted(const std::string& track) const;
-  void InstallCut(const std::vector<uint8_t>& cut);
+  void InstallCut(fluid_sfont_t* cut);
   void StartPlaying();
   void DropCut();
   void ResetSynth(bool select);
@@ -146,7 +146,7 @@ class FluidMidiPlayer : public RenderedMidiPlayer {
   std::mutex madeMutex_;
   bool made_ = false;
   std::string madeFor_;
-  std::vector<uint8_t> madeCut_;
+  fluid_sfont_t* madeCut_ = nullptr;  // null when it cannot be read
   // The DC blocker's state, per channel.
   float dcIn_[2] = {0, 0}, dcOut_[2] = {0, 0};
   std::vector<float> left_, right_;
