@@ -12,6 +12,7 @@ shift || true
 if [ $# -eq 0 ]; then
   set -- fuzz_effect:8@10000000 fuzz_records:3@10000000 fuzz_user:2@10000000 \
     fuzz_ini:2@10000000 fuzz_bmp:2@10000000 fuzz_palette@10000000 fuzz_settings@10000000 \
-    fuzz_options@10000000 fuzz_stage:6@1000000 fuzz_keys@1000000 fuzz_trace@1000000
+    fuzz_options@10000000 fuzz_soundfont@10000000 fuzz_stage:6@1000000 fuzz_keys@1000000 \
+    fuzz_trace@1000000
 fi
 exec bash scripts/fuzz.sh "$seconds" "$@"

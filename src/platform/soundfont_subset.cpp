@@ -21,6 +21,9 @@ constexpr size_t kPresetSize = 38, kBagSize = 4, kModSize = 10, kGenSize = 4, kI
 constexpr size_t kLinkField = 42, kTypeField = 44;
 // Sample points the format keeps after each sample, read by the interpolation.
 constexpr uint32_t kGuardPoints = 46;
+// The most of the file's description read into memory: the General MIDI
+// sets hold a few megabytes; a header claiming more is taken as damage.
+constexpr uint32_t kMostListBytes = 64u << 20;
 
 uint16_t Get16(const uint8_t* p) {
   return static_cast<uint16_t>(p[0] | p[1] << 8);
@@ -161,16 +164,21 @@ bool EachChunk(std::ifstream& in, std::streamoff begin, std::streamoff end, Visi
   return true;
 }
 
+// Every chunk must lie inside the file as it is, whatever its header
+// claims, so that no size read from it makes more to allocate than it holds.
 bool ReadSoundfont(std::ifstream& in, SoundfontFile& file) {
   uint8_t riff[12];
   if (!ReadAt(in, 0, riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
       std::memcmp(riff + 8, "sfbk", 4) != 0)
     return false;
-  return EachChunk(in, 12, 8 + static_cast<std::streamoff>(Get32(riff + 4)),
+  in.seekg(0, std::ios::end);
+  const std::streamoff length = in.tellg();
+  return EachChunk(in, 12, std::min<std::streamoff>(8 + Get32(riff + 4), length),
                    [&](const std::string& id, std::streamoff at, uint32_t size) {
                      char type[4];
                      if (id != "LIST" || size < 4 || !ReadAt(in, at, type, 4)) return false;
                      const std::string kind(type, 4);
+                     if (kind != "sdta" && size > kMostListBytes) return false;
                      if (kind == "INFO") {
                        file.info.resize(size - 4);
                        return ReadAt(in, at + 4, file.info.data(), file.info.size());
@@ -242,6 +250,10 @@ std::optional<size_t> FindPreset(const Level& presets, int bank, int program) {
   return find(0, 0);
 }
 
+std::string NotReadable(const std::string& path) {
+  return path + " is no soundfont this game can read";
+}
+
 }  // namespace
 
 std::optional<PlayedNotes> NotesOfTracks(const std::vector<std::string>& midiPaths, int rate) {
@@ -283,7 +295,7 @@ std::vector<uint8_t> SubsetSoundfont(const std::string& path, const PlayedNotes&
   const auto shdr = file.lists.find("shdr");
   if (!instruments || shdr == file.lists.end() || shdr->second.size() < kSampleSize ||
       shdr->second.size() % kSampleSize != 0 || file.smpl.offset < 0) {
-    error = path + " is no soundfont this game can read";
+    error = NotReadable(path);
     return {};
   }
   const size_t sampleCount = shdr->second.size() / kSampleSize - 1;
@@ -336,6 +348,12 @@ std::vector<uint8_t> SubsetSoundfont(const std::string& path, const PlayedNotes&
     const uint32_t to = std::min(points, std::max(end, loopEnd) + kGuardPoints);
     if (from >= to) continue;
     const uint32_t at = static_cast<uint32_t>(smpl.size() / 2);
+    // Samples share no points in a sound file; headers that make the kept
+    // ones add up to more than the file holds are damage, not a cut.
+    if (uint64_t{at} + (to - from) > uint64_t{points} + kGuardPoints * samples.size()) {
+      error = NotReadable(path);
+      return {};
+    }
     smpl.resize(smpl.size() + 2 * (to - from));
     if (!ReadAt(in, file.smpl.offset + 2 * from, smpl.data() + 2 * at, 2 * (to - from))) {
       error = "cannot read the samples of " + path;

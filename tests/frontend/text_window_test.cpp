@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QPlainTextEdit>
 #include <QTextLayout>
@@ -61,20 +58,10 @@ TEST(TextWindow, AMissingTextFileIsReportedAndNoWindowOpens) {
   EXPECT_FALSE(f.textWindow->isVisible());
 }
 
-// Reads the file in a child process with a memory cap and an alarm, so that a
-// reader without limits fails the test instead of the machine: true when the
-// reader turned the file down as one it cannot open.
+// True when the reader turned the file down as one it cannot open, within
+// bounds of memory and time.
 bool TurnedDownInTime(const std::string& path) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit memory{512u << 20, 512u << 20};
-    setrlimit(RLIMIT_AS, &memory);
-    alarm(10);
-    _exit(ReadTextFile(path).opened ? 1 : 0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return HoldsInBoundedChild([&] { return !ReadTextFile(path).opened; });
 }
 
 TEST(TextFiles, OnlyARegularFileOfBoundedSizeIsRead) {

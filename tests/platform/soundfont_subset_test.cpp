@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "platform/fluid_midi_player.h"
 #include "platform/soundfont.h"
@@ -110,6 +112,68 @@ TEST(SoundfontSubsetTest, RefusesWhatItCannotKnowOrRead) {
   for (const std::string& notSoundfont : {GameFile("boss.mid"), dir + "/missing.sf2"}) {
     EXPECT_TRUE(SubsetSoundfont(notSoundfont, {{{0, 0}, {{60, 100}}}}, error).empty());
     EXPECT_NE(error, "");
+  }
+}
+
+// The hand-made soundfont the fuzzer starts from: two presets, zones split
+// by key and velocity, a global zone and a stereo pair, in 1.7 kB.
+std::vector<unsigned char> TinySoundfont() {
+  return ReadBytes(std::string(TESSARA_SOURCE_DIR) + "/tests/fuzz/corpus/soundfont/tiny.sf2");
+}
+
+// Where the four-byte id first appears, and the size field after it.
+size_t SizeFieldOf(const std::vector<unsigned char>& bytes, const char* id) {
+  const auto at = std::search(bytes.begin(), bytes.end(), id, id + 4);
+  EXPECT_NE(at, bytes.end()) << id;
+  return static_cast<size_t>(at - bytes.begin()) + 4;
+}
+
+void Put32(std::vector<unsigned char>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// Sizes and sample bounds that a damaged file claims: none may make the cut
+// allocate more than the file holds (the child has half a gigabyte).
+TEST(SoundfontSubsetTest, DamagedSizesAreRefusedWithinTheFilesOwnSize) {
+  const PlayedNotes notes = {{{0, 0}, {{40, 100}, {90, 30}}}, {{128, 0}, {{36, 127}}}};
+  const std::string dir = MakeTempDir(), path = dir + "/damaged.sf2";
+  std::string error;
+  ASSERT_FALSE(TinySoundfont().empty());
+  WriteBytes(path, TinySoundfont());
+  ASSERT_FALSE(SubsetSoundfont(path, notes, error).empty()) << error;
+  const struct {
+    const char* what;
+    std::function<void(std::vector<unsigned char>&)> damage;
+  } cases[] = {
+      {"a description list claiming 2 GB",
+       [](auto& b) {
+         Put32(b, 4, 0xFFFFFFF0u);
+         Put32(b, SizeFieldOf(b, "pdta") - 8, 0xFFFF0000u);  // its LIST's size
+         Put32(b, SizeFieldOf(b, "phdr"), 0x7FFFFFF0u);
+       }},
+      {"an INFO list claiming 1 GB",
+       [](auto& b) {
+         Put32(b, 4, 0xFFFFFFF0u);
+         Put32(b, SizeFieldOf(b, "LIST"), 0x40000000u);
+       }},
+      {"every sample spanning all the points",
+       [](auto& b) {
+         const size_t shdr = SizeFieldOf(b, "shdr") + 4;
+         for (size_t at = shdr; at + 2 * 46 <= b.size(); at += 46) {
+           Put32(b, at + 20, 0);
+           Put32(b, at + 24, 0xFFFFFF00u);
+         }
+       }},
+      {"the file cut short in its samples", [](auto& b) { b.resize(SizeFieldOf(b, "smpl") + 40); }},
+  };
+  for (const auto& c : cases) {
+    std::vector<unsigned char> bytes = TinySoundfont();
+    c.damage(bytes);
+    WriteBytes(path, bytes);
+    EXPECT_TRUE(HoldsInBoundedChild([&] {
+      std::string reason;
+      return SubsetSoundfont(path, notes, reason).empty() && !reason.empty();
+    })) << c.what;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,4 +100,22 @@ ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
 
 ScopedEnv::~ScopedEnv() {
   old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_);
+}
+
+bool HoldsInBoundedChild(const std::function<bool()>& holds) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit memory{512u << 20, 512u << 20};
+    setrlimit(RLIMIT_AS, &memory);
+    alarm(10);
+    // Nothing may unwind into the test framework's copy in the child.
+    try {
+      _exit(holds() ? 0 : 1);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
