@@ -123,7 +123,12 @@ fluid_sfont_t* ReadAside(const std::vector<uint8_t>& bytes) {
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_sfont_t* font = nullptr;
   if (synth != nullptr) {
+    // One reading at a time: FluidSynth keeps one sample cache for the whole
+    // process, and both players' workers may read at a cue.
+    static std::mutex reading;
+    std::unique_lock<std::mutex> guard(reading);
     const int id = LoadFromMemory(settings, synth, bytes);
+    guard.unlock();
     font = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(synth, id);
     if (font != nullptr) fluid_synth_remove_sfont(synth, font);
     delete_fluid_synth(synth);
