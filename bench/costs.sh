@@ -41,6 +41,9 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/game"
 copy_game_files "$GAME" "$WORK/game"
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
+# Qt warns on every start of a window without one.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # figure NAME VALUE REFERENCE-NAME REFERENCE UNIT LIMIT: one line of the table.
