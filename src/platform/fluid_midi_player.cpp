@@ -115,26 +115,44 @@ int LoadFromMemory(fluid_settings_t* settings, fluid_synth_t* synth,
   return id;
 }
 
-// The cut read by a synth of its own, without the audio lock, to be moved
-// into a player's synth: null when it cannot be read.
-fluid_sfont_t* ReadAside(const std::vector<uint8_t>& bytes) {
-  fluid_settings_t* settings = new_fluid_settings();
-  fluid_settings_setint(settings, "synth.polyphony", 1);
-  fluid_synth_t* synth = new_fluid_synth(settings);
-  fluid_sfont_t* font = nullptr;
-  if (synth != nullptr) {
-    // One reading at a time: FluidSynth keeps one sample cache for the whole
-    // process, and both players' workers may read at a cue.
-    static std::mutex reading;
-    std::unique_lock<std::mutex> guard(reading);
-    const int id = LoadFromMemory(settings, synth, bytes);
-    guard.unlock();
-    font = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(synth, id);
-    if (font != nullptr) fluid_synth_remove_sfont(synth, font);
-    delete_fluid_synth(synth);
+// A synth of one voice beside a player's, to read a cut into or free one
+// with: a soundfont a loader made is freed only by a synth holding it.
+struct SideSynth {
+  SideSynth() : settings(new_fluid_settings()) {
+    fluid_settings_setint(settings, "synth.polyphony", 1);
+    synth = new_fluid_synth(settings);
   }
-  delete_fluid_settings(settings);
+  ~SideSynth() {
+    if (synth != nullptr) delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+  }
+  SideSynth(const SideSynth&) = delete;
+  SideSynth& operator=(const SideSynth&) = delete;
+  fluid_settings_t* settings;
+  fluid_synth_t* synth;
+};
+
+// The cut read aside, without the audio lock, to be moved into a player's
+// synth: null when it cannot be read.
+fluid_sfont_t* ReadAside(const std::vector<uint8_t>& bytes) {
+  SideSynth side;
+  if (side.synth == nullptr) return nullptr;
+  // One reading at a time: FluidSynth keeps one sample cache for the whole
+  // process, and both players' workers may read at a cue.
+  static std::mutex reading;
+  std::unique_lock<std::mutex> guard(reading);
+  const int id = LoadFromMemory(side.settings, side.synth, bytes);
+  guard.unlock();
+  fluid_sfont_t* font = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(side.synth, id);
+  if (font != nullptr) fluid_synth_remove_sfont(side.synth, font);
   return font;
+}
+
+// Frees a cut no player took.
+void Discard(fluid_sfont_t* font) {
+  if (font == nullptr) return;
+  SideSynth side;
+  if (side.synth != nullptr) fluid_synth_add_sfont(side.synth, font);
 }
 
 // The whole file, its samples all at once or an instrument's when a track
@@ -236,7 +254,7 @@ FluidMidiPlayer::FluidMidiPlayer(AudioLock& lock, fluid_settings_t* settings, fl
 
 FluidMidiPlayer::~FluidMidiPlayer() {
   WaitForCut();
-  if (madeCut_ != nullptr) delete_fluid_sfont(madeCut_);
+  Discard(madeCut_);
   // A borrowed soundfont stays with the player that loaded it.
   if (borrowed_ != nullptr) fluid_synth_remove_sfont(synth_, borrowed_);
   delete_fluid_synth(synth_);
@@ -363,24 +381,33 @@ void FluidMidiPlayer::InstallCut(fluid_sfont_t* cut) {
   // A track whose instruments cannot be known in advance: from here on the
   // whole soundfont, an instrument at a time.
   if (font_ == FLUID_FAILED) {
-    if (cut != nullptr) delete_fluid_sfont(cut);
+    Discard(cut);
     cuts_ = false;
     font_ = LoadWhole(settings_, synth_, soundfont_, false);
   }
 }
 
 // Game thread only. One worker at a time: one still cutting for an earlier
-// track (cues come seconds apart) is waited for, and what it made dropped.
+// track (cues come seconds apart) is waited for, and what it made, wanted no
+// longer, freed here.
 void FluidMidiPlayer::StartCut() {
   {
     AudioLockGuard guard(lock_);
     if (!cuts_ || !open_ || !instrumentsDue_ || track_ == cutFor_ || cutting_ == track_) return;
   }
   WaitForCut();
-  AudioLockGuard guard(lock_);
-  TakeCut();
-  cutting_ = track_;
-  cutter_ = std::thread(&FluidMidiPlayer::MakeCut, this, track_);
+  fluid_sfont_t* stale = nullptr;
+  {
+    AudioLockGuard guard(lock_);
+    {
+      std::lock_guard<std::mutex> made(madeMutex_);
+      stale = std::exchange(madeCut_, nullptr);
+      made_ = false;
+    }
+    cutting_ = track_;
+    cutter_ = std::thread(&FluidMidiPlayer::MakeCut, this, track_);
+  }
+  Discard(stale);
 }
 
 void FluidMidiPlayer::WaitForCut() {
@@ -405,22 +432,17 @@ bool FluidMidiPlayer::CutWanted(const std::string& track) const {
 
 // Under the audio lock, on the audio thread or the game thread: the worker's
 // cut goes in when it is ready and its track still open, and the track starts
-// if it was asked to. The audio thread never waits for the worker.
+// if it was asked to. The audio thread never waits for the worker, nor frees
+// a cut wanted no longer: the next StartCut or the player's end does.
 void FluidMidiPlayer::TakeCut() {
   fluid_sfont_t* cut = nullptr;
-  std::string track;
   {
     std::unique_lock<std::mutex> made(madeMutex_, std::try_to_lock);
-    if (!made.owns_lock() || !made_) return;
+    if (!made.owns_lock() || !made_ || !CutWanted(madeFor_)) return;
     made_ = false;
     cut = std::exchange(madeCut_, nullptr);
-    track = std::move(madeFor_);
   }
-  if (track == cutting_) cutting_.clear();
-  if (!CutWanted(track)) {
-    if (cut != nullptr) delete_fluid_sfont(cut);
-    return;
-  }
+  cutting_.clear();
   InstallCut(cut);
   if (playWhenCut_) StartPlaying();
   playWhenCut_ = false;
