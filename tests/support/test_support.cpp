@@ -105,7 +105,12 @@ ScopedEnv::~ScopedEnv() {
 bool HoldsInBoundedChild(const std::function<bool()>& holds) {
   const pid_t child = fork();
   if (child == 0) {
-    const rlimit memory{512u << 20, 512u << 20};
+    // Above what the child already maps: a sanitizer's shadow alone maps terabytes.
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t most = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (512u << 20);
+    const rlimit memory{most, most};
     setrlimit(RLIMIT_AS, &memory);
     alarm(10);
     // Nothing may unwind into the test framework's copy in the child.

@@ -39,9 +39,9 @@ struct CommandResult {
   std::string out;
 };
 CommandResult RunCommand(const std::string& command);
-// Runs `holds` in a child process with half a gigabyte of address space and
-// ten seconds, so that a reader without limits fails the test instead of the
-// machine: true when it returned true in time.
+// Runs `holds` in a child process with half a gigabyte more address space
+// than it starts with and ten seconds, so that a reader without limits fails the test instead of
+// the machine: true when it returned true in time.
 bool HoldsInBoundedChild(const std::function<bool()>& holds);
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 
