@@ -1,5 +1,17 @@
 # Helpers the bench scripts share; sourced, not run.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/game_files.sh"
+
+# A scratch folder WORK named for the bench ($2), removed at exit, holding a
+# copy of the game folder $1 at WORK/game, so that no bench touches the
+# build's records and settings. start_xvfb's exit trap removes WORK too.
+game_workspace() {
+  WORK="$(mktemp -d "/tmp/tessara_${2}_XXXXXX")"
+  trap 'rm -rf "$WORK"' EXIT
+  mkdir -p "$WORK/game"
+  copy_game_files "$1" "$WORK/game"
+}
+
 # The median of the numbers on standard input, one a line.
 median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'

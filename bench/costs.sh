@@ -34,12 +34,8 @@ REFERENCE="${REFERENCE_BENCH:-$BENCH}"
 for needed in "$GAME/tessara" "$MINIMAL" "$BENCH" "$REFERENCE"; do
   [ -x "$needed" ] || { echo "no $needed; build first" >&2; exit 1; }
 done
-source "$ROOT/scripts/game_files.sh"
 source "$ROOT/bench/bench_lib.sh"
-WORK="$(mktemp -d /tmp/tessara_costs_XXXXXX)"
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/game"
-copy_game_files "$GAME" "$WORK/game"
+game_workspace "$GAME" costs
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 # Qt warns on every start of a window without one.
 export XDG_RUNTIME_DIR="$WORK/runtime"

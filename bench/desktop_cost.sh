@@ -20,17 +20,15 @@ SECONDS_MEASURED="${3:-20}"
 GAME="$BUILD/game"
 [ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
 
-source "$ROOT/scripts/game_files.sh"
 source "$ROOT/bench/bench_lib.sh"
-WORK="$(mktemp -d /tmp/tessara_cost_XXXXXX)"
-copy_game_files "$GAME" "$WORK"
+game_workspace "$GAME" cost
 
 start_xvfb 61
 
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 now() { date +%s.%N; }
 start_game() {
-  (cd "$WORK" && exec ./tessara) &
+  (cd "$WORK/game" && exec ./tessara) &
   GAME_PID=$!
 }
 stop_game() {

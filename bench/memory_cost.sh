@@ -22,11 +22,8 @@ MINIMAL="${MINIMAL_QT:-$BUILD/bench/minimal_qt}"
 for needed in "$GAME/tessara" "$MINIMAL"; do
   [ -x "$needed" ] || { echo "no $needed; build first" >&2; exit 1; }
 done
-source "$ROOT/scripts/game_files.sh"
 source "$ROOT/bench/bench_lib.sh"
-WORK="$(mktemp -d /tmp/tessara_memory_XXXXXX)"
-mkdir -p "$WORK/game"
-copy_game_files "$GAME" "$WORK/game"
+game_workspace "$GAME" memory
 
 start_xvfb 81
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy

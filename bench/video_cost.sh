@@ -18,12 +18,9 @@ RUNS="${2:-3}"
 FRAMES="${3:-600}"
 GAME="$BUILD/game"
 [ -x "$GAME/tessara" ] || { echo "no game at $GAME; build first" >&2; exit 1; }
-source "$ROOT/scripts/game_files.sh"
 source "$ROOT/bench/bench_lib.sh"
-WORK="$(mktemp -d /tmp/tessara_video_XXXXXX)"
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/game" "$WORK/png"
-copy_game_files "$GAME" "$WORK/game"
+game_workspace "$GAME" video
+mkdir -p "$WORK/png"
 export XDG_DATA_HOME="$WORK/user" SDL_AUDIODRIVER=dummy
 
 # The game and the reference replace the shell they run in, so that the
