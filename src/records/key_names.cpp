@@ -46,5 +46,6 @@ std::string KeyName(int key) {
   if ((key >= kVk0 && key <= kVk0 + 9) || (key >= kVkA && key < kVkA + 26)) {
     return std::string(1, static_cast<char>(std::tolower(key)));
   }
-  return std::to_string(key);
+  // A lone digit would name the digit key.
+  return (key < 10 ? "0" : "") + std::to_string(key);
 }

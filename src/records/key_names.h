@@ -10,5 +10,5 @@
 std::optional<int> ParseKeyName(const std::string& word);
 
 // The name ParseKeyName reads back as `key`: the word, the small letter or
-// digit, else the code in decimal.
+// digit, else the code in decimal with at least two digits.
 std::string KeyName(int key);

@@ -108,10 +108,13 @@ TEST(ControlSettingsTest, ADamagedValueKeepsItsDefaultWithOneLine) {
 }
 
 TEST(ControlSettingsTest, KeyAndButtonNamesReadBack) {
-  for (int key : {kVkUp, kVkSpace, kVkNumpad4, kVkReturn, kVkEscape, int{'A'}, int{'7'}, 186}) {
+  for (int key = 1; key <= 255; ++key) {
     EXPECT_EQ(ParseKeyName(KeyName(key)), key) << KeyName(key);
   }
   EXPECT_EQ(KeyName('F'), "f");
+  // A lone digit names the digit key, so a code under ten keeps its leading zero.
+  EXPECT_EQ(KeyName(7), "07");
+  EXPECT_EQ(ParseKeyName("07"), 7);
   for (int button = 0; button < 21; ++button) {
     EXPECT_EQ(ParseButtonName(ButtonName(button)), button);
   }
