@@ -7,6 +7,7 @@
 
 #include "ports/file_io.h"
 #include "video/encoder_thread.h"
+#include "video/huge_pages_off.h"
 #include "video/video_picture.h"
 #include "video/video_plugin.h"
 
@@ -51,12 +52,13 @@ struct Container {
   // 14 MB a thread at scale 2), and past these counts the 1280x960 picture
   // codes no faster.
   int threads;
+  bool withoutHugePages;  // see HugePagesOff
 };
 
 constexpr Container kContainers[] = {
-    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 8},
-    {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P, 8},
-    {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0, 0},
+    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 8, true},
+    {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P, 8, false},
+    {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0, 0, false},
 };
 
 // The codecs' own choice is a thread and a half a core (x264's rule), up to the container's most.
@@ -102,6 +104,7 @@ void SetVideoOptions(AVCodecContext* c, const Container& container) {
 struct Impl {
   VideoSettings settings;
   const Container* container = nullptr;
+  std::optional<HugePagesOff> hugePagesOff;
   OutputFile file;  // gives up the file unless Finish completes it
   AVIOContext* io = nullptr;
   bool outputFailed = false;
@@ -182,6 +185,7 @@ struct Impl {
     video->colorspace = AVCOL_SPC_BT470BG;
     video->color_range = AVCOL_RANGE_MPEG;
     SetVideoOptions(video, *container);
+    if (container->withoutHugePages) hugePagesOff.emplace();
     if (!Start(video, videoStream, nullptr, error)) return false;
     videoStream->avg_frame_rate = video->framerate;
     picture = av_frame_alloc();

@@ -47,8 +47,8 @@ void Clear(uint8_t* bytes, size_t size) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void av_fast_mallocz(void* ptr,
-                                                                        unsigned int* size,
-                                                                        size_t min_size) {
+                                                                       unsigned int* size,
+                                                                       size_t min_size) {
   void* buffer = nullptr;
   std::memcpy(&buffer, ptr, sizeof buffer);
   if (min_size <= *size && (buffer || min_size == 0)) return;

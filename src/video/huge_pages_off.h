@@ -1,0 +1,16 @@
+#pragma once
+
+// While one lives, the process's memory is given no transparent huge pages,
+// and afterwards it is as before. x264 asks for them for its frames, and a
+// huge page is held whole however little of it is written: at scale 2 with
+// eight threads an export held 35 MB more with them, and coded no faster.
+class HugePagesOff {
+ public:
+  HugePagesOff();
+  ~HugePagesOff();
+  HugePagesOff(const HugePagesOff&) = delete;
+  HugePagesOff& operator=(const HugePagesOff&) = delete;
+
+ private:
+  bool turnedOff_ = false;  // by this one: they were allowed before
+};
