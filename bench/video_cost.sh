@@ -33,7 +33,8 @@ run game --trace "$WORK/play.tr" --png "$WORK/png" --wav "$WORK/sound.wav"
 # The codec settings of the game's export, as ffmpeg options.
 codec_options() {
   case "$1" in
-    mp4) echo "-c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p -g 44 -c:a aac -b:a 160k" ;;
+    mp4) echo "-c:v libx264 -preset veryfast -crf 18 -x264-params bframes=0:rc-lookahead=0:sync-lookahead=0" \
+      "-pix_fmt yuv420p -g 44 -c:a aac -b:a 160k" ;;
     # Realtime coding reads no later frame: without look-ahead the stream is the same, byte for byte.
     webm) echo "-c:v libvpx-vp9 -b:v 0 -crf 30 -deadline realtime -cpu-used 8 -row-mt 1" \
       "-lag-in-frames 0 -pix_fmt yuv420p -g 44 -c:a libopus -b:a 160k" ;;

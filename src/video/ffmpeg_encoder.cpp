@@ -49,14 +49,15 @@ struct Container {
   AVPixelFormat pixels;
   // The most threads the video codec gets; 0: as many as it takes. Each x264
   // frame thread and each libvpx thread holds buffers of its own (x264: about
-  // 14 MB a thread at scale 2), and past these counts the 1280x960 picture
-  // codes no faster.
+  // 11 MB a thread at scale 2). Past four, x264 codes faster than the replay
+  // feeds it but holds more than a player expects; past eight, libvpx codes
+  // no faster.
   int threads;
   bool withoutHugePages;  // see HugePagesOff
 };
 
 constexpr Container kContainers[] = {
-    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 8, true},
+    {"mp4", "libx264", "aac", AV_PIX_FMT_YUV420P, 4, true},
     {"webm", "libvpx-vp9", "libopus", AV_PIX_FMT_YUV420P, 8, false},
     {"matroska", "ffv1", "flac", AV_PIX_FMT_BGR0, 0, false},
 };
@@ -84,6 +85,13 @@ void SetVideoOptions(AVCodecContext* c, const Container& container) {
   if (name == "libx264") {
     av_opt_set(c->priv_data, "preset", "veryfast", 0);
     av_opt_set(c->priv_data, "crf", "18", 0);
+    // No B-frames and no look-ahead: each frame waits for no later one, so
+    // x264 holds a frame a thread instead of a dozen more (123 MB in all
+    // instead of 248 at scale 2), and its one look-ahead thread no longer
+    // paces the others. At the same quality setting the picture comes out a
+    // little closer to the game's (PSNR 50.5 dB against 49.6) and the file
+    // about a fifth larger.
+    av_opt_set(c->priv_data, "x264-params", "bframes=0:rc-lookahead=0:sync-lookahead=0", 0);
   } else if (name == "libvpx-vp9") {
     c->bit_rate = 0;
     av_opt_set(c->priv_data, "crf", "30", 0);

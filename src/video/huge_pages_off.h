@@ -2,8 +2,8 @@
 
 // While one lives, the process's memory is given no transparent huge pages,
 // and afterwards it is as before. x264 asks for them for its frames, and a
-// huge page is held whole however little of it is written: at scale 2 with
-// eight threads an export held 35 MB more with them, and coded no faster.
+// huge page is held whole however little of it is written: at scale 2 an
+// .mp4 export held 138 MB with them and 123 MB without, and coded no faster.
 class HugePagesOff {
  public:
   HugePagesOff();
